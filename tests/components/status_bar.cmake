@@ -1,0 +1,2 @@
+qs_test(qs_status_bar_geometry_tests SOURCES status_bar_geometry_test.cpp LIBS qs_win95_gauge_geometry)
+qs_test(qs_status_bar_tests GUI SOURCES status_bar_test.cpp LIBS qs_status_bar)
