@@ -1,0 +1,151 @@
+#include "platform/widgets/file_system_controls.h"
+
+#include "platform/app_paths.h"
+#include "platform/widgets/file_system_lists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+namespace qs {
+
+TFileListBox::TFileListBox(QWidget *parent) : QListWidget(parent)
+{
+    directory_ = QDir::currentPath();
+    Update();
+}
+
+void TFileListBox::setDirectory(const QString &directory)
+{
+    const QString absolute = QFileInfo(directory).absoluteFilePath();
+    if (absolute == directory_)
+        return;
+    directory_ = absolute;
+    Update();
+}
+
+void TFileListBox::setMask(const QString &mask)
+{
+    const QString value = mask.isEmpty() ? QStringLiteral("*.*") : mask;
+    if (value == mask_)
+        return;
+    mask_ = value;
+    Update();
+}
+
+QString TFileListBox::FileName() const
+{
+    const QListWidgetItem *item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
+    return item ? QDir(directory_).filePath(item->text()) : QString();
+}
+
+void TFileListBox::Update()
+{
+    clear();
+    addItems(listFiles(directory_, mask_));
+}
+
+void TFileListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+TDirectoryListBox::TDirectoryListBox(QWidget *parent) : QListWidget(parent)
+{
+    directory_ = QDir::currentPath();
+    fill();
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        setDirectory(item->data(Qt::UserRole).toString());
+    });
+}
+
+bool TDirectoryListBox::setDirectory(const QString &directory)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+    if (!QFileInfo(absolute).isDir() || !QDir::setCurrent(absolute))
+        return false;
+    if (absolute != directory_) {
+        directory_ = absolute;
+        fill();
+        emit Change();
+    }
+    if (fileList_)
+        fileList_->setDirectory(directory_);
+    return true;
+}
+
+void TDirectoryListBox::setFileList(TFileListBox *list)
+{
+    fileList_ = list;
+    if (fileList_)
+        fileList_->setDirectory(directory_);
+}
+
+void TDirectoryListBox::fill()
+{
+    clear();
+    const QList<DirectoryItem> items = directoryItems(directory_);
+    for (const DirectoryItem &d : items) {
+        auto *item = new QListWidgetItem(QString(d.level * 2, u' ') + d.name, this);
+        item->setData(Qt::UserRole, d.path);
+        if (d.open && d.path == directory_)
+            setCurrentItem(item);
+    }
+}
+
+TDriveComboBox::TDriveComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setLocations(AppPaths::baseLocations());
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (dirList_)
+            dirList_->setDirectory(Drive());
+        emit Change();
+    });
+}
+
+void TDriveComboBox::setLocations(const QStringList &locations)
+{
+    QSignalBlocker block(this);
+    clear();
+    addItems(locations);
+    setCurrentText(driveOf(QDir::currentPath(), locations));
+}
+
+void TDriveComboBox::setDrive(const QString &drive)
+{
+    if (drive == Drive() || findText(drive) < 0)
+        return;
+    setCurrentText(drive);
+    if (dirList_)
+        dirList_->setDirectory(drive);
+    emit Change();
+}
+
+void TDriveComboBox::setDirList(TDirectoryListBox *list) { dirList_ = list; }
+
+TFilterComboBox::TFilterComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (fileList_)
+            fileList_->setMask(Mask());
+        emit Change();
+    });
+}
+
+void TFilterComboBox::setFilter(const QString &filter)
+{
+    filter_ = filter;
+    QSignalBlocker block(this);
+    clear();
+    for (const FilterEntry &entry : parseFilter(filter))
+        addItem(entry.description, entry.mask);
+    setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+QString TFilterComboBox::Mask() const
+{
+    return currentIndex() >= 0 ? currentData().toString() : QStringLiteral("*.*");
+}
+
+}  // namespace qs

@@ -1,0 +1,41 @@
+#pragma once
+// TGifBox: the GIF preview box. It is driven through numbered properties as the dialogs
+// drive it: 17 names the GIF file (relative names against the current directory), reading 15
+// (Picture) gives that name as text, and writing a name to 15 shows that file; 16 is Stretch.
+
+#include <QLabel>
+#include <QString>
+#include <QVariant>
+
+class QMovie;
+
+namespace qs {
+
+class TGifBox : public QLabel {
+    Q_OBJECT
+public:
+    enum VbxProperty { PropPicture = 15, PropStretch = 16, PropFileName = 17 };
+
+    explicit TGifBox(QWidget *parent = nullptr);
+
+    void setVbxProperty(int number, const QVariant &value);
+    QVariant vbxProperty(int number) const;
+
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    // The file named through property 17, as an absolute path.
+    QString FileName() const { return fileName_; }
+    // The file whose picture is shown; empty while the box is empty.
+    QString ShownFile() const { return shownFile_; }
+
+private:
+    // Shows the picture of `path`; a file that is not a readable picture leaves the box as it is.
+    bool showPicture(const QString &path);
+
+    QString fileName_;
+    QString shownFile_;
+    bool stretch_ = false;
+    QMovie *movie_ = nullptr;
+};
+
+}  // namespace qs

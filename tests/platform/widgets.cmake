@@ -1,0 +1,2 @@
+qs_test(qs_filesystem_lists_tests SOURCES widgets_lists_test.cpp LIBS qs_filesystem_lists)
+qs_test(qs_platform_widgets_tests GUI SOURCES widgets_test.cpp LIBS qs_platform_widgets)

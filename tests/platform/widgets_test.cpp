@@ -1,0 +1,147 @@
+// The class library stand-ins on the offscreen platform: linked file-system controls that
+// change the current directory, the GIF box's numbered properties, the gauge's range.
+#include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/gif_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMovie>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qs;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+// The smallest GIF: one transparent pixel.
+const QByteArray kGif = QByteArray::fromHex(
+    "474946383961010001008000 00ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class InTempDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        saved = QDir::currentPath();
+        root = QDir(tmp.path()).canonicalPath();
+    }
+    void TearDown() override { QDir::setCurrent(saved); }
+
+    QTemporaryDir tmp;
+    QString saved;
+    QString root;
+};
+
+}  // namespace
+
+TEST_F(InTempDir, LinkedControlsFollowEachOtherAndTheCurrentDirectory)
+{
+    ASSERT_TRUE(QDir(root).mkpath("web/pics"));
+    writeFile(root + "/web/pics/logo.gif", kGif);
+    writeFile(root + "/web/pics/photo.JPG", "x");
+    writeFile(root + "/web/pics/notes.txt", "x");
+
+    TDriveComboBox drive;
+    TDirectoryListBox dirs;
+    TFileListBox files;
+    TFilterComboBox filter;
+    drive.setLocations({root + "/web", root});
+    drive.setDirList(&dirs);
+    dirs.setFileList(&files);
+    filter.setFileList(&files);
+    filter.setFilter("GIF files|*.GIF|JPG files|*.JPG");
+    files.setMask("*.GIF;*.JPG");
+
+    drive.setDrive(root);
+    EXPECT_EQ(QDir::currentPath(), root);
+    EXPECT_TRUE(dirs.setDirectory("web/pics"));  // relative to the current directory
+    EXPECT_EQ(QDir::currentPath(), root + "/web/pics");
+    EXPECT_EQ(files.Directory(), root + "/web/pics");
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_EQ(files.item(0)->text(), "logo.gif");
+    EXPECT_EQ(files.FileName(), "");
+    files.setItemIndex(1);
+    EXPECT_EQ(files.FileName(), root + "/web/pics/photo.JPG");
+
+    EXPECT_EQ(filter.Mask(), "*.GIF");
+    filter.setCurrentIndex(1);
+    emit filter.activated(1);
+    EXPECT_EQ(files.Mask(), "*.JPG");
+    ASSERT_EQ(files.count(), 1);
+    EXPECT_EQ(files.item(0)->text(), "photo.JPG");
+
+    // A directory that cannot be entered changes nothing.
+    EXPECT_FALSE(dirs.setDirectory(root + "/web/pics/notes.txt"));
+    EXPECT_FALSE(dirs.setDirectory(root + "/missing"));
+    EXPECT_EQ(QDir::currentPath(), root + "/web/pics");
+    EXPECT_EQ(dirs.Directory(), root + "/web/pics");
+
+    // Double clicking the parent's line goes up.
+    for (int i = 0; i < dirs.count(); ++i)
+        if (dirs.item(i)->data(Qt::UserRole).toString() == root + "/web")
+            emit dirs.itemActivated(dirs.item(i));
+    EXPECT_EQ(QDir::currentPath(), root + "/web");
+    EXPECT_EQ(files.count(), 0);
+}
+
+TEST_F(InTempDir, GifBoxShowsWhatPropertyFifteenIsGiven)
+{
+    writeFile(root + "/logo.gif", kGif);
+    writeFile(root + "/fake.gif", "not a picture");
+    ASSERT_TRUE(QDir::setCurrent(root));
+    TGifBox box;
+    box.setVbxProperty(TGifBox::PropStretch, true);
+    EXPECT_TRUE(box.Stretch());
+    EXPECT_TRUE(box.hasScaledContents());
+
+    box.setVbxProperty(TGifBox::PropFileName, "logo.gif");
+    EXPECT_EQ(box.ShownFile(), "");  // naming the file alone shows nothing yet
+    const QString picture = box.vbxProperty(TGifBox::PropPicture).toString();
+    EXPECT_EQ(picture, root + "/logo.gif");
+    box.setVbxProperty(TGifBox::PropPicture, picture);
+    EXPECT_EQ(box.ShownFile(), root + "/logo.gif");
+    ASSERT_NE(box.movie(), nullptr);
+    EXPECT_TRUE(box.movie()->isValid());
+
+    box.setVbxProperty(TGifBox::PropFileName, "fake.gif");
+    box.setVbxProperty(TGifBox::PropPicture, box.vbxProperty(TGifBox::PropPicture));
+    EXPECT_EQ(box.ShownFile(), root + "/logo.gif");  // an unreadable picture leaves the box as it was
+}
+
+TEST(Gauge, KeepsProgressWithinItsRange)
+{
+    TGauge gauge;
+    struct Case { long min, max, progress, expectedProgress; int expectedPercent; };
+    const Case cases[] = {
+        {0, 100, 40, 40, 40},
+        {0, 100, 140, 100, 100},
+        {0, 100, -5, 0, 0},
+        {1, 100, 50, 50, 49},
+        {10, 10, 10, 10, 0},
+    };
+    for (const Case &c : cases) {
+        gauge.setMinValue(0);
+        gauge.setMaxValue(100);
+        gauge.setMinValue(c.min);
+        gauge.setMaxValue(c.max);
+        gauge.setProgress(c.progress);
+        EXPECT_EQ(gauge.Progress(), c.expectedProgress);
+        EXPECT_EQ(gauge.PercentDone(), c.expectedPercent);
+    }
+    gauge.setMaxValue(20);
+    gauge.setMinValue(50);  // the maximum follows a minimum above it
+    EXPECT_EQ(gauge.MaxValue(), 50);
+    EXPECT_EQ(gauge.Progress(), 50);
+}
