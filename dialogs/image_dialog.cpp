@@ -1,0 +1,184 @@
+#include "dialogs/image_dialog.h"
+
+#include "components/message_dialog.h"
+#include "dialogs/handoff.h"
+#include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/gif_box.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
+                      QWidget *parent)
+{
+    auto *box = named(new QGroupBox(title, parent), name);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i], box);
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+}  // namespace
+
+void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box)
+{
+    const QListWidgetItem *entry = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
+    if (!entry || !entry->text().toUpper().endsWith(QLatin1String(".GIF")))
+        return;
+    box->setVbxProperty(qs::TGifBox::PropFileName, entry->text());
+    box->setVbxProperty(qs::TGifBox::PropPicture, box->vbxProperty(qs::TGifBox::PropPicture));
+}
+
+TForm3::TForm3(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Create image source "));
+    setFont(QFont(QStringLiteral("System")));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setSizeGripEnabled(false);
+
+    DriveComboBox1 = named(new qs::TDriveComboBox(this), "DriveComboBox1");
+    DirectoryListBox1 = named(new qs::TDirectoryListBox(this), "DirectoryListBox1");
+    FilterComboBox1 = named(new qs::TFilterComboBox(this), "FilterComboBox1");
+    FileListBox1 = named(new qs::TFileListBox(this), "FileListBox1");
+    DriveComboBox1->setDirList(DirectoryListBox1);
+    DirectoryListBox1->setFileList(FileListBox1);
+    FilterComboBox1->setFilter(QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"));
+    FilterComboBox1->setFileList(FileListBox1);
+    FileListBox1->setMask(QStringLiteral("*.GIF;*.JPG"));
+    FileListBox1->setToolTip(QStringLiteral("Double click here to preview gif files"));
+    connect(FileListBox1, &qs::TFileListBox::DblClick, this, &TForm3::FileListBox1DblClick);
+
+    alignment_ = new QButtonGroup(this);
+    RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Alignment of image"),
+                             {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Centered")},
+                             alignment_, this);
+    alignment_->button(ImageTagValues::Centered)->setChecked(true);
+    border_ = new QButtonGroup(this);
+    RadioGroup2 = radioGroup("RadioGroup2", QStringLiteral("Border"),
+                             {QStringLiteral("Border "), QStringLiteral("No border")}, border_, this);
+
+    Edit1 = named(new QLineEdit(QStringLiteral("Graphic should be here"), this), "Edit1");
+
+    // Rows top to bottom: Height, Width, Hspace, Vspace; each a label with its gauge beside it
+    // over a scroll bar whose position the gauge shows.
+    struct Row { QScrollBar **bar; qs::TGauge **gauge; const char *barName; const char *gaugeName; const char *label; };
+    const Row rows[] = {
+        {&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height"},
+        {&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Width"},
+        {&ScrollBar3, &Gauge3, "ScrollBar3", "Gauge3", "Hspace"},
+        {&ScrollBar4, &Gauge4, "ScrollBar4", "Gauge4", "Vspace"},
+    };
+    auto *sizes = new QGridLayout;
+    int r = 0;
+    for (const Row &row : rows) {
+        auto *bar = named(new QScrollBar(Qt::Horizontal, this), row.barName);
+        bar->setRange(0, 100);
+        auto *gauge = named(new qs::TGauge(this), row.gaugeName);
+        gauge->setForeColor(Qt::blue);
+        gauge->setBackColor(QColor(192, 192, 192));
+        connect(bar, &QScrollBar::valueChanged, gauge, [gauge](int position) {
+            if (position >= gauge->MinValue() && position <= gauge->MaxValue())
+                gauge->setProgress(position);
+        });
+        sizes->addWidget(new QLabel(QLatin1String(row.label), this), r, 0);
+        sizes->addWidget(gauge, r, 1);
+        sizes->addWidget(bar, r + 1, 0, 1, 2);
+        *row.bar = bar;
+        *row.gauge = gauge;
+        r += 2;
+    }
+
+    Panel1 = named(new QWidget(this), "Panel1");
+    GifBox1 = named(new qs::TGifBox(Panel1), "GifBox1");
+    GifBox1->setToolTip(QStringLiteral("Gif previewbox"));
+    GifBox1->setStretch(true);
+    GifBox1->setMinimumSize(120, 120);
+    (new QVBoxLayout(Panel1))->addWidget(GifBox1);
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+
+    auto *files = new QVBoxLayout;
+    files->addWidget(DriveComboBox1);
+    files->addWidget(DirectoryListBox1);
+    files->addWidget(FileListBox1);
+    files->addWidget(FilterComboBox1);
+    auto *attributes = new QVBoxLayout;
+    attributes->addWidget(RadioGroup1);
+    attributes->addWidget(RadioGroup2);
+    attributes->addWidget(new QLabel(QStringLiteral("Alternate text"), this));
+    attributes->addWidget(Edit1);
+    attributes->addLayout(sizes);
+    auto *preview = new QVBoxLayout;
+    preview->addWidget(Panel1);
+    preview->addStretch();
+    preview->addWidget(BitBtn1);
+    preview->addWidget(BitBtn2);
+    auto *top = new QHBoxLayout(this);
+    top->addLayout(files);
+    top->addLayout(attributes);
+    top->addLayout(preview);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ImageTagValues TForm3::values() const
+{
+    ImageTagValues v;
+    const QString chosen = FileListBox1->FileName();
+    v.fileName = chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
+    v.alignment = ImageTagValues::Alignment(qMax(0, alignment_->checkedId()));
+    v.altText = Edit1->text();
+    switch (border_->checkedId()) {
+    case 0: v.border = ImageTagValues::WithBorder; break;
+    case 1: v.border = ImageTagValues::NoBorder; break;
+    default: v.border = ImageTagValues::NoChoice; break;
+    }
+    v.height = ScrollBar2->value();
+    v.width = ScrollBar1->value();
+    v.hspace = ScrollBar3->value();
+    v.vspace = ScrollBar4->value();
+    return v;
+}
+
+void TForm3::BitBtn1Click()
+{
+    const QString error = Handoff::handOverFile(PendingImage, {buildImageLine(values())});
+    if (!error.isEmpty()) {
+        qs::MessageDlg(this, error, qs::mtError, qs::mbOK);  // the dialog stays open, no flag set
+        return;
+    }
+    close();
+}
+
+void TForm3::BitBtn2Click() { close(); }
+
+void TForm3::FileListBox1DblClick() { previewGifEntry(FileListBox1, GifBox1); }
+
+}  // namespace quillst
