@@ -1,0 +1,140 @@
+#include "viewer/html_reader.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace quillst;
+
+namespace {
+
+// The symbol stream of a text: each symbol as its number, its token text in quotes when
+// there is one, "=value" when the value is not 0; up to the first end of file.
+std::string symbols(const QString &text)
+{
+    THtmlReader reader(text);
+    QStringList out;
+    for (int guard = 0; guard < 1000; ++guard) {
+        reader.ReadToken();
+        QString item = QString::number(reader.symbol());
+        if (!reader.tokenText().isEmpty())
+            item += QLatin1Char('"') + reader.tokenText() + QLatin1Char('"');
+        const Symbol s = reader.symbol();
+        if (reader.tokenValue() != 0 && (s == SymH || s == SymEndH || s == SymHref || s == SymName))
+            item += QLatin1Char('=') + QString::number(reader.tokenValue());
+        out << item;
+        if (reader.symbol() == SymEof)
+            break;
+    }
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+std::string attributes(const QString &text)
+{
+    THtmlReader reader(text);
+    reader.ReadToken();
+    QStringList out;
+    for (const TAttribute &a : reader.attributes())
+        out << QStringLiteral("%1:%2:%3").arg(a.symbol).arg(a.textValue).arg(a.numericValue);
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+
+TEST(HtmlReader, SymbolStream)
+{
+    struct Case {
+        const char *name;
+        QString input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"comment between letters joins them", "a<!-- x -->b", "69\"ab\" 70"},
+        {"comment between blanks leaves one", "a <!-- x --> b", "69\"a b\" 70"},
+        {"comment ends at its first >", "<!-- a > b -->c", "69\" b --\" 66\">\" 69\"c\" 70"},
+        {"declaration is skipped", "<!DOCTYPE html>x", "69\"x\" 70"},
+        {"tags in any case, ends without symbol", "<b>x</B><Li></li><p></P><br></br><hr></hr>",
+         "5 69\"x\" 6 38 68 4 68 13 68 22 68 70"},
+        {"more ends without symbol", "<dd></dd><dt></dt><img></img><base></base>",
+         "47 68 48 68 55 68 27 68 70"},
+        {"all end tags with symbols", "</html></title></body></head></cite></var></tt></code></kbd></samp>",
+         "9 10 11 12 25 26 32 33 34 35 70"},
+        {"lists and blocks", "<ol><ul><dir><menu><dl><address><blockquote><pre><center>",
+         "36 39 41 43 45 49 51 53 56 70"},
+        {"blank after < is an unknown tag", "< b>x", "68 69\"x\" 70"},
+        {"unknown tag", "<font size=3>x", "68 69\"x\" 70"},
+        {"name before href", "<a name=x href=y>", "62\"x\" 70"},
+        {"href before name", "<A HREF=\"y.htm\" NAME=x>", "61\"y.htm\" 70"},
+        {"A without href or name", "<a target=x>t</a>", "59 69\"t\" 60 70"},
+        {"numeric href", "<a href=12>", "61=12 70"},
+        {"quoted value ends at >", "<a href=\"a>b\">", "61\"a\" 69\"b\"\" 66\">\" 70"},
+        {"single quotes", "<a href='x y'>", "61\"x y\" 70"},
+        {"heading levels", "<H2>a</h3><h7><h 4>", "14=2 69\"a\" 15=3 14 14=4 70"},
+        {"named entities as written", "&lt;&LT;&amp;&quot;&eacute;&Eacute;&yuml;",
+         "69\"<\" 69\"&LT;\" 69\"&\" 69\"\"\" 69\"\u00e9\" 69\"\u00c9\" 69\"\u00ff\" 70"},
+        {"unnamed codes stay as written", "&times;&divide;", "69\"&times;\" 69\"&divide;\" 70"},
+        {"entity without ; at a line end", "&amp\nx", "69\"&amp\" 69\" x\" 70"},
+        {"ampersand and blank", "A & B", "69\"A \" 69\"&\" 69\" B\" 70"},
+        {"seven letters end the attempt", "&abcdefgh;", "69\"&abcdefg\" 69\"h;\" 70"},
+        {"numeric entities", "&#233;&#65;&#7;&#31;&#150;",
+         "69\"\u00e9\" 69\"A\" 69\"\u0001\" 69\"\u0001\" 69\"\u2013\" 70"},
+        {"four digits stay text", "&#1234;", "69\"&#1234\" 69\";\" 70"},
+        {"no digits is text too", "a&#;b", "69\"a\" 69\"&#\" 69\";b\" 70"},
+        {"text beyond ASCII is kept", "caf\u00e9 \u4e2d\u6587", "69\"caf\u00e9 \u4e2d\u6587\" 70"},
+        {"control characters and stray > are their own symbols", "a\x01>b", "69\"a\" 66\"\x01\" 66\">\" 69\"b\" 70"},
+        {"tabs and line ends become one blank", "a\t\t\r\n b", "69\"a b\" 70"},
+        {"character 26 ends the text", "ab\x1a" "cd", "69\"ab\" 70"},
+        {"end of file repeats", "", "70"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(symbols(c.input), c.expected) << c.name;
+}
+
+TEST(HtmlReader, TextRunsAreCutInto100Characters)
+{
+    const std::string expected = "69\"" + std::string(100, 'x') + "\" 69\"" + std::string(100, 'x')
+                                 + "\" 69\"" + std::string(50, 'x') + "\" 70";
+    EXPECT_EQ(symbols(QString(250, QLatin1Char('x'))), expected);
+}
+
+TEST(HtmlReader, Attributes)
+{
+    struct Case {
+        QString input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"<img src=\"a.gif\" alt=Pic align=middle width=12 height=-3>",
+         "63:a.gif:0 64:Pic:0 65:middle:0 58::12 58::-3"},
+        {"<IMG SRC=3d.htm>", "63::3 58::0"},   // the number ends at d, which starts another attribute
+        {"<img alt=- ismap>", "64::0 58::0"},
+        {"<img width=99999999999>", "58::0"},
+        {"<img alt = \"two words\">", "64:two words:0"},
+        {"<base href=\"http://x/y/\">", "61:http://x/y/:0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(attributes(c.input), c.expected) << c.input.toStdString();
+}
+
+TEST(HtmlReader, LineEndsReadAsOneCarriageReturn)
+{
+    THtmlReader reader(QStringLiteral("a\r\nb\n\rc\rd\ne\r\rf"));
+    QString seen;
+    while (reader.ch() != kEofChar) {
+        seen += QChar(reader.ch());
+        reader.ReadChar();
+    }
+    EXPECT_EQ(seen, QStringLiteral("a\rb\rc\rd\re\r\rf"));
+}
+
+TEST(HtmlReader, OpenCommentAtEndRaises)
+{
+    for (const QString &input : {QStringLiteral("text <!-- never closed"), QStringLiteral("<!"),
+                                QStringLiteral("<b x=<!y")}) {
+        try {
+            symbols(input);
+            ADD_FAILURE() << input.toStdString();
+        } catch (const EParseError &e) {
+            EXPECT_STREQ(e.what(), "Open Comment at End of HTML File");
+        }
+    }
+}

@@ -1,0 +1,1 @@
+qs_test(viewer_html_reader_test SOURCES html_reader_test.cpp LIBS qs_viewer_core)

@@ -1,0 +1,467 @@
+#include "viewer/document_builder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#if __has_include("platform/text_codec.h")
+#include "platform/text_codec.h"
+#define QS_VIEWER_HAS_TEXT_CODEC 1
+#else
+#include <QStringDecoder>
+#endif
+
+namespace quillst {
+namespace {
+
+constexpr std::size_t kMaxFonts = 25;
+
+bool isListStart(Symbol s)
+{
+    return s == SymOl || s == SymUl || s == SymDir || s == SymMenu || s == SymDl;
+}
+
+bool isListEnd(Symbol s)
+{
+    return s == SymEndOl || s == SymEndUl || s == SymEndDir || s == SymEndMenu || s == SymEndDl
+           || s == SymEndBlockquote;
+}
+
+bool isBlockSymbol(Symbol s)
+{
+    switch (s) {
+    case SymP: case SymBr: case SymH: case SymEndH:
+    case SymB: case SymEndB: case SymStrong: case SymEndStrong: case SymI: case SymEndI:
+    case SymEm: case SymEndEm: case SymCite: case SymEndCite: case SymVar: case SymEndVar:
+    case SymU: case SymEndU:
+    case SymTt: case SymCode: case SymKbd: case SymSamp:
+    case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
+    case SymAddress: case SymEndAddress: case SymPre: case SymImg: case SymCenter: case SymEndCenter:
+    case SymEndA: case SymHref: case SymName: case SymText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int headingSize(int level)
+{
+    static constexpr int kSizes[7] = {12, 24, 18, 15, 12, 10, 8};
+    return (level >= 0 && level <= 6) ? kSizes[level] : 12;
+}
+
+class Builder {
+public:
+    Builder(THtmlReader &reader, TSectionList &sections, TNameList &names)
+        : r_(reader), sections_(sections), names_(names)
+    {
+        fonts_.push_back(TFont{});
+        current_ = std::make_unique<TSection>(0, fonts_.back(), QString(), false, 0);
+    }
+
+    void run();
+    void closeCurrent()
+    {
+        if (current_)
+            sections_.add(std::move(current_));
+    }
+
+    QString title;
+    QString base;
+
+private:
+    // An open list (or block quotation): its level, kind, current item level and next number.
+    struct ListFrame {
+        int level;
+        Symbol kind;
+        int itemLevel;
+        int number;
+    };
+
+    TFont &top() { return fonts_.back(); }
+    bool push()
+    {
+        if (fonts_.size() >= kMaxFonts)
+            return false;
+        fonts_.push_back(fonts_.back());
+        return true;
+    }
+    void pop()
+    {
+        if (fonts_.size() > 1)
+            fonts_.pop_back();
+    }
+    void newSection(int level)
+    {
+        current_ = std::make_unique<TSection>(level, top(), link_, centre_, mask_);
+    }
+    void openList(int level, Symbol kind)
+    {
+        // Lists nest on a stack of frames rather than on the call stack, so any depth of
+        // nesting in a document is safe.
+        lists_.push_back({level, kind, level, 1});
+        r_.ReadToken();
+    }
+    bool applyStyle(Symbol s);
+    void openLink(const QString &target);
+    void closeLink();
+    void bodyStep();
+    void listStep();
+    void blockStep(int level);
+    void preformatted();
+
+    THtmlReader &r_;
+    TSectionList &sections_;
+    TNameList &names_;
+    std::vector<TFont> fonts_;
+    std::vector<ListFrame> lists_;
+    std::vector<bool> linkPushed_;
+    std::unique_ptr<TPreFormated> current_;
+    quint8 mask_ = 0;
+    QString link_;
+    bool linkFont_ = false;
+    bool centre_ = false;
+};
+
+void Builder::run()
+{
+    r_.ReadToken();
+    for (;;) {
+        if (!lists_.empty()) {
+            listStep();
+            continue;
+        }
+        const Symbol s = r_.symbol();
+        if (s == SymEof || s == SymEndBody)
+            break;
+        bodyStep();
+    }
+    r_.ReadToken();
+}
+
+void Builder::bodyStep()
+{
+    const Symbol s = r_.symbol();
+    if (s == SymTitle) {
+        r_.ReadToken();
+        while (r_.symbol() == SymText) {
+            title += r_.tokenText();
+            r_.ReadToken();
+        }
+    } else if (s == SymHr) {
+        closeCurrent();
+        sections_.add(std::make_unique<THorzLine>());
+        r_.ReadToken();
+    } else if (s == SymBase) {
+        for (const TAttribute &a : r_.attributes())
+            if (a.symbol == SymHref) {
+                base = a.textValue;
+                break;
+            }
+        r_.ReadToken();
+    } else if (isListStart(s)) {
+        openList(1, s);
+    } else if (s == SymBlockquote) {
+        closeCurrent();
+        openList(1, s);
+    } else if (isBlockSymbol(s)) {
+        blockStep(0);
+    } else {
+        r_.ReadToken();
+    }
+}
+
+void Builder::listStep()
+{
+    const Symbol s = r_.symbol();
+    ListFrame &list = lists_.back();
+    if (isListEnd(s) || s == SymEof) {
+        closeCurrent();
+        lists_.pop_back();
+        r_.ReadToken();
+    } else if (isBlockSymbol(s)) {
+        blockStep(list.itemLevel);
+    } else if (isListStart(s)) {
+        openList(list.level + 1, s);
+    } else if (s == SymBlockquote) {
+        closeCurrent();
+        openList(list.level + 1, s);
+    } else if (s == SymLi) {
+        closeCurrent();
+        if (list.kind == SymOl)
+            current_ = std::make_unique<TOListItem>(list.level, list.number++, top(), link_, mask_);
+        else
+            current_ = std::make_unique<TUListItem>(list.level, top(), link_, mask_);
+        list.itemLevel = list.level;
+        r_.ReadToken();
+    } else if (s == SymDd || s == SymDt) {
+        closeCurrent();
+        list.itemLevel = s == SymDd ? list.level : list.level - 1;
+        current_ = std::make_unique<TDListItem>(list.itemLevel, top(), link_, mask_);
+        r_.ReadToken();
+    } else {
+        r_.ReadToken();
+    }
+}
+
+bool Builder::applyStyle(Symbol s)
+{
+    switch (s) {
+    case SymB: case SymStrong: mask_ |= fsBold; return true;
+    case SymEndB: case SymEndStrong: mask_ &= quint8(~fsBold); return true;
+    case SymI: case SymEm: case SymCite: case SymVar: mask_ |= fsItalic; return true;
+    case SymEndI: case SymEndEm: case SymEndCite: case SymEndVar: mask_ &= quint8(~fsItalic); return true;
+    case SymU: mask_ |= fsUnderline; return true;
+    case SymEndU: mask_ &= quint8(~fsUnderline); return true;
+    default: return false;
+    }
+}
+
+void Builder::openLink(const QString &target)
+{
+    if (target.isEmpty())
+        return;
+    link_ = target;
+    // Only a font pushed for this link is popped at its end; a refused push leaves the
+    // stack as it was, so the end of the link must not take another font away.
+    linkPushed_.push_back(push());
+    if (linkPushed_.back()) {
+        top().style |= fsUnderline;
+        top().color = clBlue;
+    }
+}
+
+void Builder::closeLink()
+{
+    if (link_.isEmpty())
+        return;
+    link_.clear();
+    if (!linkPushed_.empty()) {
+        if (linkPushed_.back())
+            pop();
+        linkPushed_.pop_back();
+    }
+}
+
+void Builder::blockStep(int level)
+{
+    const Symbol s = r_.symbol();
+    if (applyStyle(s)) {
+        if (current_)
+            current_->StartFontRun(top(), mask_);
+        r_.ReadToken();
+        return;
+    }
+    switch (s) {
+    case SymP:
+        closeCurrent();
+        sections_.add(std::make_unique<TParagraphSpace>());
+        while (r_.symbol() == SymP) {
+            r_.SkipBlanks();
+            r_.ReadToken();
+        }
+        newSection(level);
+        return;
+    case SymBr:
+        closeCurrent();
+        newSection(level);
+        break;
+    case SymCenter:
+    case SymEndCenter:
+        closeCurrent();
+        centre_ = s == SymCenter;
+        newSection(level);
+        break;
+    case SymH: {
+        if (fonts_.size() >= kMaxFonts)
+            break;
+        closeCurrent();
+        const int n = r_.tokenValue();
+        TFont heading = top();
+        heading.size = headingSize(n);
+        if (n >= 1 && n <= 6)
+            heading.style = fsBold;
+        fonts_.push_back(heading);
+        sections_.add(std::make_unique<THeadingSpace>(n));
+        newSection(level);
+        break;
+    }
+    case SymEndH:
+        if (fonts_.size() > 1) {
+            closeCurrent();
+            sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
+            pop();
+        }
+        break;
+    case SymTt: case SymCode: case SymKbd: case SymSamp:
+        if (push()) {
+            top().name = QStringLiteral("Courier New");
+            top().size = 10;
+            if (current_)
+                current_->StartFontRun(top(), mask_);
+        }
+        break;
+    case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
+        pop();
+        if (current_)
+            current_->StartFontRun(top(), mask_);
+        break;
+    case SymAddress:
+        closeCurrent();
+        push();
+        top().style |= fsItalic;
+        newSection(level);
+        break;
+    case SymEndAddress:
+        closeCurrent();
+        pop();
+        break;
+    case SymPre:
+        preformatted();
+        return;
+    case SymImg:
+        if (!current_)
+            newSection(level);
+        static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
+        break;
+    case SymHref:
+        openLink(r_.tokenText());
+        if (current_)
+            current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
+        break;
+    case SymEndA:
+        closeLink();
+        if (current_)
+            current_->StartLinkRun(SymEndA, QString(), top(), mask_);
+        break;
+    case SymName:
+        if (!current_)
+            newSection(level);
+        names_.emplace_back(r_.tokenText().toUpper(), current_.get());
+        break;
+    case SymText:
+        if (!current_)
+            newSection(level);
+        current_->AppendText(r_.tokenText());
+        break;
+    default:
+        break;
+    }
+    r_.ReadToken();
+}
+
+void Builder::preformatted()
+{
+    closeCurrent();
+    const bool pushed = push();
+    top().name = QStringLiteral("Courier New");
+    top().size = 10;
+    current_ = std::make_unique<TPreFormated>(top(), link_, mask_);
+    QString line;
+    auto flush = [&] {
+        current_->AppendText(line);
+        line.clear();
+    };
+    auto newLine = [&] {
+        flush();
+        closeCurrent();
+        current_ = std::make_unique<TPreFormated>(top(), link_, mask_);
+    };
+    for (;;) {
+        const char16_t c = r_.ch();
+        if (c == kEofChar)
+            break;
+        if (c == '&') {
+            r_.ReadToken();
+            line += r_.tokenText();
+        } else if (c == '<') {
+            r_.ReadToken();
+            const Symbol s = r_.symbol();
+            if (s == SymEndPre)
+                break;
+            if (s == SymP || s == SymBr) {
+                newLine();
+                if (r_.ch() == '\r')
+                    r_.ReadChar();
+            } else if (applyStyle(s)) {
+                flush();
+                current_->StartFontRun(top(), mask_);
+            } else if (s == SymEndA) {
+                flush();
+                closeLink();
+                current_->StartLinkRun(SymEndA, QString(), top(), mask_);
+            } else if (s == SymHref) {
+                flush();
+                openLink(r_.tokenText());
+                current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
+            } else if (s == SymName) {
+                names_.emplace_back(r_.tokenText().toUpper(), current_.get());
+            }
+        } else if (c == '\r') {
+            newLine();
+            r_.ReadChar();
+        } else {
+            line += QChar(c);
+            if (line.size() > 200)
+                flush();
+            r_.ReadChar();
+        }
+    }
+    if (!line.isEmpty())
+        flush();
+    closeCurrent();
+    if (pushed)
+        pop();
+    r_.ReadToken();
+}
+
+} // namespace
+
+QString decodeDocumentText(const QByteArray &bytes)
+{
+#ifdef QS_VIEWER_HAS_TEXT_CODEC
+    return qs::decodeDocument(bytes).text;
+#else
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+#endif
+}
+
+TBuildResult BuildDocumentFromText(TSectionList &sections, TNameList &names, const QString &text)
+{
+    TBuildResult result;
+    std::unique_ptr<THtmlReader> reader;
+    std::unique_ptr<Builder> builder;
+    try {
+        reader = std::make_unique<THtmlReader>(text);
+        builder = std::make_unique<Builder>(*reader, sections, names);
+        builder->run();
+    } catch (const EParseError &e) {
+        result.warning = QString::fromUtf8(e.what());
+    } catch (...) {
+        if (builder)
+            builder->closeCurrent();
+        throw;
+    }
+    if (builder) {
+        builder->closeCurrent();
+        result.title = builder->title;
+        result.base = builder->base;
+    }
+    return result;
+}
+
+TBuildResult BuildDocument(TSectionList &sections, TNameList &names, const QString &fileName)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        throw EInOutError(("Cannot read " + fileName + ": " + file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(("Cannot read " + fileName + ": " + file.errorString()).toStdString());
+    return BuildDocumentFromText(sections, names, decodeDocumentText(bytes));
+}
+
+} // namespace quillst

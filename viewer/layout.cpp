@@ -1,0 +1,238 @@
+// Layout: measuring the sections for a width, breaking flowing text into lines, and finding
+// the link under a point.
+#include "viewer/images.h"
+#include "viewer/section_pieces.h"
+#include "viewer/text_metrics.h"
+
+#include <algorithm>
+
+namespace quillst {
+namespace {
+
+bool isBlank(const QString &text, int i)
+{
+    return text[i] == QLatin1Char(' ');
+}
+
+} // namespace
+
+void TPreFormated::measureFonts(TTextMetrics &metrics)
+{
+    for (TFontObj &run : fonts) {
+        const TFontMetrics m = metrics.metrics(run.font);
+        run.fontHeight = m.height;
+        run.lineHeight = m.height + m.externalLeading;
+        run.overhang = m.overhang;
+        run.descent = m.descent;
+    }
+}
+
+int TPreFormated::Measure(TLayoutContext &context, int)
+{
+    measureFonts(context.metrics);
+    height = fonts.front().lineHeight;
+    return height;
+}
+
+std::optional<QString> TPreFormated::LinkAt(TLayoutContext &context, int x, int y) const
+{
+    if (y > height || x <= 9)
+        return std::nullopt;
+    // A font without width must not stop the hit test: count its columns one pixel wide.
+    const int column = std::max(1, context.metrics.textWidth(fonts.front().font, u"A"));
+    const int index = (x - 10) / column;
+    if (index >= text.size())
+        return std::nullopt;
+    return fonts[std::size_t(runIndexAt(index))].link;
+}
+
+// The largest k in 0..limit whose first k characters from start, less the overhang, fit in
+// budget. Probing 1, 2, 4, ... before halving keeps the cost near the length of one line
+// rather than the length of the run, so a long paragraph is not broken in quadratic time.
+int TSection::largestFit(TTextMetrics &metrics, const TFontObj &run, int start, int limit,
+                         int budget) const
+{
+    const QStringView all(text);
+    auto fits = [&](int k) {
+        return metrics.textWidth(run.font, all.mid(start, k)) - run.overhang <= budget;
+    };
+    int good = 0;
+    int bad = limit + 1;
+    for (int k = 1; k <= limit;) {
+        if (!fits(k)) {
+            bad = k;
+            break;
+        }
+        good = k;
+        if (k == limit)
+            break;
+        k = k > limit / 2 ? limit : k * 2;
+    }
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
+int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start) const
+{
+    int used = 0;
+    int count = 0;
+    for (;;) {
+        const TFontObj &run = fonts[std::size_t(runIndexAt(start))];
+        const int toPicture = charsToNextPicture(start);
+        int n;
+        int limit = 0;
+        if (toPicture == 0) {
+            used += pictureAt(start)->boxWidth;
+            if (used > avail)
+                break;
+            n = 1;
+        } else {
+            limit = std::min(charsToNextRun(start), toPicture);
+            n = largestFit(metrics, run, start, limit, avail - used);
+        }
+        if (count + n >= max) {
+            count = max;
+            break;
+        }
+        count += n;
+        if (toPicture != 0) {
+            if (n < limit)
+                break;
+            used += metrics.textWidth(run.font, QStringView(text).mid(start, n)) - run.overhang;
+        }
+        start += n;
+    }
+    return count;
+}
+
+void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n)
+{
+    const int end = start + n;
+    LineRec line;
+    line.start = start;
+    line.length = n;
+    int lastDescent = 0;
+    for (int r = runIndexAt(start); r < int(fonts.size()) && fonts[std::size_t(r)].start < end; ++r) {
+        const TFontObj &run = fonts[std::size_t(r)];
+        if (run.lineHeight > line.lineHeight) {
+            line.lineHeight = run.lineHeight;
+            line.descent = run.descent;
+        }
+        lastDescent = run.descent;
+    }
+    for (auto it = std::lower_bound(images.begin(), images.end(), start,
+                                    [](const TImageObj &img, int pos) { return img.position < pos; });
+         it != images.end() && it->position < end; ++it) {
+        const int h = it->boxHeight;
+        switch (it->align) {
+        case TImageObj::Top:
+            line.spaceBelow = std::max(line.spaceBelow, h - line.lineHeight);
+            break;
+        case TImageObj::Middle: {
+            const int e = (h - line.lineHeight) / 2 + 1;
+            line.spaceAbove = std::max(line.spaceAbove, e);
+            line.spaceBelow = std::max(line.spaceBelow, e);
+            break;
+        }
+        case TImageObj::Bottom:
+            line.spaceAbove = std::max(line.spaceAbove, h + lastDescent - line.lineHeight);
+            break;
+        }
+    }
+    height += line.lineHeight + line.spaceAbove + line.spaceBelow;
+    line.x = indent + 10;
+    if (centred) {
+        int textWidth = 0;
+        forEachPiece(start, n, [&](int p, int count, const TFontObj &run, const TImageObj *picture) {
+            textWidth += picture ? picture->boxWidth
+                                 : metrics.textWidth(run.font, QStringView(text).mid(p, count))
+                                       - run.overhang;
+        });
+        line.x = (width - textWidth - line.x) / 2 + line.x;
+    }
+    lines.push_back(line);
+    start = end;
+}
+
+int TSection::Measure(TLayoutContext &context, int width)
+{
+    height = 0;
+    lines.clear();
+    if (text.isEmpty())
+        return 0;
+    measureFonts(context.metrics);
+    for (TImageObj &picture : images)
+        MeasurePicture(context, fonts[std::size_t(runIndexAt(picture.position))].font, picture);
+
+    TTextMetrics &metrics = context.metrics;
+    const int last = int(text.size()) - 1;
+    int start = 0;
+    while (start <= last) {
+        const int max = last - start + 1;
+        const int avail = width - indent - 10;
+        int n = std::max(1, countThatFits(metrics, avail, max, start));
+        if (n == max) {
+            finishLine(metrics, width, start, n);
+            break;
+        }
+        if (isBlank(text, start + n - 1)) {
+            while (n < max && isBlank(text, start + n))
+                ++n;
+            finishLine(metrics, width, start, n);
+            continue;
+        }
+        int p = start + n - 1;
+        while (!isBlank(text, p) && p > start)
+            --p;
+        if (p > start) {
+            finishLine(metrics, width, start, p - start + 1);
+            continue;
+        }
+        // A word longer than the line: it goes whole on a line of its own, with its blanks.
+        int e = start + n - 1;
+        while (e < last && !isBlank(text, e + 1))
+            ++e;
+        while (e < last && isBlank(text, e + 1))
+            ++e;
+        finishLine(metrics, width, start, e - start + 1);
+    }
+    return height;
+}
+
+std::optional<QString> TSection::LinkAt(TLayoutContext &context, int x, int y) const
+{
+    int top = 0;
+    for (const LineRec &line : lines) {
+        const int bottom = top + line.lineHeight + line.spaceAbove + line.spaceBelow;
+        if (y >= top && y < bottom) {
+            if (x < line.x)
+                return std::nullopt;
+            const int k = countThatFits(context.metrics, x - line.x, line.length, line.start);
+            if (k >= line.length)
+                return std::nullopt;
+            return fonts[std::size_t(runIndexAt(line.start + k))].link;
+        }
+        top = bottom;
+    }
+    return std::nullopt;
+}
+
+qint64 TSectionList::MeasureAll(TTextMetrics &metrics, int width, const TGetBitmapEvent &bitmapRequest,
+                                TPictureLoader *pictures)
+{
+    TLayoutContext context(metrics);
+    context.viewImages = ViewImages;
+    context.bitmapRequest = bitmapRequest;
+    context.pictures = pictures;
+    context.basePath = BasePath;
+    qint64 total = 0;
+    for (const auto &section : sections_)
+        total += section->Measure(context, width);
+    computeTops();
+    return total;
+}
+
+} // namespace quillst
