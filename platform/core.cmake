@@ -1,0 +1,8 @@
+# The QtCore services of platform/: places, settings files, atomic writes, text codec,
+# line files, system information and the clock.
+qs_library(qs_platform CORE SOURCES
+  app_paths.h app_paths.cpp
+  atomic_file.h atomic_file.cpp
+  ini_file.h ini_file.cpp
+  line_file.h line_file.cpp
+  text_codec.h text_codec.cpp)

@@ -1,0 +1,26 @@
+#pragma once
+// Files of records made of a fixed number of lines (site list, url.dat, macro.dat, user tags).
+// Reading takes CR LF and LF and either text encoding; a record cut short by the end of the
+// file gets empty lines for what is missing. Writing uses CR LF and refuses a field that
+// holds a line break, since it would shift every record after it.
+
+#include "platform/atomic_file.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qs {
+
+// The records of path. A missing file is an empty list with *ok true; a file that exists but
+// cannot be read is an empty list with *ok false.
+QList<QStringList> readLineRecords(const QString &path, int fieldsPerRecord, bool *ok = nullptr);
+
+// Replaces path atomically with the records; a record with fewer fields is padded with empty
+// lines. The file keeps the text encoding it had when every field fits it, else it is UTF-8.
+// Returns "" or an error text; on an error the file is left as it was. perms as for
+// writeFileAtomically (owner only by default: the site list holds passwords).
+QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<QStringList> &records,
+                         QFile::Permissions perms = kPrivateFileMode);
+
+}  // namespace qs

@@ -1,0 +1,55 @@
+#pragma once
+// A private home for each test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
+// temporary directory, so no test ever touches the real home.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+
+namespace qs::test {
+
+class TempHome : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            m_saved.append(qgetenv(name));
+        qputenv("HOME", QFile::encodeName(home()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home() + "/data"));
+        QDir().mkpath(home());
+    }
+    void TearDown() override {
+        int i = 0;
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            qputenv(name, m_saved[i++]);
+    }
+    QString home() const { return m_dir.path() + "/home"; }
+    QString dir() const { return m_dir.path(); }
+
+    static QByteArray readAll(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    static void writeRaw(const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QList<QByteArray> m_saved;
+};
+
+}  // namespace qs::test
