@@ -1,0 +1,111 @@
+#include "ftpclient/ftp_data.h"
+
+namespace qvftp {
+
+QString FormatPortArgument(const QString &dottedAddress, uint16_t port)
+{
+    QString text = dottedAddress;
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text + QLatin1Char(',') + QString::number(port / 256) + QLatin1Char(',') + QString::number(port % 256);
+}
+
+QString TFtpData::BuildPortArgument(const QString &localAddress)
+{
+    HostName.clear();
+    Address = localAddress;
+    Port = 0;
+    partialLine.clear();
+    Listen();
+    return FormatPortArgument(ListenerAddress(), ListenerPort());
+}
+
+SocketTransport::SocketTransport()
+{
+    m_control.OnConnect = [this](TStarSock *) { if (m_events) m_events->controlConnected(); };
+    m_control.OnRead = [this](TStarSock *) { if (m_events) m_events->controlReadable(); };
+    m_control.OnWrite = [this](TStarSock *) { if (m_events) m_events->controlWritable(); };
+    m_control.OnDisconnect = [this](TStarSock *) {
+        // The error of a failed connect is gone by now; a close while up is an orderly one.
+        if (m_events) m_events->controlClosed(m_control.socket().connected ? 0 : 1);
+    };
+    m_data.OnAccept = [this](TServSock *, int slot) { accepted(slot); };
+    m_data.OnRead = [this](TServSock *, int slot) {
+        if (slot == m_slot && m_events) m_events->dataReadable();
+    };
+    m_data.OnWrite = [this](TServSock *, int slot) {
+        if (slot == m_slot && m_events) m_events->dataWritable();
+    };
+    m_data.OnClientClose = [this](TServSock *, int slot) {
+        if (slot != m_slot)
+            return;
+        if (m_events) m_events->dataClosed(m_data.closeError);
+        m_slot = 0;
+    };
+}
+
+SocketTransport::~SocketTransport() { m_events = nullptr; }
+
+bool SocketTransport::startSockets()
+{
+    SetWinsockStarted(true);
+    return WinsockStarted();
+}
+
+bool SocketTransport::socketsStarted() const { return WinsockStarted(); }
+void SocketTransport::setSocketsStarted(bool value) { SetWinsockStarted(value); }
+
+void SocketTransport::openControl(uint16_t port)
+{
+    m_control.Port = port;
+    m_control.Open();
+}
+
+int64_t SocketTransport::sendControl(const char *data, int64_t size) { return m_control.socket().SendBuf(data, size); }
+int64_t SocketTransport::receiveControl(char *data, int64_t size) { return m_control.socket().RecvBuf(data, size); }
+
+QString SocketTransport::listen()
+{
+    closeData();
+    m_peer = m_control.socket().PeerAddress();
+    return m_data.BuildPortArgument(m_control.LocalAddress());
+}
+
+// Only the control connection's server may connect, and only once: anyone else is turned
+// away, and the listener closes as soon as the server is in.
+void SocketTransport::accepted(int slot)
+{
+    TStSocket *s = m_data.slot(slot);
+    if (m_slot != 0 || !s || s->PeerAddress() != m_peer) {
+        m_data.CloseSlot(slot);
+        return;
+    }
+    m_slot = slot;
+    m_data.CloseListener();
+    if (m_events)
+        m_events->dataAccepted();
+}
+
+TStSocket &SocketTransport::dataSocket()
+{
+    if (TStSocket *s = m_data.slot(m_slot))
+        return *s;
+    throw ESockError(QStringLiteral("Recv error"));
+}
+
+int64_t SocketTransport::sendData(const char *data, int64_t size)
+{
+    if (m_slot == 0)
+        throw ESockError(QStringLiteral("Send error"));
+    return dataSocket().SendBuf(data, size);
+}
+
+int64_t SocketTransport::receiveData(char *data, int64_t size) { return dataSocket().RecvBuf(data, size); }
+
+void SocketTransport::closeData()
+{
+    if (m_slot != 0)
+        m_data.CloseSlot(m_slot);
+    m_slot = 0;
+}
+
+}
