@@ -1,0 +1,254 @@
+#include "components/meter.h"
+
+#include "components/colour_system.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qs {
+
+namespace {
+
+QRect toQRect(const MeterRect &r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+}  // namespace
+
+// ---- TMeterBase ----
+
+TMeterBase::TMeterBase(QWidget *owner) : QWidget(owner) {}
+
+void TMeterBase::redraw()
+{
+    repaint();
+}
+
+void TMeterBase::Paint(QPainter &) {}
+
+QColor TMeterBase::colour(TColor value) const
+{
+    return toQColor(value, palette());
+}
+
+QColor TMeterBase::fontColour() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void TMeterBase::setBackColor(TColor value) { assign(backColor_, value); }
+void TMeterBase::setBorderStyle(TBorderStyle value) { assign(borderStyle_, value); }
+void TMeterBase::setForeColor(TColor value) { assign(foreColor_, value); }
+void TMeterBase::setShowPercent(bool value) { assign(showPercent_, value); }
+void TMeterBase::setCaption(const QString &value) { assign(caption_, value); }
+
+void TMeterBase::setCompleted(std::int32_t value)
+{
+    if (progress_.setCompleted(value))
+        redraw();
+}
+
+void TMeterBase::setTotal(std::int32_t value)
+{
+    if (progress_.setTotal(value))
+        redraw();
+}
+
+void TMeterBase::setPercent(int value)
+{
+    if (progress_.setPercent(value))
+        redraw();
+}
+
+QString TMeterBase::shownText() const
+{
+    return QString::fromStdString(meterText(caption_.toStdString(), showPercent_, Percent()));
+}
+
+// ---- TNeatoMeter ----
+
+TNeatoMeter::TNeatoMeter(QWidget *owner) : TMeterBase(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(180, 25);
+}
+
+void TNeatoMeter::setBevelDepth(int value) { assign(bevelDepth_, std::clamp(value, 0, 10)); }
+void TNeatoMeter::setBevelType(TBevelType value) { assign(bevelType_, value); }
+void TNeatoMeter::setBitmapDrawStyle(TBitmapDrawStyle value) { assign(drawStyle_, value); }
+void TNeatoMeter::setDirection(TMeterDirection value) { assign(direction_, value); }
+void TNeatoMeter::setStyle(TMeterStyle value) { assign(style_, value); }
+void TNeatoMeter::setUseFontColor(bool value) { assign(useFontColor_, value); }
+
+void TNeatoMeter::setBitmap(const QImage &value)
+{
+    if (&value == &picture_)
+        return;
+    picture_ = value;
+    redraw();
+}
+
+BarLayout TNeatoMeter::layout() const
+{
+    static constexpr BevelKind kinds[] = {BevelKind::None, BevelKind::Inset, BevelKind::Raised};
+    static constexpr FillDirection directions[] = {FillDirection::LeftToRight, FillDirection::RightToLeft,
+                                                   FillDirection::TopToBottom, FillDirection::BottomToTop};
+    return layoutBar(width(), height(), BorderStyle() == bsSingle, bevelDepth_, kinds[bevelType_],
+                     directions[direction_], Completed(), Total());
+}
+
+void TNeatoMeter::paintEvent(QPaintEvent *)
+{
+    // The whole bar is drawn off-screen and copied in one go, so stepping does not flicker.
+    QImage buffer(size(), QImage::Format_RGB32);
+    if (buffer.isNull())
+        return;
+    {
+        QPainter canvas(&buffer);
+        Paint(canvas);
+    }
+    QPainter(this).drawImage(0, 0, buffer);
+}
+
+void TNeatoMeter::clippedText(QPainter &canvas, const MeterRect &clip, const QColor &text,
+                              const QColor *fill)
+{
+    const QRect area = toQRect(clip);
+    if (fill)
+        canvas.fillRect(area, *fill);
+    const QString shown = shownText();
+    if (shown.isEmpty() || area.isEmpty())
+        return;
+    const QFontMetrics fm(font());
+    const int x = width() / 2 - fm.horizontalAdvance(shown) / 2;
+    const int y = (height() - fm.height()) / 2;
+    canvas.save();
+    canvas.setClipRect(area);
+    canvas.setFont(font());
+    canvas.setPen(text);
+    canvas.drawText(QPoint(x, y + fm.ascent()), shown);
+    canvas.restore();
+}
+
+void TNeatoMeter::Paint(QPainter &canvas)
+{
+    const BarLayout bar = layout();
+    canvas.fillRect(rect(), colour(backColor_));
+    if (bar.border) {
+        canvas.setPen(colour(clWindowFrame));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    for (const BevelRun &run : bar.bevel)
+        canvas.fillRect(toQRect(run.rect), colour(run.tone == BevelTone::Highlight ? clBtnHighlight : clBtnShadow));
+    if (style_ != msStandard)
+        return;
+    if (!picture_.isNull()) {
+        paintPicture(canvas, bar);
+        return;
+    }
+    const QColor fore = colour(foreColor_);
+    const QColor back = colour(backColor_);
+    const QColor font = fontColour();
+    clippedText(canvas, bar.filled, useFontColor_ ? font : back, &fore);
+    if (Percent() < 100)
+        clippedText(canvas, bar.remaining, useFontColor_ ? font : fore, &back);
+}
+
+void TNeatoMeter::paintPicture(QPainter &canvas, const BarLayout &bar)
+{
+    const QColor back = colour(backColor_);
+    if (drawStyle_ == dsStretch) {
+        if (!bar.filled.empty())
+            canvas.drawImage(toQRect(bar.filled), picture_);
+        canvas.fillRect(toQRect(bar.remaining), back);
+    } else {
+        const MeterRect r = bar.inner;
+        if (!r.empty()) {
+            QImage tiles(r.width(), r.height(), QImage::Format_RGB32);
+            tiles.fill(back);
+            {
+                QPainter tp(&tiles);
+                const TileCount n = tileCount(r.width(), r.height(), picture_.width(), picture_.height());
+                for (int row = 0; row < n.rows; ++row)
+                    for (int col = 0; col < n.columns; ++col)
+                        tp.drawImage(col * picture_.width(), row * picture_.height(), picture_);
+            }
+            canvas.drawImage(r.left, r.top, tiles);
+        }
+        if (drawStyle_ == dsTile) {
+            canvas.fillRect(toQRect(bar.remaining), back);
+        } else {
+            canvas.save();
+            canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            canvas.fillRect(toQRect(bar.remaining), Qt::white);
+            canvas.restore();
+        }
+    }
+    clippedText(canvas, bar.inner, fontColour(), nullptr);
+}
+
+// ---- TPieMeter ----
+
+TPieMeter::TPieMeter(QWidget *owner) : TMeterBase(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    backColor_ = clBtnFace;
+    foreColor_ = clMaroon;
+    resize(60, 60);
+}
+
+void TPieMeter::setDirection(TPieDirection value) { assign(direction_, value); }
+void TPieMeter::setShape(TPieShape value) { assign(shape_, value); }
+
+PieSlice TPieMeter::slice() const
+{
+    return layoutPie(width(), height(), shape_ == psCircle ? PieShape::Circle : PieShape::Ellipse,
+                     direction_ == pdClockwise, Percent());
+}
+
+void TPieMeter::paintEvent(QPaintEvent *)
+{
+    QImage buffer(size(), QImage::Format_RGB32);
+    QPainter screen(this);
+    if (buffer.isNull()) {
+        // Out of memory for the copy: draw straight on the control instead.
+        Paint(screen);
+        return;
+    }
+    {
+        QPainter canvas(&buffer);
+        Paint(canvas);
+    }
+    screen.drawImage(0, 0, buffer);
+}
+
+void TPieMeter::Paint(QPainter &canvas)
+{
+    canvas.fillRect(rect(), colour(backColor_));
+    const PieSlice pie = slice();
+    if (!pie.none) {
+        canvas.setBrush(colour(foreColor_));
+        if (BorderStyle() == bsSingle)
+            canvas.setPen(colour(clWindowFrame));
+        else
+            canvas.setPen(Qt::NoPen);
+        const QRect box = toQRect(pie.box);
+        if (pie.whole)
+            canvas.drawEllipse(box);
+        else
+            canvas.drawPie(box, qRound(pie.startDegrees * 16), qRound(pie.spanDegrees * 16));
+    }
+    const QString shown = shownText();
+    if (!shown.isEmpty()) {
+        canvas.setFont(font());
+        canvas.setPen(fontColour());
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    }
+}
+
+}  // namespace qs
