@@ -2,7 +2,9 @@
 # line files, system information and the clock.
 qs_library(qs_platform CORE SOURCES
   app_paths.h app_paths.cpp
+  clock.h clock.cpp
   atomic_file.h atomic_file.cpp
   ini_file.h ini_file.cpp
   line_file.h line_file.cpp
+  sys_info.h sys_info.cpp
   text_codec.h text_codec.cpp)
