@@ -1,0 +1,113 @@
+#include "components/drag_blotter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+
+#include <algorithm>
+
+namespace qs {
+
+namespace {
+
+QColor colourOfRgb(std::uint32_t rgb)
+{
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+// The field colour: an RGB colour number as it is, a system colour from the palette.
+std::uint32_t fieldRgb(int colour, const QPalette &palette)
+{
+    if (colour >= 0)
+        return static_cast<std::uint32_t>(colour) & 0xFFFFFF;
+    const QPalette::ColorRole role = colour == -6 ? QPalette::Base : QPalette::Button;
+    const QColor c = palette.color(QPalette::Active, role);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+}  // namespace
+
+TmeiDragBlotter::TmeiDragBlotter(QWidget *owner) : QWidget(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TmeiDragBlotter::~TmeiDragBlotter()
+{
+    delete outline_;
+}
+
+void TmeiDragBlotter::setColor(int colour)
+{
+    if (colour == color_)
+        return;
+    color_ = colour;
+    update();
+}
+
+void TmeiDragBlotter::setBorderWidth(int width)
+{
+    borderWidth_ = std::max(0, width);
+    setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
+}
+
+void TmeiDragBlotter::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    for (const BlotterFill &fill : blotterPaint(width(), height(), fieldRgb(color_, palette())))
+        p.fillRect(fill.rect, colourOfRgb(fill.rgb));
+}
+
+void TmeiDragBlotter::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit OnMouseDown(event->button(), event->modifiers(), at);
+    if (drag_.dragging())
+        return;
+    QWidget *target = MoveWho == TWhoToMove::mwParent ? parentWidget() : this;
+    if (!target || !drag_.press(MoveWho, event->button(), at, QRect(target->pos(), target->size())))
+        return;
+    target_ = target;
+    // The outline is drawn on the surface the target sits on: its parent, or the screen for a
+    // window.
+    delete outline_;
+    outline_ = new QRubberBand(QRubberBand::Rectangle, target->parentWidget());
+    showOutline(drag_.outline());
+}
+
+void TmeiDragBlotter::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit OnMouseMove(event->modifiers(), at);
+    if (drag_.dragging())
+        showOutline(drag_.move(at));
+}
+
+void TmeiDragBlotter::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit OnMouseUp(event->button(), event->modifiers(), at);
+    const BlotterDrag::Release r = drag_.release(event->button(), at);
+    if (!r.ended)
+        return;
+    delete outline_;
+    if (r.moves && target_) {
+        target_->hide();
+        target_->move(r.newTopLeft);
+        target_->show();
+    }
+    target_ = nullptr;
+}
+
+void TmeiDragBlotter::showOutline(const QRect &outline)
+{
+    if (!outline_)
+        return;
+    outline_->setGeometry(outline);
+    outline_->show();
+    outline_->raise();
+}
+
+}  // namespace qs

@@ -1,0 +1,2 @@
+qs_test(qs_blotter_geometry_tests SOURCES blotter_geometry_test.cpp LIBS qs_drag_blotter_geometry)
+qs_test(qs_blotter_tests GUI SOURCES blotter_test.cpp LIBS qs_drag_blotter)
