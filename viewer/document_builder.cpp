@@ -3,12 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#if __has_include("platform/text_codec.h")
 #include "platform/text_codec.h"
-#define QS_VIEWER_HAS_TEXT_CODEC 1
-#else
-#include <QStringDecoder>
-#endif
 
 namespace quillst {
 namespace {
@@ -418,15 +413,8 @@ void Builder::preformatted()
 
 QString decodeDocumentText(const QByteArray &bytes)
 {
-#ifdef QS_VIEWER_HAS_TEXT_CODEC
-    return qs::decodeDocument(bytes).text;
-#else
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
-#endif
+    // Line ends stay as written: the reader reads every kind of line end itself.
+    return qs::decodeText(bytes);
 }
 
 TBuildResult BuildDocumentFromText(TSectionList &sections, TNameList &names, const QString &text)

@@ -2,6 +2,8 @@
 #include "viewer/imlib221/imlib221.h"
 #include "viewer/text_metrics.h"
 
+#include "platform/app_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -126,33 +128,6 @@ QString localPath(const QString &name)
     return url.toLocalFile();
 }
 
-// A path as written when it exists, else the first entry matching each missing part without
-// regard to case.
-QString resolveCase(const QString &path)
-{
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return path;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    QString done = parts.front().isEmpty() ? QStringLiteral("/") : QString();
-    for (qsizetype i = parts.front().isEmpty() ? 1 : 0; i < parts.size(); ++i) {
-        const QString &part = parts[i];
-        if (part.isEmpty())
-            continue;
-        const QString dirPath = done.isEmpty() ? QStringLiteral(".") : done;
-        QString next = done.isEmpty() ? part : (done.endsWith(QLatin1Char('/')) ? done + part : done + QLatin1Char('/') + part);
-        if (!QFileInfo::exists(next)) {
-            const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &entry : entries)
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = done.isEmpty() ? entry : (done.endsWith(QLatin1Char('/')) ? done + entry : done + QLatin1Char('/') + entry);
-                    break;
-                }
-        }
-        done = next;
-    }
-    return done;
-}
-
 int16_t keepReading(int16_t)
 {
     // Pictures are read to the end without running the event loop in between; only a
@@ -206,6 +181,11 @@ bool TImagingLibrary::bind(const QStringList &directories)
         return true;
     }
     return false;
+}
+
+QStringList TImagingLibrary::defaultDirectories()
+{
+    return {qs::AppPaths::programDir(), qs::AppPaths::systemDir()};
 }
 
 QString TImagingLibrary::boundPath() const
@@ -267,7 +247,7 @@ QString pictureFileName(const QString &src, const QString &basePath)
         }
         path = base + name;
     }
-    return resolveCase(path);
+    return qs::AppPaths::resolve(path);
 }
 
 void MeasurePicture(TLayoutContext &context, const TFont &runFont, TImageObj &picture)

@@ -9,7 +9,7 @@ qs_library(qs_viewer_core CORE
     layout.cpp painting.cpp
     images.h images.cpp imlib221/imlib221.h
     document_builder.h document_builder.cpp
-  LIBS Qt6::Gui)
+  LIBS Qt6::Gui qs_platform)
 
 # PCX pictures, decoded by our own code; linked into the imaging library and its tests.
 qs_library(qs_viewer_pcx CORE
