@@ -1,0 +1,1 @@
+qs_test(qs_tag_commands_tests SOURCES tag_commands_test.cpp LIBS qs_tag_commands)
