@@ -89,7 +89,8 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile:
     if (perms)
         mode = toMode(perms);
 
-    QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    // Short enough that the temporary name stays within the file-name limit.
+    QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return writeErrorText(path, errnoText(errno));

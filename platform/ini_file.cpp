@@ -73,7 +73,7 @@ void IniFile::parse(const QByteArray &bytes) {
 }
 
 QString IniFile::decode(const QByteArray &raw) const {
-    return m_encoding == TextFormat::Utf8 ? QString::fromUtf8(raw) : decodeWindows1252(raw);
+    return m_encoding == TextFormat::Utf8 ? decodeUtf8(raw) : decodeWindows1252(raw);
 }
 
 QByteArray IniFile::encode(const QString &text) const { return encodeText(text, m_encoding); }
@@ -189,6 +189,14 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')))
         return false;
 
+    // A Windows-1252 file that cannot hold the new text becomes UTF-8, every line re-encoded
+    // from its characters, rather than losing the text to question marks.
+    bool fits = true;
+    if (m_encoding == TextFormat::Windows1252)
+        encodeWindows1252(section + key + value, &fits);
+    if (!fits)
+        convertToUtf8();
+
     const int i = findKey(section, key);
     if (i >= 0) {
         Line &l = m_lines[i];
@@ -217,6 +225,14 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         insertLine(int(m_lines.size()), keyLine);
     }
     return true;
+}
+
+void IniFile::convertToUtf8() {
+    for (Line &l : m_lines)
+        l.raw = decode(l.raw).toUtf8();
+    m_encoding = TextFormat::Utf8;
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        parseLine(m_lines[i], i == 0);
 }
 
 bool IniFile::writeInteger(const QString &section, const QString &key, long long value) {

@@ -34,6 +34,7 @@ public:
     // of its section, a new section at the end of the file. Returns false, changing nothing,
     // for a name or value that could not be read back as written: an empty section or key, a
     // line break anywhere, "]" in a section name, "=" in a key, a key beginning with "[" or ";".
+    // A Windows-1252 file that cannot hold the text is turned into UTF-8 as a whole.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, long long value);
 
@@ -60,6 +61,7 @@ private:
     void parse(const QByteArray &bytes);
     void parseLine(Line &line, bool first) const;
     void insertLine(int at, const QString &text);
+    void convertToUtf8();
     QString decode(const QByteArray &raw) const;
     QByteArray encode(const QString &text) const;
     int findKey(const QString &section, const QString &key) const;  // line index or -1

@@ -1,5 +1,7 @@
 #include "platform/text_codec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace qs {
@@ -64,6 +66,11 @@ bool isValidUtf8(const QByteArray &bytes) {
     return true;
 }
 
+QString decodeUtf8(const QByteArray &bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QString decodeWindows1252(const QByteArray &bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *d = out.data();
@@ -94,7 +101,7 @@ QString decodeText(const QByteArray &bytes, TextFormat::Encoding *encoding) {
     const bool utf8 = isValidUtf8(body);
     if (encoding)
         *encoding = utf8 ? TextFormat::Utf8 : TextFormat::Windows1252;
-    return utf8 ? QString::fromUtf8(body) : decodeWindows1252(bytes);
+    return utf8 ? decodeUtf8(body) : decodeWindows1252(bytes);
 }
 
 QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *lossless) {

@@ -45,6 +45,8 @@ QString decodeText(const QByteArray &bytes, TextFormat::Encoding *encoding = nul
 // text in encoding; a character Windows-1252 cannot hold is "?" and clears *lossless.
 QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *lossless = nullptr);
 
+// UTF-8 to text keeping every character, a leading U+FEFF included (QString::fromUtf8 drops it).
+QString decodeUtf8(const QByteArray &bytes);
 QString decodeWindows1252(const QByteArray &bytes);
 QByteArray encodeWindows1252(const QString &text, bool *lossless = nullptr);
 

@@ -37,6 +37,12 @@ TEST_F(AtomicFileTest, WritesNewAndReplacesOldWithoutLeavingTemporaries) {
     EXPECT_EQ(entries(), QStringList({"doc.htm", "home"}));
 }
 
+TEST_F(AtomicFileTest, NameAtTheFileNameLimit) {
+    const QString path = dir() + "/" + QString(255, 'n');
+    ASSERT_EQ(writeFileAtomically(path, "long"), "");
+    EXPECT_EQ(readAll(path), "long");
+}
+
 TEST_F(AtomicFileTest, ModeIsGivenOrKept) {
     const QString path = dir() + "/f";
     ASSERT_EQ(writeFileAtomically(path, "a", kPrivateFileMode), "");

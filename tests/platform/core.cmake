@@ -6,6 +6,7 @@ qs_test(qs_platform_tests SOURCES
   clock_test.cpp
   ini_file_test.cpp
   line_file_test.cpp
+  round_trip_test.cpp
   sys_info_test.cpp
   text_codec_test.cpp
   LIBS qs_platform)

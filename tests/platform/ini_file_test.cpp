@@ -190,6 +190,15 @@ TEST_F(IniFileTest, Windows1252FileKeepsItsEncoding) {
     EXPECT_EQ(ini.bytes(), "[Userinfo]\r\nname=Zo\xeb \x80\r\ncity=K\xf6ln\r\n");
 }
 
+TEST_F(IniFileTest, Windows1252FileThatCannotHoldANewValueBecomesUtf8) {
+    IniFile ini = load("[Userinfo]\r\nname=Ren\xe9\r\ncity=K\xf6ln\r\n");
+    ASSERT_TRUE(ini.writeString("userinfo", "name", QString::fromUtf8("\u0141ukasz")));
+    EXPECT_EQ(ini.bytes(), "[Userinfo]\r\nname=\xc5\x81ukasz\r\ncity=K\xc3\xb6ln\r\n");
+    EXPECT_EQ(ini.readString("userinfo", "city", ""), QString::fromUtf8("K\u00f6ln"));
+    ASSERT_EQ(ini.save(), "");
+    EXPECT_EQ(IniFile(path()).readString("userinfo", "name", ""), QString::fromUtf8("\u0141ukasz"));
+}
+
 TEST_F(IniFileTest, Utf8FileWithByteOrderMark) {
     IniFile ini = load("\xEF\xBB\xBF[Fonts]\r\nEditfont=Courier New\r\n");
     EXPECT_EQ(ini.readString("fonts", "editfont", "<>"), "Courier New");

@@ -20,6 +20,7 @@ TEST(TextCodecTest, OpeningAndSavingAnUnchangedFileGivesIdenticalBytes) {
         {"UTF-8 LF no final", "a\n\xe2\x82\xac", E::Utf8, false, false, false},
         {"UTF-8 BOM", "\xEF\xBB\xBF" "a\r\n", E::Utf8, true, true, true},
         {"BOM only", "\xEF\xBB\xBF", E::Utf8, true, false, true},
+        {"two BOMs: the second is text", "\xEF\xBB\xBF\xEF\xBB\xBFx", E::Utf8, true, false, true},
         {"1252 CR LF final", "caf\xe9\r\n\x80\x93\r\n", E::Windows1252, true, true, false},
         {"1252 LF no final", "caf\xe9\nx", E::Windows1252, false, false, false},
         {"1252 with a BOM-like start", "\xEF\xBB\xBF\xe9\r\n", E::Windows1252, true, true, false},
@@ -55,6 +56,7 @@ TEST(TextCodecTest, TextHoldsLfBreaksWithoutTheFinalOne) {
         {"a\nb", "a\nb"},
         {"caf\xe9\r\n", QString::fromUtf8("caf\u00e9")},
         {"\xEF\xBB\xBFx", "x"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", QString::fromUtf8("\uFEFFx")},
         {"a\r\nb\n", "a\r\nb"},  // mixed: the CR stays so the bytes come back
     };
     for (const Case &c : cases)
