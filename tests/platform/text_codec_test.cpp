@@ -56,7 +56,7 @@ TEST(TextCodecTest, TextHoldsLfBreaksWithoutTheFinalOne) {
         {"a\nb", "a\nb"},
         {"caf\xe9\r\n", QString::fromUtf8("caf\u00e9")},
         {"\xEF\xBB\xBFx", "x"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFx", QString::fromUtf8("\uFEFFx")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", QString(QChar(0xFEFF)) + "x"},
         {"a\r\nb\n", "a\r\nb"},  // mixed: the CR stays so the bytes come back
     };
     for (const Case &c : cases)
