@@ -1,0 +1,167 @@
+// Reply lines, listing lines, the PORT argument and the socket error names.
+#include "ftpclient/ftp_data.h"
+#include "ftpclient/ftp_listing.h"
+#include "ftpclient/ftp_reply.h"
+#include "ftpclient/winsock.h"
+
+#include <gtest/gtest.h>
+
+using namespace qvftp;
+
+TEST(FtpLineSplitter, EndsLinesAtCrLfLfAndCr)
+{
+    struct Case { QList<QByteArray> pieces; QList<QByteArray> lines; QByteArray partial; };
+    const Case cases[] = {
+        {{"220 a\r\n"}, {"220 a"}, ""},
+        {{"220 a\n230 b\n"}, {"220 a", "230 b"}, ""},
+        {{"220 a\r", "\n230 b\r\n"}, {"220 a", "230 b"}, ""},
+        {{"220 a\r230 b\r"}, {"220 a", "230 b"}, ""},
+        {{"220 a\r\n\r\n"}, {"220 a", ""}, ""},
+        {{"22", "0 spl", "it\r\n25"}, {"220 split"}, "25"},
+        {{QByteArray("2\0 x\r\n", 6)}, {QByteArray("2\0 x", 4)}, ""},
+    };
+    for (const Case &c : cases) {
+        FtpLineSplitter s;
+        QList<QByteArray> lines;
+        for (const QByteArray &p : c.pieces)
+            lines += s.feed(p.constData(), p.size());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(s.partial(), c.partial);
+        EXPECT_FALSE(s.overflowed());
+    }
+}
+
+TEST(FtpLineSplitter, OverlongLineOverflows)
+{
+    FtpLineSplitter s;
+    QByteArray big(FtpLineSplitter::MaxLine, 'x');
+    EXPECT_TRUE(s.feed(big.constData(), big.size()).isEmpty());
+    EXPECT_FALSE(s.overflowed());
+    EXPECT_TRUE(s.feed("y", 1).isEmpty());
+    EXPECT_TRUE(s.overflowed());
+}
+
+TEST(FtpReplyAssembler, MultiLineRepliesEndAtTheirOwnCode)
+{
+    struct Case {
+        const char *name;
+        QList<QByteArray> lines;
+        QList<int> codes;   // the replies that come out, by code (0 = not a reply line)
+    };
+    const Case cases[] = {
+        {"single", {"200 ok"}, {200}},
+        {"bare code", {"200"}, {200}},
+        {"empty lines are no replies", {"", "200 ok"}, {200}},
+        {"multi-line", {"220-a", "b", "220 c"}, {220}},
+        {"other codes inside", {"220-a", "230 not the end", "220-still inside", "220 end"}, {220}},
+        {"code with more after it is not the end", {"211-a", "2110 x", "211x", "211"}, {211}},
+        {"two replies", {"150-a", "150 b", "226 c"}, {150, 226}},
+        {"garbage is a line with no code", {"hello"}, {0}},
+        {"four digits is no code", {"2000 x"}, {0}},
+        {"code out of range", {"600 x", "099 y"}, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpReplyAssembler a;
+        QList<int> codes;
+        for (const QByteArray &line : c.lines)
+            if (auto r = a.feed(line))
+                codes << r->code;
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_FALSE(a.inMultiLine());
+    }
+}
+
+TEST(FtpReplyAssembler, ReplyKeepsItsLastLine)
+{
+    FtpReplyAssembler a;
+    EXPECT_FALSE(a.feed("257-first"));
+    auto r = a.feed("257 \"/pub\" is current");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->kind, 2);
+    EXPECT_EQ(r->line, QByteArray("257 \"/pub\" is current"));
+}
+
+TEST(FtpListing, RealServerLines)
+{
+    struct Case { const char *line; const char *name; bool dir; bool link; };
+    const Case cases[] = {
+        // ls -l with owner and group, time or year
+        {"-rw-r--r--   1 owner    group        1234 Jan 01 12:00 index.htm", "index.htm", false, false},
+        {"drwxr-xr-x    3 ftp      ftp          4096 Mar 14  2019 pub", "pub", true, false},
+        {"-rw-r--r--   1 owner    group   123456789 Dec 31  1999 old file.txt", "old file.txt", false, false},
+        // without group
+        {"-rw-r--r--   1 owner        1234 Jan  1 12:00 nogroup.txt", "nogroup.txt", false, false},
+        // names with blanks, leading digits, trailing blanks kept
+        {"-rw-r--r--   1 a b 10 Feb 29 00:00 2019 report final.pdf", "2019 report final.pdf", false, false},
+        {"-rw-r--r--   1 a b 10 Feb  3 09:15 trailing blank ", "trailing blank ", false, false},
+        {"drwxrwxr-x   2 www-data www-data 4096 Sep  9 09:09 My Documents", "My Documents", true, false},
+        // links: the link's own name
+        {"lrwxrwxrwx   1 root     root           11 May  5  2020 www -> /var/www/html", "www", false, true},
+        {"lrwxrwxrwx   1 root     root           11 May  5 10:20 a b -> c d", "a b", false, true},
+        // "->" in a plain file name is part of the name
+        {"-rw-r--r--   1 a b 10 Feb  3 09:15 x->y.txt", "x->y.txt", false, false},
+        // ACL marks, sticky bits, ISO dates
+        {"drwxrwxrwt+  9 root root 4096 Jan 10 08:00 tmp", "tmp", true, false},
+        {"-rw-r--r--.  1 user user 2048 2023-05-06 12:34 iso date.txt", "iso date.txt", false, false},
+        // DOS / IIS
+        {"01-15-20  10:30AM       <DIR>          Program Files", "Program Files", true, false},
+        {"12-31-1999  11:59PM             123456 readme.txt", "readme.txt", false, false},
+        {"04-27-21  09:05          1024 old style.doc", "old style.doc", false, false},
+        // unknown forms fall back to the last word; short lines hold nothing
+        {"dunknown format line here", "here", true, false},
+        {"total 12", "", false, false},
+        {"12345678901234567890", "", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        ListEntry e = parseListLine(QString::fromUtf8(c.line));
+        EXPECT_EQ(e.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(e.isDirectory, c.dir);
+        EXPECT_EQ(e.isLink, c.link);
+    }
+}
+
+TEST(FtpListing, ParseListNameTakesTheLastWord)
+{
+    struct Case { const char *line; const char *name; };
+    const Case cases[] = {
+        {"a b c", "c"},
+        {"a b link -> target", "link"},
+        {"a b name   ", "name"},
+        {"nospaceatall", "nospaceatall"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ParseListName(QString::fromUtf8(c.line)), QString::fromUtf8(c.name)) << c.line;
+}
+
+TEST(FtpPortArgument, AddressAndPortInSixNumbers)
+{
+    struct Case { const char *address; uint16_t port; const char *argument; };
+    const Case cases[] = {
+        {"192.168.1.5", 1030, "192,168,1,5,4,6"},
+        {"127.0.0.1", 0, "127,0,0,1,0,0"},
+        {"10.0.0.1", 255, "10,0,0,1,0,255"},
+        {"10.0.0.1", 256, "10,0,0,1,1,0"},
+        {"255.255.255.255", 65535, "255,255,255,255,255,255"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatPortArgument(QString::fromLatin1(c.address), c.port), QString::fromLatin1(c.argument));
+}
+
+TEST(WinsockErrorName, KnownCodesHaveNamesOthersNone)
+{
+    struct Case { int code; const char *name; };
+    const Case cases[] = {
+        {10004, "WSAEINTR"},          {10035, "WSAEWOULDBLOCK"},  {10048, "WSAEADDRINUSE"},
+        {10061, "WSAECONNREFUSED"},   {10071, "WSAEREMOTE"},      {10093, "WSANOTINITIALISED"},
+        {11001, "WSAHOST_NOT_FOUND"}, {11004, "WSANO_DATA"},      {10000, ""},
+        {10072, ""},                  {10090, ""},                {11005, ""},  {0, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WinsockErrorName(c.code), QString::fromLatin1(c.name)) << c.code;
+    int named = 0;
+    for (int code = 10000; code < 11100; ++code)
+        named += WinsockErrorName(code).isEmpty() ? 0 : 1;
+    EXPECT_EQ(named, 49);
+}
