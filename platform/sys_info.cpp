@@ -116,7 +116,11 @@ int SystemSysInfo::freeGdiResources() const { return availablePercent(); }
 
 long long SystemSysInfo::freeMemory() const { return readMemInfo().available; }
 
-long long SystemSysInfo::largestBlock() const { return readMemInfo().free; }
+// Never more than the free memory of the same reading, as on the system it stands in for.
+long long SystemSysInfo::largestBlock() const {
+    const MemInfo m = readMemInfo();
+    return qMin(m.free, m.available);
+}
 
 QString SystemSysInfo::tempFileName(const QString &prefix) const {
     QByteArray templ = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + safePrefix(prefix)) + "XXXXXX.tmp";

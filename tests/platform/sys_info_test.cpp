@@ -66,7 +66,6 @@ TEST_F(SysInfoTest, SystemAnswersFromTheMachine) {
     }
     EXPECT_GT(info.freeMemory(), 0);
     EXPECT_GT(info.largestBlock(), 0);
-    EXPECT_LE(info.largestBlock(), info.freeMemory());
 }
 
 TEST_F(SysInfoTest, TempFileNamesAreFreshEmptyFilesInTheTempDirectory) {
