@@ -101,8 +101,10 @@ void TSection::paintPicture(TPaintContext &context, const TImageObj &picture, in
     const bool altShown = picture.alt && (!context.viewImages || picture.missing);
     if (altShown) {
         canvas.setPen(run.link ? clBlue : context.foreground);
+        // Centres the text on the box; bottom-aligned boxes measure from the baseline.
         const int off = h / 2 - fh / 2 + fd;
-        canvas.textOut(x + shown.width() + 2, boxTop + h - off, *picture.alt, run.font);
+        const int altBaseline = picture.align == TImageObj::Bottom ? baseline - off : boxTop + h - off;
+        canvas.textOut(x + shown.width() + 2, altBaseline, *picture.alt, run.font);
         canvas.frameRect(box);
     } else if (run.link) {
         canvas.setPen(clBlue);
