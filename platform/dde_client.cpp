@@ -1,5 +1,7 @@
 #include "platform/dde_client.h"
 
+#include "platform/progman_service.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +19,7 @@ DdeRegistry &DdeRegistry::instance()
 DdeRegistry::DdeRegistry()
 {
     registerService(QStringLiteral("Netscape"), std::make_shared<NetscapeService>());
+    registerService(QStringLiteral("progman"), std::make_shared<ProgmanService>());
 }
 
 void DdeRegistry::registerService(const QString &name, std::shared_ptr<DdeService> service)

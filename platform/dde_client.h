@@ -3,8 +3,9 @@
 //
 // Programs talk to other programs through named services and topics, as they did over DDEML.
 // Here a service is an object registered under its name; two are built in: "Netscape" (topic
-// "WWW_OpenURL": opens the requested document in the user's web browser) and, once the
-// installer registers it, "progman". Tests register fakes in their place.
+// "WWW_OpenURL": opens the requested document in the user's web browser) and
+// "progman" (Program Manager groups and items become desktop menu entries: progman_service.h).
+// Tests register fakes in their place.
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,5 @@
 #include "platform/dde_client.h"
+#include "platform/progman_service.h"
 
 #include <QDir>
 #include <QUrl>
@@ -33,7 +34,8 @@ protected:
         // Put the built-in service back for the next test.
         qs::DdeRegistry::instance().registerService(QStringLiteral("Netscape"),
                                                     std::make_shared<qs::NetscapeService>());
-        qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), nullptr);
+        qs::DdeRegistry::instance().registerService(QStringLiteral("progman"),
+                                                    std::make_shared<qs::ProgmanService>());
     }
 };
 
@@ -59,6 +61,7 @@ TEST_F(DdeTest, ConversationReachesTheRegisteredServiceOnlyWhenOpen)
 
 TEST_F(DdeTest, NoServiceMeansNothingIsSent)
 {
+    qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), nullptr);
     qs::TDdeClientConv conv;
     EXPECT_FALSE(conv.SetLink(QStringLiteral("progman"), QString()));
     EXPECT_FALSE(conv.ExecuteMacro(QStringLiteral("[CreateGroup(x)]")));

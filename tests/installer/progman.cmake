@@ -1,0 +1,1 @@
+qs_test(qs_progman_tests SOURCES progman_test.cpp LIBS qs_progman)

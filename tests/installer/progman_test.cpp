@@ -1,0 +1,145 @@
+#include "installer/progman.h"
+#include "platform/progman_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingProgman : public qs::DdeService {
+public:
+    QStringList commands;
+    bool accept = true;
+    bool acceptsTopic(const QString &topic) const override { return topic.isEmpty(); }
+    std::optional<QString> request(const QString &, const QString &, int) override { return std::nullopt; }
+    bool execute(const QString &, const QString &command) override
+    {
+        commands << command;
+        return accept;
+    }
+};
+
+class ProgmanTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), std::make_shared<qs::ProgmanService>());
+    }
+};
+
+TEST_F(ProgmanTest, SendsTheExactCommandStrings)
+{
+    auto fake = std::make_shared<RecordingProgman>();
+    qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), fake);
+    qsinstall::TProgMan progman;
+    progman.OpenConversation();
+    progman.CreateGroup(QStringLiteral("Quorvex products"));
+    progman.AddItem(QStringLiteral("/opt/q/quillst"), QStringLiteral("QUILLSTEAD"), QString());
+    progman.AddItem(QStringLiteral("/opt/q/new.htm"), QStringLiteral("whats new"), QStringLiteral("/opt/q/html.png"));
+    progman.AddItem(QStringLiteral("/opt/q/x"), QString(), QString());
+    progman.ShowGroup = false;
+    progman.CreateGroup(QStringLiteral("G2"));
+    progman.CloseConversation();
+    progman.AddItem(QStringLiteral("after close"), QString(), QString());
+
+    EXPECT_EQ(fake->commands, (QStringList{
+        "[CreateGroup(Quorvex products)]\r\n", "[ShowGroup(Quorvex products,3)]\r\n",
+        "[AddItem(/opt/q/quillst,QUILLSTEAD)]\r\n", "[AddItem(/opt/q/new.htm,whats new,/opt/q/html.png)]\r\n",
+        "[AddItem(/opt/q/x)]\r\n", "[CreateGroup(G2)]\r\n"}));
+}
+
+TEST_F(ProgmanTest, FailuresReachTheErrorEventsOnlyWhenAssigned)
+{
+    auto fake = std::make_shared<RecordingProgman>();
+    fake->accept = false;
+    qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), fake);
+    qsinstall::TProgMan progman;
+    progman.OpenConversation();
+    progman.CreateGroup(QStringLiteral("G"));  // unassigned events: silent
+    int groupErrors = 0, itemErrors = 0;
+    progman.OnGroupError = [&](qsinstall::TProgMan *) { ++groupErrors; };
+    progman.OnItemError = [&](qsinstall::TProgMan *) { ++itemErrors; };
+    progman.CreateGroup(QStringLiteral("G"));
+    progman.AddItem(QStringLiteral("/a"), QStringLiteral("A"), QString());
+    EXPECT_EQ(groupErrors, 1);
+    EXPECT_EQ(itemErrors, 1);
+    EXPECT_EQ(fake->commands.size(), 3);  // no ShowGroup after a failed CreateGroup
+
+    qs::DdeRegistry::instance().registerService(QStringLiteral("progman"), nullptr);
+    progman.OpenConversation();
+    progman.AddItem(QStringLiteral("/a"), QStringLiteral("A"), QString());
+    EXPECT_EQ(itemErrors, 2);
+}
+
+TEST_F(ProgmanTest, BuiltInServiceWritesValidDesktopEntries)
+{
+    QTemporaryDir home;
+    const QString apps = home.filePath("share/applications");
+    qs::DdeRegistry::instance().registerService(
+        QStringLiteral("progman"),
+        std::make_shared<qs::ProgmanService>(qs::ProgmanService::Places{
+            apps, home.filePath("share/desktop-directories"), home.filePath("config/menus/applications-merged")}));
+
+    const QString install = home.filePath("Quill Stead $dir");
+    QDir().mkpath(install);
+    QFile program(install + "/quillst");
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    qsinstall::TProgMan progman;
+    progman.OpenConversation();
+    progman.CreateGroup(QStringLiteral("Quorvex products"));
+    progman.AddItem(install + "/quillst", QStringLiteral("QUILLSTEAD"), QString());
+    progman.AddItem(install + "/help.htm", QStringLiteral("help on quillstead"), install + "/html.png");
+    progman.AddItem(install + "/new.htm", QStringLiteral("what's \"new\" 100%"), QString());
+    progman.CloseConversation();
+
+    const QStringList entries = QDir(apps).entryList({"*.desktop"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(entries.size(), 3) << entries.join(' ').toStdString();
+    for (const QString &e : entries)
+        EXPECT_TRUE(e.startsWith("quillstead-quorvex_products-")) << e.toStdString();
+
+    QFile main(apps + "/quillstead-quorvex_products-quillstead.desktop");
+    ASSERT_TRUE(main.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(main.readAll());
+    QString escaped = install;
+    escaped.replace("$", "\\\\$");
+    EXPECT_TRUE(text.contains("Exec=\"" + escaped + "/quillst\"\n")) << text.toStdString();
+
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is in the package list";
+    for (const QString &e : entries) {
+        QProcess check;
+        check.start(validator, {apps + "/" + e});
+        ASSERT_TRUE(check.waitForFinished(10000));
+        EXPECT_EQ(check.exitCode(), 0) << e.toStdString() << ": " << check.readAllStandardOutput().toStdString();
+    }
+}
+
+TEST(ProgmanCommands, ParseAndEscape)
+{
+    QString name;
+    QStringList args;
+    ASSERT_TRUE(qs::ProgmanService::parseCommand("[AddItem(/a b,Name,/i.png)]\r\n", &name, &args));
+    EXPECT_EQ(name, "AddItem");
+    EXPECT_EQ(args, (QStringList{"/a b", "Name", "/i.png"}));
+    EXPECT_FALSE(qs::ProgmanService::parseCommand("AddItem(/a)", &name, &args));
+    EXPECT_FALSE(qs::ProgmanService::parseCommand("[(x)]", &name, &args));
+
+    struct Case { QString in, safe; };
+    for (const Case &c : {Case{"../../etc/passwd", "_etc_passwd"}, Case{"Quorvex products", "quorvex_products"},
+                          Case{"", "_"}, Case{"a/b\nc", "a_b_c"}})
+        EXPECT_EQ(qs::ProgmanService::safeFileName(c.in), c.safe) << c.in.toStdString();
+    EXPECT_EQ(qs::ProgmanService::quoteExecArgument("/usr/bin/x"), "/usr/bin/x");
+    EXPECT_EQ(qs::ProgmanService::quoteExecArgument("/a b/\"$x`\\"), "\"/a b/\\\"\\$x\\`\\\\\"");
+    EXPECT_EQ(qs::ProgmanService::quoteExecArgument("/50%"), "/50%%");
+    EXPECT_EQ(qs::ProgmanService::escapeString(" a\\b\nc"), "\\sa\\\\b\\nc");
+}
+
+}  // namespace

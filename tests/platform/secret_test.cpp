@@ -1,0 +1,101 @@
+#include "platform/secret_store.h"
+#include "platform/site_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SecretTest : public ::testing::Test {
+protected:
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QByteArray bytes(const QString &file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SecretTest, ProtectedValuesOpenOnlyWithTheirKey)
+{
+    const qs::SecretStore store(path("user.key"));
+    const qs::SecretStore stranger(path("other.key"));
+    for (const QString &plain : {QStringLiteral("s3cret"), QStringLiteral("pässwörd with blanks"), QString()}) {
+        const QString sealed = store.protect(plain);
+        ASSERT_TRUE(qs::SecretStore::isProtected(sealed));
+        if (!plain.isEmpty()) {
+            EXPECT_FALSE(sealed.contains(plain));
+        }
+        EXPECT_EQ(store.unprotect(sealed), plain);
+        EXPECT_EQ(stranger.unprotect(sealed), QString()) << "another user's key must not open it";
+    }
+    // Two seals of one value differ (fresh nonce), and both open.
+    EXPECT_NE(store.protect(QStringLiteral("a")), store.protect(QStringLiteral("a")));
+    EXPECT_EQ(QFileInfo(path("user.key")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(SecretTest, TamperedOrForeignValuesReadAsEmptyAndPlainOnesAsTheyStand)
+{
+    const qs::SecretStore store(path("user.key"));
+    QString sealed = store.protect(QStringLiteral("hunter2"));
+    QString flipped = sealed;
+    const qsizetype at = flipped.size() - 3;
+    flipped[at] = flipped[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    struct Case { QString stored; QString expected; };
+    const Case cases[] = {
+        {flipped, QString()},
+        {sealed.left(sealed.size() - 8), QString()},
+        {qs::SecretStore::kPrefix, QString()},
+        {qs::SecretStore::kPrefix + QStringLiteral("!!not base64!!"), QString()},
+        {QStringLiteral("legacy-plain"), QStringLiteral("legacy-plain")},
+        {QString(), QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(store.unprotect(c.stored), c.expected) << c.stored.toStdString();
+}
+
+TEST_F(SecretTest, SiteListRoundTripsWithoutPasswordsInTheClear)
+{
+    const qs::SecretStore store(path("user.key"));
+    const QList<qs::SiteRecord> sites = {
+        {QStringLiteral("ftp.example.org"), QStringLiteral("ann"), QStringLiteral("TopSecret1")},
+        {QStringLiteral("127.0.0.1"), QStringLiteral("anonymous"), QStringLiteral("ann@example.org")},
+        {QStringLiteral("host3"), QString(), QString()},
+    };
+    const QString file = path("ftp_lst.ftp");
+    ASSERT_EQ(qs::writeSiteList(file, sites, store), QString());
+    EXPECT_EQ(qs::readSiteList(file, store), sites);
+    const QByteArray onDisk = bytes(file);
+    EXPECT_FALSE(onDisk.contains("TopSecret1"));
+    EXPECT_FALSE(onDisk.contains("ann@example.org"));
+    EXPECT_EQ(onDisk.count("\r\n"), 9);
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(SecretTest, SiteListReadsOldFilesAndRefusesLineBreaks)
+{
+    const qs::SecretStore store(path("user.key"));
+    const QString file = path("ftp_lst.ftp");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ftp.old.net\r\nbob\r\nplainpw\r\nsecond.net\r\n");
+    }
+    const QList<qs::SiteRecord> expected = {
+        {QStringLiteral("ftp.old.net"), QStringLiteral("bob"), QStringLiteral("plainpw")},
+        {QStringLiteral("second.net"), QString(), QString()},
+    };
+    EXPECT_EQ(qs::readSiteList(file, store), expected);
+    EXPECT_TRUE(qs::readSiteList(path("missing.ftp"), store).isEmpty());
+
+    const QByteArray before = bytes(file);
+    const QList<qs::SiteRecord> hostile = {{QStringLiteral("a\r\nb"), QStringLiteral("u"), QStringLiteral("p")}};
+    EXPECT_NE(qs::writeSiteList(file, hostile, store), QString());
+    EXPECT_EQ(bytes(file), before) << "a refused write leaves the old file";
+}
+
+}  // namespace
