@@ -1,0 +1,58 @@
+#include "editor/form_registry.h"
+
+#include "dialogs/info_screen.h"
+#include "editor/main_window.h"
+
+#include <functional>
+#include <vector>
+
+namespace quillst {
+
+namespace {
+
+std::vector<std::function<void()>> &destroyers()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+// Creates a form into its global and remembers how to delete it.
+template <typename Form>
+void create(Form *&global)
+{
+    global = new Form();
+    destroyers().push_back([&global] {
+        delete global;
+        global = nullptr;
+    });
+}
+
+}  // namespace
+
+void initialiseUnits()
+{
+    // One line per unit, in this order: colour helpers, the viewer's pictures and imaging
+    // library, the balloon-hint defaults, the transition image's random seed.
+}
+
+void createForms()
+{
+    // Start-up order: TForm1, TForm3, TForm4, TForm2, TForm7, TForm8, TForm9, TForm10, TForm11,
+    // TForm13, TForm15, TForm16, TForm17, TForm18, TForm19, TForm20, TForm22, TForm23, TForm24,
+    // TForm25, TForm26, TForm27, TForm28, TForm29, TForm30, TForm31, TForm32, TForm33,
+    // Tindexwizard, Twinstatus, TGuestform, Timagemap, TForm39, TForm40, TForm41, TForm42,
+    // TForm43, TForm45, TForm46. Each form joins with one line at its place.
+    create(Form1);
+    create(Form29);
+}
+
+void destroyForms()
+{
+    auto &list = destroyers();
+    while (!list.empty()) {
+        list.back()();
+        list.pop_back();
+    }
+}
+
+}  // namespace quillst

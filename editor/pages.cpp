@@ -1,0 +1,95 @@
+#include "editor/pages.h"
+
+#include "platform/atomic_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillst {
+
+QString tabCaption(int page, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("Untitled [%1]").arg(page + 1);
+    return fileNameOnly(fileName);
+}
+
+QString statusMessage(const QString &fileName)
+{
+    return QStringLiteral("Current filename : ") + fileName;
+}
+
+QString fileNameOnly(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+Pages::Pages(std::array<PageBuffer *, kPageCount> buffers) : buffers_(buffers)
+{
+    formats_.fill(qs::newDocumentFormat());
+}
+
+void Pages::setActivePage(int page)
+{
+    if (page >= 0 && page < kPageCount)
+        active_ = page;
+}
+
+void Pages::setPageFileName(int page, const QString &fileName)
+{
+    names_.at(page) = fileName;
+    if (onCaption)
+        onCaption(page, caption(page));
+}
+
+QString Pages::SavePage(int page)
+{
+    const QString &name = names_.at(page);
+    if (name.isEmpty())
+        return QStringLiteral("No file name for page %1").arg(page + 1);
+    // The page holds the file's final line break itself, so the codec adds none.
+    TextFormat format = formats_.at(page);
+    format.finalBreak = false;
+    bool lossless = true;
+    QByteArray bytes = qs::encodeDocument(buffer(page).text(), format, &lossless);
+    if (!lossless) {
+        // Text typed into a Windows-1252 page that the code page cannot hold: keep every
+        // character by writing the file as UTF-8 from now on.
+        format.encoding = TextFormat::Utf8;
+        bytes = qs::encodeDocument(buffer(page).text(), format);
+    }
+    const QString error = qs::writeFileAtomically(name, bytes);
+    if (!error.isEmpty())
+        return error;
+    formats_.at(page) = format;
+    if (onCaption)
+        onCaption(page, caption(page));
+    return QString();
+}
+
+QString Pages::LoadPage(int page)
+{
+    return LoadPage(page, names_.at(page));
+}
+
+QString Pages::LoadPage(int page, const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || info.isDir())
+        return QStringLiteral("Cannot open file %1").arg(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot open file %1: %2").arg(fileName, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString());
+    const qs::DecodedText decoded = qs::decodeDocument(bytes);
+    // The page shows the file as it is, its final line break included.
+    buffer(page).setText(decoded.format.finalBreak ? decoded.text + QLatin1Char('\n') : decoded.text);
+    formats_.at(page) = decoded.format;
+    setPageFileName(page, fileName);
+    return QString();
+}
+
+}  // namespace quillst

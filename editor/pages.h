@@ -1,0 +1,62 @@
+#pragma once
+// The three document pages: each page's buffer, file name and file format, its tab caption
+// and the status message; loading and saving a page through the document codec.
+
+#include "editor/page_buffer.h"
+#include "platform/text_codec.h"
+
+#include <array>
+#include <functional>
+
+namespace quillst {
+
+inline constexpr int kPageCount = 3;
+using qs::TextFormat;
+
+// "Untitled [k+1]" for an unnamed page, else the file's name without its directory.
+QString tabCaption(int page, const QString &fileName);
+// The status bar's left message for a page file name.
+QString statusMessage(const QString &fileName);
+// The name of a file without its directory ("/" or "\" separated).
+QString fileNameOnly(const QString &path);
+
+class Pages {
+public:
+    // The buffers belong to the caller and outlive the pages.
+    explicit Pages(std::array<PageBuffer *, kPageCount> buffers);
+
+    PageBuffer &buffer(int page) const { return *buffers_.at(page); }
+
+    // The page whose file name the status message shows (the notebook's page index).
+    int activePage() const { return active_; }
+    void setActivePage(int page);
+
+    // Full file name as the commands set it; empty for an unnamed page.
+    QString PageFileName(int page) const { return names_.at(page); }
+    // Names a page (or clears its name with ""), and shows the caption that goes with it.
+    void setPageFileName(int page, const QString &fileName);
+    QString caption(int page) const { return tabCaption(page, names_.at(page)); }
+    QString status() const { return statusMessage(names_.at(active_)); }
+    // The encoding and line-break style the page's file was read in; new pages use CR LF UTF-8.
+    TextFormat format(int page) const { return formats_.at(page); }
+
+    // Writes the page's text to its file (created or replaced whole) and shows its caption.
+    // Returns "" or an error text; on error the file, text and caption stay as they were.
+    QString SavePage(int page);
+    // Reads the page's file into the page and shows its caption.
+    QString LoadPage(int page);
+    // Reads fileName into the page; only when that succeeds does the page take the name.
+    // On error the page keeps its text and its name.
+    QString LoadPage(int page, const QString &fileName);
+
+    // Called with (page, caption) whenever a caption may have changed.
+    std::function<void(int, const QString &)> onCaption;
+
+private:
+    std::array<PageBuffer *, kPageCount> buffers_;
+    std::array<QString, kPageCount> names_;
+    std::array<TextFormat, kPageCount> formats_;
+    int active_ = 0;
+};
+
+}  // namespace quillst

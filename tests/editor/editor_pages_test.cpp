@@ -1,0 +1,161 @@
+// Page operations on the plain buffer, the page model's names and captions, and loading and
+// saving pages through the document codec.
+#include "editor/page_lines.h"
+#include "editor/pages.h"
+#include "tests/editor/page_cases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using quillst::PlainPageBuffer;
+
+TEST(PlainPage, SharedCases)
+{
+    quillst_test::runPageCases([](const QString &text) { return std::make_unique<PlainPageBuffer>(text); });
+}
+
+// Line numbers count wrapped pieces; the text keeps only its real breaks.
+TEST(PlainPage, LinesAreTheWrappedPieces)
+{
+    PlainPageBuffer page(QStringLiteral("abcdefghij\nxy"), 4);
+    EXPECT_EQ(quillst::lineCount(page), 4);
+    EXPECT_EQ(quillst::lineText(page, 1), QStringLiteral("efgh"));
+    EXPECT_EQ(quillst::lineText(page, 2), QStringLiteral("ij"));
+    quillst::insertLine(page, 1, QStringLiteral("Z"));
+    EXPECT_EQ(page.text(), QStringLiteral("abcdZ\nefghij\nxy"));
+    quillst::deleteLine(page, 2);   // "efgh", a wrapped piece: no break to remove
+    EXPECT_EQ(page.text(), QStringLiteral("abcdZ\nij\nxy"));
+    quillst::setLine(page, 0, QStringLiteral("Q"));
+    EXPECT_EQ(page.text(), QStringLiteral("QZ\nij\nxy"));
+}
+
+TEST(PageNames, CaptionsAndStatus)
+{
+    struct Case { int page; const char *name; const char *caption; };
+    const Case cases[] = {
+        {0, "", "Untitled [1]"},
+        {2, "", "Untitled [3]"},
+        {1, "/home/u/site/INDEX.HTM", "INDEX.HTM"},
+        {0, "C:\\WEB\\PAGE.HTM", "PAGE.HTM"},
+        {0, "bare.htm", "bare.htm"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(quillst::tabCaption(c.page, QString::fromUtf8(c.name)), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(quillst::statusMessage(QString()), QStringLiteral("Current filename : "));
+    EXPECT_EQ(quillst::statusMessage(QStringLiteral("/a/b.htm")), QStringLiteral("Current filename : /a/b.htm"));
+}
+
+class PagesFixture : public ::testing::Test {
+protected:
+    PagesFixture() : pages({&a, &b, &c})
+    {
+        pages.onCaption = [this](int page, const QString &caption) { captions[page] = caption; };
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    PlainPageBuffer a{QStringLiteral(" ")}, b{QStringLiteral(" ")}, c{QStringLiteral(" ")};
+    quillst::Pages pages;
+    QString captions[3];
+};
+
+TEST_F(PagesFixture, UnchangedFilesSaveToTheirOwnBytes)
+{
+    struct Case { const char *name; QByteArray bytes; };
+    const Case cases[] = {
+        {"utf8 CR LF", QByteArray("<P>caf\xc3\xa9</P>\r\n<P>two</P>\r\n")},
+        {"utf8 LF no final break", QByteArray("<P>caf\xc3\xa9</P>\n<P>two</P>")},
+        {"utf8 with BOM", QByteArray("\xef\xbb\xbfone\r\ntwo\r\n")},
+        {"windows-1252 CR LF", QByteArray("caf\xe9 \x80 \xa0nbsp\r\n\x81\x8d\x8f\x90\x9d\r\n")},
+        {"windows-1252 LF", QByteArray("na\xefve\n\n\nend\n")},
+        {"mixed breaks", QByteArray("a\r\nb\nc\r")},
+        {"empty", QByteArray()},
+        {"only a break", QByteArray("\r\n")},
+    };
+    for (const Case &c : cases) {
+        write(QStringLiteral("doc.htm"), c.bytes);
+        ASSERT_EQ(pages.LoadPage(1, path(QStringLiteral("doc.htm"))), QString()) << c.name;
+        QFile::remove(path(QStringLiteral("doc.htm")));
+        ASSERT_EQ(pages.SavePage(1), QString()) << c.name;
+        EXPECT_EQ(read(QStringLiteral("doc.htm")), c.bytes) << c.name;
+        EXPECT_EQ(captions[1], QStringLiteral("doc.htm")) << c.name;
+    }
+}
+
+TEST_F(PagesFixture, SaveThenLoadGivesTheSameText)
+{
+    pages.setPageFileName(0, path(QStringLiteral("new.htm")));
+    a.setText(QStringLiteral("<HTML>\n\u20ac \u4e2d\n"));
+    ASSERT_EQ(pages.SavePage(0), QString());
+    EXPECT_EQ(read(QStringLiteral("new.htm")), QByteArray("<HTML>\r\n\xe2\x82\xac \xe4\xb8\xad\r\n"));  // new pages: CR LF
+    a.setText(QString());
+    ASSERT_EQ(pages.LoadPage(0), QString());
+    EXPECT_EQ(a.text(), QStringLiteral("<HTML>\n\u20ac \u4e2d\n"));
+}
+
+// A character the code page cannot hold is not turned into "?": the file becomes UTF-8.
+TEST_F(PagesFixture, TextBeyondWindows1252IsKeptAsUtf8)
+{
+    write(QStringLiteral("old.htm"), QByteArray("caf\xe9\r\n"));
+    ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("old.htm"))), QString());
+    quillst::appendToDocument(a, QStringLiteral("\u4e2d"));
+    ASSERT_EQ(pages.SavePage(0), QString());
+    EXPECT_EQ(read(QStringLiteral("old.htm")), QByteArray("caf\xc3\xa9\xe4\xb8\xad\r\n"));
+}
+
+// A load that fails leaves the page as it was: its text, its name and its caption.
+TEST_F(PagesFixture, FailedLoadKeepsTextAndName)
+{
+    write(QStringLiteral("first.htm"), QByteArray("first\r\n"));
+    ASSERT_EQ(pages.LoadPage(2, path(QStringLiteral("first.htm"))), QString());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.htm")));
+    write(QStringLiteral("plain"), QByteArray("x"));
+    const QString bad[] = {path(QStringLiteral("missing.htm")), path(QStringLiteral("folder.htm")),
+                           path(QStringLiteral("plain/inside.htm")), QString()};
+    for (const QString &name : bad) {
+        EXPECT_NE(pages.LoadPage(2, name), QString()) << name.toStdString();
+        EXPECT_EQ(c.text(), QStringLiteral("first\n")) << name.toStdString();
+        EXPECT_EQ(pages.PageFileName(2), path(QStringLiteral("first.htm"))) << name.toStdString();
+        EXPECT_EQ(captions[2], QStringLiteral("first.htm")) << name.toStdString();
+    }
+}
+
+TEST_F(PagesFixture, FailedSaveKeepsFileAndCaption)
+{
+    write(QStringLiteral("plain"), QByteArray("x"));
+    pages.setPageFileName(0, path(QStringLiteral("plain/inside.htm")));
+    captions[0] = QStringLiteral("before");
+    EXPECT_NE(pages.SavePage(0), QString());
+    EXPECT_EQ(captions[0], QStringLiteral("before"));
+    EXPECT_EQ(read(QStringLiteral("plain")), QByteArray("x"));
+    pages.setPageFileName(1, QString());
+    EXPECT_NE(pages.SavePage(1), QString());   // an unnamed page has nowhere to go
+}
+
+TEST_F(PagesFixture, StatusFollowsTheActivePage)
+{
+    pages.setPageFileName(1, QStringLiteral("/x/two.htm"));
+    EXPECT_EQ(pages.status(), QStringLiteral("Current filename : "));
+    pages.setActivePage(1);
+    EXPECT_EQ(pages.status(), QStringLiteral("Current filename : /x/two.htm"));
+    pages.setActivePage(7);
+    EXPECT_EQ(pages.activePage(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+qs_test(qs_editor_pages_tests SOURCES editor_pages_test.cpp LIBS qs_editor_core)
