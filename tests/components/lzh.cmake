@@ -1,0 +1,4 @@
+# The ".CMP" codec and the compressor component; the cross-check with Debian's lha.
+qs_test(qs_lzh_codec_tests SOURCES lzh_codec_test.cpp lzh_reference.h lzh_reference.cpp lzh_fixtures.h LIBS qs_lzh)
+qs_test(qs_lzh_lha_tests SOURCES lzh_lha_test.cpp lzh_archive.h lzh_fixtures.h LIBS qs_lzh)
+qs_test(qs_lzh_compressor_tests SOURCES lzh_compressor_test.cpp LIBS qs_lzh_component)
