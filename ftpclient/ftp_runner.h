@@ -1,0 +1,32 @@
+// Runs engine operations one after the other, waiting in a local event loop for each one's
+// ready or error report: for the command-line driver, tests and benchmarks.
+#pragma once
+
+#include "ftpclient/ftp.h"
+
+#include <functional>
+
+namespace qvftp {
+
+struct FtpRunResult {
+    bool ok = false;
+    FtpInfo error = ftpNone;    // the first error reported, ftpNone if none
+};
+
+class FtpRunner {
+public:
+    explicit FtpRunner(TFtp &ftp);
+
+    // Starts the operation and waits for its end; limitMs bounds the wait (ftpTimeOut).
+    FtpRunResult run(const std::function<void(TFtp &)> &operation, int limitMs = 600000);
+    FtpRunResult connect(int limitMs = 600000);
+    // Waits until the engine has no session any more (after QUIT or an abort).
+    bool waitAvailable(int limitMs = 10000);
+
+private:
+    TFtp &m_ftp;
+    bool m_ready = false;
+    FtpInfo m_error = ftpNone;
+};
+
+}

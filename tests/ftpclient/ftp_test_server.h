@@ -1,0 +1,34 @@
+// Starts the pyftpdlib server of ftp_test_server.py on loopback over a directory, and stops
+// it by its process id.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace qvftp::test {
+
+class FtpTestServer {
+public:
+    FtpTestServer() = default;
+    ~FtpTestServer() { stop(); }
+    FtpTestServer(const FtpTestServer &) = delete;
+    FtpTestServer &operator=(const FtpTestServer &) = delete;
+
+    // Empty on success, else what went wrong.
+    QString start(const QString &root, const QString &user, const QString &password);
+    void stop();
+    uint16_t port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    uint16_t m_port = 0;
+};
+
+// The source tree: from QS_SOURCE_DIR, else as built.
+QString sourceDir();
+
+// SHA-256 of a file's bytes, hex; empty if it cannot be read.
+QByteArray fileHash(const QString &path);
+
+}
