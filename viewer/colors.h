@@ -9,6 +9,7 @@ namespace quillst {
 using TColor = qint32;
 
 constexpr TColor clWindow = -6;
+constexpr TColor clWindowFrame = -7;
 constexpr TColor clWindowText = -9;
 constexpr TColor clBtnFace = -16;
 constexpr TColor clBtnShadow = -17;

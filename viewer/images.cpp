@@ -199,7 +199,7 @@ std::optional<QImage> TImagingLibrary::loadPicture(const QString &fileName)
         return std::nullopt;
     if (!bound_) {
         QImageReader reader(fileName, "bmp");
-        reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
         QImage image = reader.read();
         return image.isNull() ? std::nullopt : std::optional<QImage>(std::move(image));
     }

@@ -22,3 +22,8 @@ qs_library(qs_imlib221 SHARED CORE
   LIBS Qt6::Gui qs_viewer_pcx)
 set_target_properties(qs_imlib221 PROPERTIES OUTPUT_NAME imlib221
   LIBRARY_OUTPUT_DIRECTORY ${QS_DIST_DIR} CXX_VISIBILITY_PRESET hidden)
+
+# The Qt adaptors of the two interfaces: text measured by Qt's fonts, drawing on a QPainter.
+qs_library(qs_viewer_qt CORE
+  SOURCES qt_text_metrics.h qt_text_metrics.cpp qt_canvas.h qt_canvas.cpp
+  LIBS Qt6::Gui qs_viewer_core)

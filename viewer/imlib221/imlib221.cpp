@@ -29,7 +29,7 @@ int16_t readPicture(const char *fileName, const char *format, void **bitmap, voi
         });
     } else {
         QImageReader reader(path, format);
-        reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
         image = reader.read();
         if (!image.isNull() && progress && progress(100) == 0)
             return 0;
