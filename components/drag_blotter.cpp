@@ -1,5 +1,7 @@
 #include "components/drag_blotter.h"
 
+#include "components/colour_system.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -7,27 +9,6 @@
 #include <algorithm>
 
 namespace qs {
-
-namespace {
-
-QColor colourOfRgb(std::uint32_t rgb)
-{
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>((rgb >> 16) & 0xFF));
-}
-
-// The field colour: an RGB colour number as it is, a system colour from the palette.
-std::uint32_t fieldRgb(int colour, const QPalette &palette)
-{
-    if (colour >= 0)
-        return static_cast<std::uint32_t>(colour) & 0xFFFFFF;
-    const QPalette::ColorRole role = colour == -6 ? QPalette::Base : QPalette::Button;
-    const QColor c = palette.color(QPalette::Active, role);
-    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-           (static_cast<std::uint32_t>(c.blue()) << 16);
-}
-
-}  // namespace
 
 TmeiDragBlotter::TmeiDragBlotter(QWidget *owner) : QWidget(owner)
 {
@@ -39,7 +20,7 @@ TmeiDragBlotter::~TmeiDragBlotter()
     delete outline_;
 }
 
-void TmeiDragBlotter::setColor(int colour)
+void TmeiDragBlotter::setColor(TColor colour)
 {
     if (colour == color_)
         return;
@@ -56,8 +37,8 @@ void TmeiDragBlotter::setBorderWidth(int width)
 void TmeiDragBlotter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    for (const BlotterFill &fill : blotterPaint(width(), height(), fieldRgb(color_, palette())))
-        p.fillRect(fill.rect, colourOfRgb(fill.rgb));
+    for (const BlotterFill &fill : blotterPaint(width(), height(), ColorToRGB(color_, palette())))
+        p.fillRect(fill.rect, toQColor(fill.rgb));
 }
 
 void TmeiDragBlotter::mousePressEvent(QMouseEvent *event)

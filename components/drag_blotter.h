@@ -24,9 +24,9 @@ public:
     // What a drag moves; mwNone paints only.
     TWhoToMove MoveWho = TWhoToMove::mwNone;
 
-    // The field's colour number (RGB with red in the low byte, or a negative system colour).
-    int Color() const { return color_; }
-    void setColor(int colour);
+    // The field's colour value; a system colour comes from the palette.
+    TColor Color() const { return color_; }
+    void setColor(TColor colour);
     // The margin kept free of child controls on every side.
     int BorderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
@@ -50,7 +50,7 @@ private:
     BlotterDrag drag_;
     QPointer<QWidget> target_;
     QPointer<QRubberBand> outline_;
-    int color_ = -16;  // button face
+    TColor color_ = clBtnFace;
     int borderWidth_ = 0;
 };
 

@@ -24,7 +24,7 @@ bool inPiece(int x, int y)
 
 // The colour of a piece pixel for a corner mirrored left-right (flipX) and/or top-bottom
 // (flipY): edges facing up or left are yellow, edges facing down or right black.
-std::uint32_t pieceColour(int x, int y, bool flipX, bool flipY)
+TColor pieceColour(int x, int y, bool flipX, bool flipY)
 {
     const auto lit = [](bool facesUpOrLeft) { return facesUpOrLeft ? kBlotterYellow : kBlotterBlack; };
     const int last = kInner + kArm - 1;
@@ -48,7 +48,7 @@ void addCorner(std::vector<BlotterFill> &fills, int width, int height, bool flip
     for (int y = kInner; y <= last; ++y) {
         const int Y = flipY ? height - 1 - y : y;
         // The row's pixels in panel order, then drawn as runs of one colour.
-        std::vector<std::pair<int, std::uint32_t>> row;
+        std::vector<std::pair<int, TColor>> row;
         for (int x = kInner; x <= last; ++x)
             if (inPiece(x, y))
                 row.push_back({flipX ? width - 1 - x : x, pieceColour(x, y, flipX, flipY)});
@@ -65,13 +65,13 @@ void addCorner(std::vector<BlotterFill> &fills, int width, int height, bool flip
 
 }  // namespace
 
-std::vector<BlotterFill> blotterPaint(int width, int height, std::uint32_t fieldRgb)
+std::vector<BlotterFill> blotterPaint(int width, int height, TColor fieldRgb)
 {
     std::vector<BlotterFill> fills;
     if (width < 1 || height < 1)
         return fills;
-    const auto vertical = [&](int x, std::uint32_t rgb) { fills.push_back({QRect(x, 0, 1, height), rgb}); };
-    const auto horizontal = [&](int y, std::uint32_t rgb) { fills.push_back({QRect(0, y, width, 1), rgb}); };
+    const auto vertical = [&](int x, TColor rgb) { fills.push_back({QRect(x, 0, 1, height), rgb}); };
+    const auto horizontal = [&](int y, TColor rgb) { fills.push_back({QRect(0, y, width, 1), rgb}); };
 
     // The field; its one-pixel black border lies under the outermost frame lines.
     fills.push_back({QRect(0, 0, width, height), fieldRgb});

@@ -2,6 +2,8 @@
 // What the blotter panel paints, as a list of pixel fills, and the state of a drag by the mouse.
 // QtCore only, so both are tested without a display; drag_blotter.h paints and moves from them.
 
+#include "components/colour_helpers.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -13,21 +15,21 @@ namespace qs {
 // What a drag with the left mouse button moves.
 enum class TWhoToMove : std::uint8_t { mwNone, mwSelf, mwParent };
 
-// Colour values of the frame (RGB, red in the low byte).
-constexpr std::uint32_t kBlotterBlack = 0x000000;
-constexpr std::uint32_t kBlotterSilver = 0xC0C0C0;
-constexpr std::uint32_t kBlotterYellow = 0x00FFFF;
-constexpr std::uint32_t kBlotterOlive = 0x008080;
+// Colour values of the frame.
+constexpr TColor kBlotterBlack = clBlack;
+constexpr TColor kBlotterSilver = RGB(0xC0, 0xC0, 0xC0);
+constexpr TColor kBlotterYellow = clYellow;
+constexpr TColor kBlotterOlive = RGB(0x80, 0x80, 0x00);
 
 // One filled rectangle of the painting, in the order drawn.
 struct BlotterFill {
     QRect rect;
-    std::uint32_t rgb = 0;
+    TColor rgb = 0;
 };
 
 // Everything a blotter of width x height paints: the field in `fieldRgb`, the frame lines, the
 // four leather corners, whose arms stay 15 pixels long whatever the size.
-std::vector<BlotterFill> blotterPaint(int width, int height, std::uint32_t fieldRgb);
+std::vector<BlotterFill> blotterPaint(int width, int height, TColor fieldRgb);
 
 // A drag in progress: where it started and the outline now shown. Positions are in the
 // blotter's client coordinates, bounds in the target's parent's coordinates.

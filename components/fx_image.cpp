@@ -64,6 +64,12 @@ void TFXGraphic::restartEffect()
     }
     sourceArgb_ = source_->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shown_ = QImage(sourceArgb_.size(), QImage::Format_ARGB32_Premultiplied);
+    if (sourceArgb_.isNull() || shown_.isNull()) {
+        // No memory for the working copies: show the picture as it is, without an effect.
+        shown_ = *source_;
+        update();
+        return;
+    }
     shown_.fill(Qt::transparent);
     copies_ = fxCopies(effect_, sourceArgb_.width(), sourceArgb_.height(), boxWidth_, fxDefaultRandom());
     perTick_ = std::max<std::size_t>(1, (copies_.size() + kRevealTicks - 1) / kRevealTicks);

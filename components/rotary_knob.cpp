@@ -1,46 +1,12 @@
 #include "components/rotary_knob.h"
 
+#include "components/colour_system.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 
 namespace qs {
-
-namespace {
-
-QColor colourOfRgb(QRgb bgr)
-{
-    // Colour numbers hold red in the low byte.
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-QRgb numberOf(const QColor &c)
-{
-    return static_cast<QRgb>(c.red()) | (static_cast<QRgb>(c.green()) << 8) | (static_cast<QRgb>(c.blue()) << 16);
-}
-
-// The palette role that stands for a system colour index (-(index + 1) as a colour number).
-QPalette::ColorRole roleOfSystemColour(int index)
-{
-    switch (index) {
-    case 5:  // window background
-        return QPalette::Base;
-    case 6:  // window frame
-        return QPalette::Shadow;
-    case 8:  // window text
-        return QPalette::Text;
-    case 16:  // button shadow
-        return QPalette::Dark;
-    case 20:  // button highlight
-        return QPalette::Light;
-    default:  // button face and the rest
-        return QPalette::Button;
-    }
-}
-
-}  // namespace
 
 TRangeControl::TRangeControl(QWidget *owner) : QWidget(owner)
 {
@@ -104,19 +70,12 @@ void TRangeControl::updateControl()
         control_->setProperty("Caption", text);
 }
 
-void TRangeControl::setColor(int colour)
+void TRangeControl::setColor(TColor colour)
 {
     if (colour == color_)
         return;
     color_ = colour;
     update();
-}
-
-QRgb TRangeControl::rgbOf(int colour) const
-{
-    if (colour >= 0)
-        return static_cast<QRgb>(colour) & 0xFFFFFF;
-    return numberOf(palette().color(QPalette::Active, roleOfSystemColour(-colour - 1)));
 }
 
 void TRangeControl::RangeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -172,7 +131,7 @@ TRotaryKnob::TRotaryKnob(QWidget *owner) : TRangeControl(owner)
     resize(30, 30);
 }
 
-void TRotaryKnob::setIndicatorColor(int colour)
+void TRotaryKnob::setIndicatorColor(TColor colour)
 {
     if (colour == indicatorColor_)
         return;
@@ -194,32 +153,34 @@ void TRotaryKnob::DrawOn(QPainter &canvas)
 {
     const KnobGeometry g = knobGeometry(width(), height());
     const QRectF face(g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0);
-    const QRgb shadow = rgbOf(clBtnShadow);
+    const QPalette &pal = palette();
+    const auto colour = [&pal](TColor c) { return toQColor(c, pal); };
+    const TColor shadow = ColorToRGB(clBtnShadow, pal);
 
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(Qt::NoPen);
-    canvas.fillRect(rect(), colourOfRgb(rgbOf(Color())));
+    canvas.fillRect(rect(), colour(Color()));
 
-    canvas.setBrush(colourOfRgb(knobShade(shadow, -25)));
+    canvas.setBrush(colour(Shade(shadow, -25)));
     canvas.drawEllipse(face.translated(3, 3));
-    canvas.setBrush(colourOfRgb(rgbOf(clBtnFace)));
+    canvas.setBrush(colour(clBtnFace));
     canvas.drawEllipse(face);
 
     KnobWedge wedges[4];
     knobWedges(g, shimmerPhase_, wedges);
     for (const KnobWedge &w : wedges) {
-        canvas.setBrush(colourOfRgb(rgbOf(w.highlight ? clBtnHighlight : clBtnShadow)));
+        canvas.setBrush(colour(w.highlight ? clBtnHighlight : clBtnShadow));
         canvas.drawPie(face, qRound(w.startDeg * 16), qRound(w.spanDeg * 16));
     }
 
     // A one-pixel outline inside the face's box, as the face fill is.
-    canvas.setPen(QPen(colourOfRgb(knobShade(shadow, -50)), 0));
+    canvas.setPen(QPen(colour(Shade(shadow, -50)), 0));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawEllipse(face.adjusted(0, 0, -1, -1));
 
     const KnobDot dot = knobIndicator(g, Min(), Max(), Position());
-    const QColor indicator = colourOfRgb(rgbOf(indicatorColor_));
+    const QColor indicator = colour(indicatorColor_);
     canvas.setPen(QPen(indicator, 0));
     canvas.setBrush(indicator);
     canvas.drawEllipse(QRect(dot.x - dot.r, dot.y - dot.r, 2 * dot.r, 2 * dot.r));

@@ -4,12 +4,11 @@
 // positions through operations its descendant supplies. TRotaryKnob is the shaded knob with a
 // coloured dot on a 290-degree scale whose dead zone lies around 6 o'clock.
 //
-// Colours are colour numbers: RGB with red in the low byte, or a negative system colour
-// (-16 button face, -17 button shadow, -21 button highlight, ...) taken from the palette.
+// Colours are colour values (colour_helpers.h); system colours come from the control's palette.
 
+#include "components/colour_helpers.h"
 #include "components/rotary_knob_math.h"
 
-#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,10 +23,6 @@ class TRangeControl : public QWidget {
     Q_PROPERTY(int Position READ Position WRITE setPosition)
     Q_PROPERTY(int Color READ Color WRITE setColor)
 public:
-    static constexpr int clBtnFace = -16;
-    static constexpr int clBtnShadow = -17;
-    static constexpr int clBtnHighlight = -21;
-
     explicit TRangeControl(QWidget *owner = nullptr);
 
     int Min() const { return values_.Min; }
@@ -40,11 +35,8 @@ public:
     // with a text or Caption property); none by default.
     QWidget *Control() const { return control_; }
     void setControl(QWidget *control);
-    int Color() const { return color_; }
-    void setColor(int colour);
-
-    // The RGB value of a colour number; system colours come from this control's palette.
-    QRgb rgbOf(int colour) const;
+    TColor Color() const { return color_; }
+    void setColor(TColor colour);
 
     // Sets the position from a point in client coordinates.
     virtual void SetFromPoint(QPoint p) = 0;
@@ -71,7 +63,7 @@ private:
 
     RangeValues values_;
     QPointer<QWidget> control_;
-    int color_ = clBtnFace;
+    TColor color_ = clBtnFace;
     bool captured_ = false;
 };
 
@@ -81,8 +73,8 @@ class TRotaryKnob : public TRangeControl {
 public:
     explicit TRotaryKnob(QWidget *owner = nullptr);
 
-    int IndicatorColor() const { return indicatorColor_; }
-    void setIndicatorColor(int colour);
+    TColor IndicatorColor() const { return indicatorColor_; }
+    void setIndicatorColor(TColor colour);
 
     // Where the glint stands; every paint moves it one step.
     int shimmerPhase() const { return shimmerPhase_; }
@@ -92,7 +84,7 @@ public:
     void DrawOn(QPainter &canvas) override;
 
 private:
-    int indicatorColor_ = 0x0000FF;
+    TColor indicatorColor_ = clRed;
     int shimmerPhase_ = 0;
     int shimmerStep_ = 2;
 };

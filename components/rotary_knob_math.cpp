@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace qs {
@@ -148,18 +149,6 @@ void advanceShimmer(int &phase, int &step)
         phase = 2;
         step = 2;
     }
-}
-
-std::uint32_t knobShade(std::uint32_t rgb, int percent)
-{
-    const int target = percent > 0 ? 255 : 0;
-    const int p = std::abs(std::clamp(percent, -100, 100));
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int c = static_cast<int>((rgb >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(c + (target - c) * p / 100) << shift;
-    }
-    return out;
 }
 
 }  // namespace qs

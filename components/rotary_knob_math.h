@@ -3,8 +3,6 @@
 // hit test, angle rule and the places of its glint and indicator. No Qt, so it is tested
 // without a display; rotary_knob.h draws from it.
 
-#include <cstdint>
-
 namespace qs {
 
 // Min, Max and Position of a range control, each a 16-bit signed value.
@@ -75,8 +73,5 @@ KnobDot knobIndicator(const KnobGeometry &g, int min, int max, int position);
 
 // Moves the glint one step after a paint: the phase wanders 0, 2, 4, 6, 8, 6, ... 0, 2, ...
 void advanceShimmer(int &phase, int &step);
-
-// Darkens (p < 0) or lightens (p > 0) an RGB colour value, red in the low byte, by |p| per cent.
-std::uint32_t knobShade(std::uint32_t rgb, int percent);
 
 }  // namespace qs

@@ -13,9 +13,9 @@ using qs::TWhoToMove;
 // Plays the fills into a plain pixel grid.
 struct Pixels {
     int w, h;
-    std::vector<std::uint32_t> px;
+    std::vector<qs::TColor> px;
 
-    Pixels(int width, int height, std::uint32_t field) : w(width), h(height), px(std::size_t(width * height), 0xDEAD)
+    Pixels(int width, int height, qs::TColor field) : w(width), h(height), px(std::size_t(width * height), 0xDEAD)
     {
         for (const qs::BlotterFill &f : qs::blotterPaint(width, height, field)) {
             EXPECT_TRUE(QRect(0, 0, w, h).contains(f.rect)) << "fill outside the panel";
@@ -24,14 +24,14 @@ struct Pixels {
                     px[std::size_t(y * w + x)] = f.rgb;
         }
     }
-    std::uint32_t at(int x, int y) const { return px[std::size_t(y * w + x)]; }
+    qs::TColor at(int x, int y) const { return px[std::size_t(y * w + x)]; }
 };
 
 TEST(BlotterGeometry, EveryPixelIsPainted)
 {
     const Pixels p(50, 40, 0x123456);
-    for (std::uint32_t v : p.px)
-        ASSERT_NE(v, 0xDEADu);
+    for (qs::TColor v : p.px)
+        ASSERT_NE(v, 0xDEAD);
 }
 
 // Only the field grows: each corner's 20 x 20 block is the same at every size, seen from its
@@ -59,19 +59,19 @@ TEST(BlotterGeometry, CornerPiecesAreFifteenPixelArmsBetweenTwoAndFiveIn)
 {
     const Pixels p(60, 60, 0xFF0000);
     const auto isPiece = [&](int x, int y) {
-        const std::uint32_t v = p.at(x, y);
+        const qs::TColor v = p.at(x, y);
         return v == qs::kBlotterOlive || v == qs::kBlotterYellow;
     };
     // The top arm: 15 pixels along the top edge, from x = 2 to 16; nothing at x = 17.
     for (int x = 2; x <= 16; ++x)
         EXPECT_TRUE(isPiece(x, 2)) << x;
-    EXPECT_EQ(p.at(17, 2), 0xFF0000u);
-    EXPECT_EQ(p.at(17, 3), 0xFF0000u);
+    EXPECT_EQ(p.at(17, 2), 0xFF0000);
+    EXPECT_EQ(p.at(17, 3), 0xFF0000);
     // Mitred: the inner side of the arm is shorter than the outer.
     EXPECT_EQ(p.at(13, 5), qs::kBlotterBlack);
-    EXPECT_EQ(p.at(14, 5), 0xFF0000u);
+    EXPECT_EQ(p.at(14, 5), 0xFF0000);
     EXPECT_EQ(p.at(5, 13), qs::kBlotterBlack);
-    EXPECT_EQ(p.at(5, 14), 0xFF0000u);
+    EXPECT_EQ(p.at(5, 14), 0xFF0000);
 }
 
 TEST(BlotterGeometry, TinyPanelsPaintInsideThemselves)

@@ -180,18 +180,4 @@ TEST(KnobMath, GlintWedges)
     }
 }
 
-TEST(KnobMath, Shade)
-{
-    struct Case {
-        std::uint32_t rgb;
-        int percent;
-        std::uint32_t expected;
-    } cases[] = {
-        {0x808080, -25, 0x606060}, {0x808080, -50, 0x404040}, {0x00FF10, 50, 0x7FFF87},
-        {0xFF808080, -25, 0x606060}, {0x123456, 0, 0x123456},  {0x0000FF, -100, 0x000000},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(qs::knobShade(c.rgb, c.percent), c.expected) << std::hex << c.rgb << " " << std::dec << c.percent;
-}
-
 }  // namespace

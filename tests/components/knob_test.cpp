@@ -58,7 +58,7 @@ TEST_F(KnobTest, NewKnob)
     EXPECT_EQ(knob.Min(), 0);
     EXPECT_EQ(knob.Max(), 10);
     EXPECT_EQ(knob.Position(), 5);
-    EXPECT_EQ(knob.Color(), qs::TRangeControl::clBtnFace);
+    EXPECT_EQ(knob.Color(), qs::clBtnFace);
     EXPECT_EQ(knob.IndicatorColor(), 0x0000FF);
     EXPECT_EQ(knob.Control(), nullptr);
 }
