@@ -219,4 +219,27 @@ TEST_F(BlotterDragTest, RightButtonDoesNotEndALeftDrag)
     EXPECT_EQ(blotter->pos(), QPoint(20, 20));
 }
 
+// On a window of its own the outline is drawn on the screen, and the window moves.
+TEST(BlotterOnAWindow, ParentWindowMovesOnTheScreen)
+{
+    QWidget window;
+    window.setGeometry(100, 120, 200, 150);
+    auto *blotter = new qs::TmeiDragBlotter(&window);
+    blotter->setGeometry(0, 0, 200, 150);
+    blotter->MoveWho = qs::TWhoToMove::mwParent;
+    window.show();
+    const QPoint before = window.pos();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held, QPoint at) {
+        QMouseEvent event(type, QPointF(at), QPointF(blotter->mapToGlobal(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(blotter, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, {20, 20});
+    send(QEvent::MouseMove, Qt::LeftButton, {50, 10});
+    EXPECT_EQ(window.pos(), before);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, {50, 10});
+    EXPECT_EQ(window.pos(), before + QPoint(30, -10));
+    EXPECT_TRUE(window.isVisible());
+}
+
 }  // namespace
