@@ -3,3 +3,5 @@ qs_test(ftp_parse_test SOURCES ftp_parse_test.cpp LIBS qs_ftp_engine)
 qs_test(ftp_engine_test CORE SOURCES ftp_engine_test.cpp fake_transport.h LIBS qs_ftp_engine)
 # Against a real server: pyftpdlib started by the test on loopback.
 qs_test(ftp_server_test CORE SOURCES ftp_server_test.cpp ftp_test_server.h ftp_test_server.cpp LIBS qs_ftp_engine)
+# The socket layer on loopback.
+qs_test(starsock_test CORE SOURCES starsock_test.cpp LIBS qs_ftp_engine)
