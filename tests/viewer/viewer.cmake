@@ -4,3 +4,4 @@ qs_test(viewer_layout_test SOURCES layout_test.cpp viewer_test_support.h LIBS qs
 qs_test(viewer_painting_test SOURCES painting_test.cpp viewer_test_support.h LIBS qs_viewer_core)
 qs_test(viewer_images_test CORE SOURCES images_test.cpp viewer_test_support.h LIBS qs_viewer_core qs_viewer_pcx)
 add_dependencies(viewer_images_test qs_imlib221)
+qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_support.h LIBS qs_viewer_qt)
