@@ -36,6 +36,7 @@ bool TagCommandRunner::run(const TagCommand &command, PageBuffer &page)
         return true;
     case TagCommand::HeadingMenu:
     case TagCommand::ShowForm:
+    case TagCommand::NoCommand:
         return false;
     case TagCommand::Text:
     case TagCommand::EmbeddedItem:

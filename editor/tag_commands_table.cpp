@@ -121,6 +121,8 @@ QList<TagCommand> buildTable()
          .texts = {R"(<A HREF="#{1}"> {2}</A>)"}},
 
         // "Special".
+        {.id = "Titlenameofdocument1", .menu = kMain, .path = {kSpecial, "Title name of document"},
+         .shortcut = "Alt+F4", .kind = K::NoCommand},
         {.id = "Insertdatetime1", .menu = kMain, .path = {kSpecial, "Insert date && time"}, .shortcut = "Alt+F3",
          .texts = {"{date} {time}"}},
         {.id = "Insertpagelastmodifiedline1", .menu = kMain, .path = {kSpecial, "Insert page last modified line"},

@@ -19,6 +19,7 @@ struct TagCommand {
         ToggleUnderline,
         HeadingMenu,      // pops up the heading menu PopupMenu2
         ShowForm,         // shows the dialog named by `form`
+        NoCommand,        // an item that does nothing when chosen
     };
     enum Placement {
         Append,           // one AppendToDocument per text

@@ -239,7 +239,8 @@ TEST_F(TagTest, DateAndLastModifiedLines)
 
 TEST_F(TagTest, MenuAndDialogRowsLeaveThePageAlone)
 {
-    for (const char *id : {"Button1", "SpeedButton5", "Imageextended1", "Body1", "Creationwizard1"}) {
+    for (const char *id : {"Button1", "SpeedButton5", "Imageextended1", "Body1", "Creationwizard1",
+                           "Titlenameofdocument1"}) {
         page.setText("same");
         EXPECT_FALSE(runner.run(row(id), page)) << id;
         EXPECT_EQ(page.text(), "same") << id;

@@ -1,0 +1,187 @@
+#include "editor/tag_commands_ui.h"
+
+#include "components/input_dialog.h"
+#include "dialogs/program_version.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quillst {
+
+namespace {
+
+QString shortHint(const QString &hint) { return hint.section(u'|', 0, 0); }
+
+QMenu *childMenu(QMenu *parent, const QString &title)
+{
+    for (QAction *a : parent->actions())
+        if (a->menu() && a->menu()->title() == title)
+            return a->menu();
+    return parent->addMenu(title);
+}
+
+QMenu *topMenu(QMenuBar *bar, const QString &title)
+{
+    for (QAction *a : bar->actions())
+        if (a->menu() && a->menu()->title() == title)
+            return a->menu();
+    return bar->addMenu(title);
+}
+
+TagEnvironment environmentFor(const TagCommandHost &host)
+{
+    QWidget *window = host.window;
+    TagEnvironment env;
+    env.ask = [window](const QString &caption) { return qs::InputBox(window, caption, QString(), QString()); };
+    env.chooseEmbeddedFile = host.chooseEmbeddedFile ? host.chooseEmbeddedFile : [window] {
+        return QFileDialog::getOpenFileName(window, QStringLiteral("Insert embedded item"), QString(),
+                                            QStringLiteral("all files (*)"), nullptr,
+                                            QFileDialog::DontUseNativeDialog);
+    };
+    env.userName = host.userName;
+    env.programVersion = ProgramVersion;
+    return env;
+}
+
+// Lets the window's shortcuts have a key that the text editor would claim for itself.
+class ShortcutPreference : public QObject {
+public:
+    ShortcutPreference(QWidget *window, QObject *parent) : QObject(parent), window_(window) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !window_)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier || key->key() == Qt::Key_unknown)
+            return false;  // typing is the text editor's
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : window_->findChildren<QAction *>())
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                event->ignore();  // not overridden: the shortcut runs
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+void collectShortcutActions(QMenu *menu, QList<QAction *> &out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            collectShortcutActions(a->menu(), out);
+        else if (!a->shortcut().isEmpty())
+            out.append(a);
+    }
+}
+
+}  // namespace
+
+TagCommands::TagCommands(TagCommandHost host, QObject *parent)
+    : QObject(parent), host_(std::move(host)), runner_(environmentFor(host_))
+{
+    bool secondColumn = false;
+    for (const TagCommand &command : tagCommands()) {
+        if (command.menu.isEmpty()) {
+            auto *existing = host_.window->findChild<QAbstractButton *>(command.id);
+            QAbstractButton *button = existing ? existing
+                                               : host_.addToolButton(command.id, command.hint,
+                                                                     command.caption);
+            button->setToolTip(shortHint(command.hint));
+            connect(button, &QAbstractButton::clicked, this, [this, &command] { run(command); });
+            buttons_.insert(command.id, button);
+            continue;
+        }
+        QMenu *menu = menuFor(command);
+        if (command.menu == QLatin1String("PopupMenu2") && command.path.last().startsWith(QLatin1String("</")) &&
+            !secondColumn) {
+            menu->addSeparator();  // the end tags stand in a second column
+            secondColumn = true;
+        }
+        QAction *action = menu->addAction(command.path.last());
+        action->setObjectName(command.id);
+        if (!command.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(command.shortcut, QKeySequence::PortableText));
+        connect(action, &QAction::triggered, this, [this, &command] { run(command); });
+        actions_.insert(command.id, action);
+    }
+    applyMenuShortcutRule(host_.menuBar);
+}
+
+QMenu *TagCommands::menuFor(const TagCommand &command)
+{
+    if (command.menu == QLatin1String("PopupMenu1"))
+        return host_.popupMenu1;
+    if (command.menu == QLatin1String("PopupMenu2"))
+        return host_.popupMenu2;
+    QMenu *menu = topMenu(host_.menuBar, command.path.first());
+    for (qsizetype i = 1; i + 1 < command.path.size(); ++i)
+        menu = childMenu(menu, command.path[i]);
+    return menu;
+}
+
+void TagCommands::run(const TagCommand &command)
+{
+    switch (command.kind) {
+    case TagCommand::HeadingMenu:
+        host_.popupMenu2->popup(QPoint(10, 40));
+        return;
+    case TagCommand::ShowForm:
+        showForm(command.form);
+        return;
+    default:
+        runner_.run(command, host_.pageBuffer(host_.activePage()));
+        return;
+    }
+}
+
+bool showForm(const QString &className)
+{
+    const QByteArray wanted = "quillst::" + className.toLatin1();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->metaObject()->className() == wanted) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+            return true;
+        }
+    }
+    return false;
+}
+
+void applyMenuShortcutRule(QMenuBar *bar)
+{
+    QList<QAction *> actions;
+    for (QAction *a : bar->actions())
+        if (a->menu())
+            collectShortcutActions(a->menu(), actions);
+    QList<ShortcutClaim> claims;
+    for (QAction *a : actions)
+        claims.append({a->objectName(), a->shortcut().toString(QKeySequence::PortableText)});
+    const QList<bool> bound = resolveShortcuts(claims);
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (bound[i])
+            continue;
+        const QString key = actions[i]->shortcut().toString(QKeySequence::NativeText);
+        actions[i]->setShortcut(QKeySequence());
+        actions[i]->setText(actions[i]->text() + u'\t' + key);  // shown, not bound
+    }
+}
+
+void preferWindowShortcuts(QWidget *window, const QList<QWidget *> &editors)
+{
+    auto *preference = new ShortcutPreference(window, window);
+    for (QWidget *editor : editors)
+        editor->installEventFilter(preference);
+}
+
+}  // namespace quillst
