@@ -1,5 +1,6 @@
 #include "components/meter.h"
 
+#include "components/colour_canvas.h"
 #include "components/colour_system.h"
 
 #include <QFontMetrics>
@@ -102,15 +103,7 @@ BarLayout TNeatoMeter::layout() const
 
 void TNeatoMeter::paintEvent(QPaintEvent *)
 {
-    // The whole bar is drawn off-screen and copied in one go, so stepping does not flicker.
-    QImage buffer(size(), QImage::Format_RGB32);
-    if (buffer.isNull())
-        return;
-    {
-        QPainter canvas(&buffer);
-        Paint(canvas);
-    }
-    QPainter(this).drawImage(0, 0, buffer);
+    paintOffscreen(*this, DirectFallback::None, [this](QPainter &canvas) { Paint(canvas); });
 }
 
 void TNeatoMeter::clippedText(QPainter &canvas, const MeterRect &clip, const QColor &text,
@@ -212,18 +205,7 @@ PieSlice TPieMeter::slice() const
 
 void TPieMeter::paintEvent(QPaintEvent *)
 {
-    QImage buffer(size(), QImage::Format_RGB32);
-    QPainter screen(this);
-    if (buffer.isNull()) {
-        // Out of memory for the copy: draw straight on the control instead.
-        Paint(screen);
-        return;
-    }
-    {
-        QPainter canvas(&buffer);
-        Paint(canvas);
-    }
-    screen.drawImage(0, 0, buffer);
+    paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { Paint(canvas); });
 }
 
 void TPieMeter::Paint(QPainter &canvas)

@@ -1,5 +1,6 @@
 #include "components/toggler.h"
 
+#include "components/colour_canvas.h"
 #include "components/colour_system.h"
 
 #include <QFocusEvent>
@@ -74,18 +75,7 @@ void TTogglerBase::Paint(QPainter &canvas)
 
 void TTogglerBase::paintEvent(QPaintEvent *)
 {
-    QImage buffer(size(), QImage::Format_RGB32);
-    QPainter screen(this);
-    if (buffer.isNull()) {
-        // No memory for the copy: draw straight on the control.
-        Paint(screen);
-        return;
-    }
-    {
-        QPainter canvas(&buffer);
-        Paint(canvas);
-    }
-    screen.drawImage(0, 0, buffer);
+    paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { Paint(canvas); });
 }
 
 bool TTogglerBase::event(QEvent *event)

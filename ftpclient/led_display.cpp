@@ -1,0 +1,182 @@
+#include "ftpclient/led_display.h"
+
+#include "components/colour_canvas.h"
+#include "components/colour_system.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace qs {
+
+TLEDGadget::TLEDGadget(QWidget *owner) : QWidget(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(75, 31);
+}
+
+LedGeometry TLEDGadget::geometry() const
+{
+    return ledGeometry(drawMode_ == dmLine ? LedDrawMode::Line : LedDrawMode::Polygon, segmentSize_, columns_,
+                       rows_);
+}
+
+void TLEDGadget::fitSize()
+{
+    const LedGeometry g = geometry();
+    resize(std::max(g.width, 0), std::max(g.height, 0));
+}
+
+void TLEDGadget::setBackColor(TColor value)
+{
+    if (value == backColor_)
+        return;
+    backColor_ = value;
+    update();
+}
+
+void TLEDGadget::setDrawMode(TLEDDrawMode value)
+{
+    if (value == drawMode_)
+        return;
+    drawMode_ = value;
+    fitSize();
+    update();
+}
+
+void TLEDGadget::setDrawOnScreen(bool value)
+{
+    drawOnScreen_ = value;
+    update();
+}
+
+void TLEDGadget::setUnlitColor(TColor value)
+{
+    if (value == unlitColor_)
+        return;
+    unlitColor_ = value;
+    update();
+}
+
+void TLEDGadget::setLitColor(TColor value)
+{
+    if (value == litColor_)
+        return;
+    litColor_ = value;
+    update();
+}
+
+void TLEDGadget::setSegmentSize(int value)
+{
+    value = std::clamp(value, 1, 16);
+    if (value == segmentSize_)
+        return;
+    segmentSize_ = value;
+    fitSize();
+    update();
+}
+
+void TLEDGadget::setColumns(int value)
+{
+    value = std::clamp(value, 0, 32767);
+    if (value == columns_)
+        return;
+    columns_ = value;
+    fitSize();
+    update();
+}
+
+void TLEDGadget::setRows(int value)
+{
+    value = std::clamp(value, 0, 32767);
+    if (value == rows_)
+        return;
+    rows_ = value;
+    fitSize();
+    update();
+}
+
+void TLEDGadget::setCaption(const QString &value)
+{
+    if (value == caption_)
+        return;
+    caption_ = value;
+    update();
+}
+
+void TLEDGadget::paintEvent(QPaintEvent *)
+{
+    auto paint = [this](QPainter &canvas) { Paint(canvas); };
+    if (drawOnScreen_) {
+        QPainter screen(this);
+        paint(screen);
+        return;
+    }
+    paintOffscreen(*this, DirectFallback::Allowed, paint);
+}
+
+void TLEDGadget::Paint(QPainter &canvas)
+{
+    const LedGeometry g = geometry();
+    const auto segments = scaledSegments(g.scale);
+    const TColor back = ColorToRGB(backColor_, palette());
+    const TColor lit = ColorToRGB(litColor_, palette());
+    const TColor unlit = ColorToRGB(unlitColor_, palette());
+    canvas.fillRect(rect(), toQColor(back));
+    canvas.setBrush(Qt::NoBrush);
+    for (const LedCell &cell : layoutLed(caption_.toStdU32String(), columns_, rows_, segmentSize_, g)) {
+        for (const LedSegmentDraw &d : cellSegments(cell.mask)) {
+            const TColor c = d.lit ? lit : unlit;
+            // A segment in the background colour would not show; it is left out.
+            if (c == back)
+                continue;
+            const LedSegmentShape &seg = segments[d.index];
+            if (g.lineTable) {
+                QPen pen(toQColor(c), segmentSize_);
+                pen.setCapStyle(segmentSize_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+                canvas.setPen(pen);
+                canvas.setBrush(Qt::NoBrush);
+                canvas.drawLine(cell.x + seg.line[0].x, cell.y + seg.line[0].y, cell.x + seg.line[1].x,
+                                cell.y + seg.line[1].y);
+            } else {
+                QPolygon poly;
+                for (int k = 0; k < seg.count; ++k)
+                    poly << QPoint(cell.x + seg.polygon[k].x, cell.y + seg.polygon[k].y);
+                canvas.setPen(Qt::NoPen);
+                canvas.setBrush(toQColor(c));
+                canvas.drawPolygon(poly);
+            }
+        }
+    }
+}
+
+void TLEDGadget::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    emit OnMouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TLEDGadget::mouseMoveEvent(QMouseEvent *event)
+{
+    emit OnMouseMove(event->modifiers(), event->position().toPoint());
+}
+
+void TLEDGadget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit OnClick();
+    emit OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TLEDGadget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit OnDblClick();
+    mousePressEvent(event);
+}
+
+}  // namespace qs
