@@ -5,6 +5,7 @@
 #include "viewer/text_metrics.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace quillst {
 namespace {
@@ -142,7 +143,8 @@ void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n)
             break;
         }
     }
-    height += line.lineHeight + line.spaceAbove + line.spaceBelow;
+    // Summed wide and clamped: a block of millions of lines must not wrap around.
+    height = int(std::min<qint64>(INT_MAX, qint64(height) + line.lineHeight + line.spaceAbove + line.spaceBelow));
     line.x = indent + 10;
     if (centred) {
         int textWidth = 0;

@@ -5,3 +5,9 @@ qs_test(viewer_painting_test SOURCES painting_test.cpp viewer_test_support.h LIB
 qs_test(viewer_images_test CORE SOURCES images_test.cpp viewer_test_support.h LIBS qs_viewer_core qs_viewer_pcx)
 add_dependencies(viewer_images_test qs_imlib221)
 qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_support.h LIBS qs_viewer_qt)
+# The saved fuzz corpus, replayed as a test here too: fuzz/ is configured before testing is
+# enabled, so the test qs_fuzz adds there is not registered.
+if(NOT QS_LIBFUZZER)
+  add_test(NAME viewer_fuzz_corpus_replay COMMAND viewer_document_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer)
+  set_tests_properties(viewer_fuzz_corpus_replay PROPERTIES TIMEOUT 300)
+endif()
