@@ -455,19 +455,24 @@ void TForm1::Exittowindows1Click()
 void TForm1::terminate()
 {
     terminating_ = true;
-    close();
+    // Inside the window manager's close the closing event itself hides the window.
+    if (!inCloseEvent_)
+        close();
     QCoreApplication::quit();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (terminating_) {
-        event->accept();
-        return;
+    if (!terminating_) {
+        // The window manager's close button is the exit command.
+        inCloseEvent_ = true;
+        Exittowindows1Click();
+        inCloseEvent_ = false;
     }
-    // The window manager's close button is the exit command.
-    event->ignore();
-    Exittowindows1Click();
+    if (terminating_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::Timer1Timer()

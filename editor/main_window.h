@@ -153,6 +153,7 @@ private:
     std::unique_ptr<MemoPageBuffer> memo4Buffer_;
     std::unique_ptr<Pages> pages_;
     bool terminating_ = false;
+    bool inCloseEvent_ = false;
 };
 
 extern TForm1 *Form1;

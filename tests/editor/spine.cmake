@@ -1,1 +1,3 @@
 qs_test(qs_editor_pages_tests SOURCES editor_pages_test.cpp LIBS qs_editor_core)
+qs_test(qs_editor_settings_tests SOURCES editor_settings_test.cpp LIBS qs_editor_core)
+qs_test(qs_editor_window_tests GUI SOURCES editor_window_test.cpp LIBS qs_editor)

@@ -1,0 +1,141 @@
+// The editor's start-up to the first shown main window, and AppendToDocument and
+// document1Change on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit.
+#include "dialogs/info_screen.h"
+#include "editor/form_registry.h"
+#include "editor/main_window.h"
+#include "editor/startup.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString bigPage()
+{
+    // About 5 MB of markup lines of mixed length, some long enough to wrap.
+    QString text;
+    const QString line = QStringLiteral("<P>Some paragraph text with <B>bold</B> and <I>italic</I> words.</P>\n");
+    const QString wide = QString(QStringLiteral("<TD>cell</TD>")).repeated(30) + QLatin1Char('\n');
+    text.reserve(5 * 1024 * 1024 + 1024);
+    for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+        text += (i % 10 == 0) ? wide : line;
+    return text;
+}
+
+const QString &page5MB()
+{
+    static const QString text = bigPage();
+    return text;
+}
+
+QPlainTextEdit *bareMemo()
+{
+    auto *memo = new QPlainTextEdit;
+    memo->resize(1200, 900);
+    memo->setPlainText(page5MB());
+    memo->show();
+    QApplication::processEvents();
+    return memo;
+}
+
+quillst::TForm1 *editorWith5MB()
+{
+    if (!quillst::Form29)
+        quillst::Form29 = new quillst::TForm29;   // document1Change writes its counts there
+    auto *w = new quillst::TForm1;
+    w->resize(1280, 1000);
+    w->show();
+    w->document1->setPlainText(page5MB());
+    w->document2->setPlainText(page5MB());
+    QApplication::processEvents();
+    return w;
+}
+
+void BM_StartUpToShownMainWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        quillst::startEditor();
+        while (!quillst::Form1->isVisible())
+            QApplication::processEvents();
+        QApplication::processEvents();
+        state.PauseTiming();
+        quillst::destroyForms();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_AppendToDocument_Editor5MB(benchmark::State &state)
+{
+    quillst::TForm1 *w = editorWith5MB();
+    for (auto _ : state)
+        w->AppendToDocument(QStringLiteral("<B>appended</B>\r"), 1);
+    delete w;
+}
+BENCHMARK(BM_AppendToDocument_Editor5MB)->Unit(benchmark::kMicrosecond);
+
+void BM_AppendAtEnd_BareMemo5MB(benchmark::State &state)
+{
+    QPlainTextEdit *memo = bareMemo();
+    for (auto _ : state) {
+        QTextCursor cursor(memo->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("<B>appended</B>\n"));
+    }
+    delete memo;
+}
+BENCHMARK(BM_AppendAtEnd_BareMemo5MB)->Unit(benchmark::kMicrosecond);
+
+// One typed character in the middle of document1: the edit plus document1Change.
+void BM_TypeWithDocument1Change_Editor5MB(benchmark::State &state)
+{
+    quillst::TForm1 *w = editorWith5MB();
+    QTextCursor cursor(w->document1->document());
+    cursor.setPosition(int(page5MB().size() / 2));
+    w->document1->setTextCursor(cursor);
+    int typed = 0;
+    for (auto _ : state) {
+        w->document1->insertPlainText(QStringLiteral("x"));
+        if (++typed % 1000 == 0) {
+            state.PauseTiming();
+            w->Memo3->clear();   // as the undo refresh does twice a second
+            state.ResumeTiming();
+        }
+    }
+    delete w;
+}
+BENCHMARK(BM_TypeWithDocument1Change_Editor5MB)->Unit(benchmark::kMicrosecond);
+
+void BM_Type_BareMemo5MB(benchmark::State &state)
+{
+    QPlainTextEdit *memo = bareMemo();
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(int(page5MB().size() / 2));
+    memo->setTextCursor(cursor);
+    for (auto _ : state)
+        memo->insertPlainText(QStringLiteral("x"));
+    delete memo;
+}
+BENCHMARK(BM_Type_BareMemo5MB)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Never the user's own settings: a private home for the run.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,426 @@
+// The main window on the offscreen platform: its start state, typing into the pages, the
+// settings applied at creation, the exit path, and the memo adaptor against the shared table.
+#include "components/message_dialog.h"
+#include "components/status_bar.h"
+#include "dialogs/info_screen.h"
+#include "dialogs/splash_form.h"
+#include "editor/form_registry.h"
+#include "editor/main_window.h"
+#include "editor/memo_page_buffer.h"
+#include "editor/page_lines.h"
+#include "editor/startup.h"
+#include "platform/clock.h"
+#include "tests/editor/page_cases.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using quillst::TForm1;
+
+// A memo adaptor that owns its widget, for the shared table.
+struct OwnedMemo : quillst::MemoPageBuffer {
+    explicit OwnedMemo(QPlainTextEdit *memo) : MemoPageBuffer(memo), widget(memo) {}
+    std::unique_ptr<QPlainTextEdit> widget;
+};
+
+std::unique_ptr<quillst::PageBuffer> shownMemo(const QString &text, QPlainTextEdit::LineWrapMode mode, int width)
+{
+    auto *memo = new QPlainTextEdit;
+    memo->setLineWrapMode(mode);
+    memo->resize(width, 200);
+    memo->show();
+    memo->setPlainText(text);
+    QApplication::processEvents();
+    return std::make_unique<OwnedMemo>(memo);
+}
+
+TEST(MemoPage, SharedCasesWrapping)
+{
+    quillst_test::runPageCases([](const QString &text) { return shownMemo(text, QPlainTextEdit::WidgetWidth, 600); });
+}
+
+TEST(MemoPage, SharedCasesUnwrapped)
+{
+    quillst_test::runPageCases([](const QString &text) { return shownMemo(text, QPlainTextEdit::NoWrap, 600); });
+}
+
+// Line numbers are the lines the narrow memo shows; the text keeps only its real breaks.
+TEST(MemoPage, LinesAreTheDisplayedLines)
+{
+    const QString paragraph = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda");
+    auto page = shownMemo(paragraph + QStringLiteral("\nlast"), QPlainTextEdit::WidgetWidth, 120);
+    auto &memo = static_cast<OwnedMemo &>(*page);
+    const int lines = quillst::lineCount(*page);
+    ASSERT_GT(lines, 3);
+    QString joined;
+    for (int i = 0; i < lines - 1; ++i)
+        joined += quillst::lineText(*page, i);
+    EXPECT_EQ(joined, paragraph);
+    EXPECT_EQ(quillst::lineText(*page, lines - 1), QStringLiteral("last"));
+    EXPECT_EQ(memo.shownLineCount(), lines);
+
+    const QString second = quillst::lineText(*page, 1);
+    QTextCursor cursor = memo.memo()->textCursor();
+    cursor.setPosition(int(page->displayLineStart(1)) + 1);
+    memo.memo()->setTextCursor(cursor);
+    EXPECT_EQ(memo.caretLineText(), second);
+
+    quillst::insertLine(*page, 1, QStringLiteral("Z"));
+    EXPECT_EQ(page->text(), paragraph.left(paragraph.indexOf(second)) + QStringLiteral("Z\n") +
+                                paragraph.mid(paragraph.indexOf(second)) + QStringLiteral("\nlast"));
+}
+
+TEST(MemoPage, KeepsNonBreakingSpacesAndTabs)
+{
+    auto page = shownMemo(QStringLiteral("a\u00a0b\tc\n"), QPlainTextEdit::WidgetWidth, 400);
+    EXPECT_EQ(page->text(), QStringLiteral("a\u00a0b\tc\n"));
+}
+
+// Sends a typed text to a widget as key presses.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            boxes.push_back(r.text);
+            return int(qs::mrOk);
+        });
+        quillst::Form29 = new quillst::TForm29;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        delete quillst::Form29;
+        quillst::Form29 = nullptr;
+        qs::setMessageBoxRunner(saved);
+    }
+    QString iniPath() const { return home.filePath(QStringLiteral("config/quillstead/QUILLST.INI")); }
+    void writeIni(const QByteArray &bytes) const
+    {
+        QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString &path) const
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    TForm1 &open()
+    {
+        window = std::make_unique<TForm1>();
+        window->resize(800, 600);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<TForm1> window;
+    std::vector<QString> boxes;
+    qs::MessageBoxRunner saved;
+};
+
+TEST_F(Editor, StartsWithCaptionTabsStatusMenusAndTimers)
+{
+    TForm1 &w = open();
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Quillstead. ")));
+    EXPECT_GT(w.windowTitle().size(), 12);
+    ASSERT_EQ(w.memopanel->count(), 3);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(w.memopanel->tabText(page), QStringLiteral("Untitled [%1]").arg(page + 1));
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : None"));
+    EXPECT_EQ(w.pbUtilStatusBar1->PnlLeft->Caption(), QStringLiteral("Current filename : None"));
+
+    QStringList captions;
+    for (QAction *a : w.menuBar()->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"&File", "Edit", "Html tags ", "Ssi", "Scripts", "Misc. tags", "Special",
+                                     "Document ", "&Wizards", "&Options", "&Help"}));
+    EXPECT_EQ(w.FileMenu->actions().last(), w.Exittowindows1);
+    EXPECT_EQ(w.Exittowindows1->text(), QStringLiteral("Exit to windows "));
+    EXPECT_FALSE(w.Viewdocumentviaexternalbrowser1->isEnabled());
+
+    struct Case { QTimer *timer; int interval; bool active; };
+    for (const Case &c : {Case{w.Timer1, 7500, true}, Case{w.Timer4, 1500, false}, Case{w.Timer6, 65535, true},
+                          Case{w.Timer7, 500, true}, Case{w.macrotimer, 65535, false}}) {
+        EXPECT_EQ(c.timer->interval(), c.interval) << c.timer->objectName().toStdString();
+        EXPECT_EQ(c.timer->isActive(), c.active) << c.timer->objectName().toStdString();
+    }
+    for (const char *name : {"document1", "document2", "document3", "Memo2", "Memo3", "Memo4", "ListBox1", "Panel1",
+                             "Panel3", "memopanel", "pbUtilStatusBar1", "PopupMenu1", "PopupMenu2"})
+        EXPECT_NE(w.findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" "));
+    EXPECT_FALSE(w.Memo3->isVisible());
+}
+
+TEST_F(Editor, WithoutSettingsTheWindowIsSilverWithABlueFont)
+{
+    TForm1 &w = open();
+    EXPECT_FALSE(w.settingsFileFound);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    EXPECT_EQ(w.UserName, QString());
+    EXPECT_EQ(w.BrowserPath, QString());
+    EXPECT_FALSE(w.AutoSaveOn);
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(Editor, TypedTextStaysAndOnlyTheFirstPageFeedsTheUndoBuffer)
+{
+    TForm1 &w = open();
+    const QString undoBefore = w.Memo3->toPlainText();
+    for (QPlainTextEdit *memo : {w.document2, w.document3}) {
+        w.memopanel->setCurrentWidget(memo);
+        memo->moveCursor(QTextCursor::End);
+        type(memo, QStringLiteral("<P>typed"));
+    }
+    EXPECT_EQ(w.document2->toPlainText(), QStringLiteral(" <P>typed"));
+    EXPECT_EQ(w.document3->toPlainText(), QStringLiteral(" <P>typed"));
+    EXPECT_EQ(w.Memo3->toPlainText(), undoBefore);
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : None"));
+    EXPECT_EQ(quillst::Form29->linesInDocument(), QStringLiteral("None"));
+
+    w.memopanel->setCurrentIndex(0);
+    w.document1->moveCursor(QTextCursor::End);
+    type(w.document1, QStringLiteral("ab"));
+    EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" ab"));
+    EXPECT_EQ(w.document2->toPlainText(), QStringLiteral(" <P>typed"));
+    EXPECT_EQ(w.Memo3->toPlainText(), undoBefore + QStringLiteral(" a\n ab\n"));
+    EXPECT_EQ(quillst::lineText(w.repeatBuffer(), 1), QStringLiteral(" ab"));
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : "));
+    EXPECT_EQ(quillst::Form29->linesInDocument(), QStringLiteral("1"));
+    EXPECT_EQ(quillst::Form29->linesInUndoBuffer(), QStringLiteral("2"));
+}
+
+TEST_F(Editor, ChangesOfTheFirstPageCountWhateverPageIsActive)
+{
+    TForm1 &w = open();
+    w.setPageFileName(2, QStringLiteral("/site/three.htm"));
+    w.memopanel->setCurrentIndex(2);
+    w.AppendToDocument(QStringLiteral("<HR>\r"), 0);
+    EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" <HR>\n"));
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : /site/three.htm"));
+    EXPECT_EQ(w.memopanel->tabText(2), QStringLiteral("three.htm"));
+}
+
+TEST_F(Editor, TabClickShowsThePageFileName)
+{
+    TForm1 &w = open();
+    w.setPageFileName(1, QStringLiteral("/site/two.htm"));
+    w.memopanel->setCurrentIndex(1);
+    emit w.memopanel->tabBar()->tabBarClicked(1);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : /site/two.htm"));
+}
+
+TEST_F(Editor, SettingsAreAppliedAtCreation)
+{
+    writeIni("[autosave]\r\nsaver=ON\r\nsave_After=2000\r\n[extra options]\r\nmacrocheck=ON\r\n"
+             "browserpath=/usr/bin/browser\r\n[Userinfo]\r\nname=Ann\r\nemail=ann@example.org\r\n"
+             "[Colors]\r\ntabsforeground=255\r\neditforeground=32768\r\neditbackground=16777215\r\n"
+             "panelforeground=128\r\npanelbackground=8421504\r\nmainforeground=0\r\nmainbackground=65535\r\n"
+             "[Fonts]\r\nEditfont=Courier New\r\nPanelfont=Arial\r\nmainfont=DejaVu Sans\r\n");
+    TForm1 &w = open();
+    EXPECT_TRUE(w.settingsFileFound);
+    EXPECT_TRUE(w.AutoSaveOn);
+    EXPECT_EQ(w.Timer1->interval(), 2000);
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.SpeedButton26->toolTip(), QStringLiteral("Disable autosave feature"));
+    EXPECT_TRUE(w.MacroCheckOn);
+    EXPECT_TRUE(w.macrotimer->isActive());
+    EXPECT_EQ(w.UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(w.UserEmail, QStringLiteral("ann@example.org"));
+    EXPECT_EQ(w.BrowserPath, QStringLiteral("/usr/bin/browser"));
+    EXPECT_EQ(w.StampFileName, QStringLiteral("default.stp"));
+    EXPECT_TRUE(w.Viewdocumentviaexternalbrowser1->isEnabled());
+    for (QPlainTextEdit *memo : {w.document1, w.document2, w.document3}) {
+        EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(0, 0x80, 0));
+        EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(memo->font().family(), QStringLiteral("Courier New"));
+    }
+    EXPECT_EQ(w.memopanel->tabBar()->tabTextColor(0), QColor(0xFF, 0, 0));
+    EXPECT_EQ(w.Panel1->Color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(w.pbUtilStatusBar1->Color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(w.pbUtilStatusBar1->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(w.pbUtilStatusBar1->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(Editor, AutosavePeriodZeroStopsTheTimer)
+{
+    writeIni("[autosave]\nsaver=ON\nsave_After=0\n");
+    TForm1 &w = open();
+    EXPECT_TRUE(w.AutoSaveOn);
+    EXPECT_FALSE(w.Timer1->isActive());
+}
+
+TEST_F(Editor, UnreadableSettingsGiveDefaults)
+{
+    writeIni(QByteArray("\x00\x01[Colors]\nmainbackground=blue\nmainforeground=0x\n[Fonts]\nEditfont=<>\n", 60));
+    TForm1 &w = open();
+    EXPECT_TRUE(w.settingsFileFound);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    EXPECT_EQ(w.document1->font().family(), QStringLiteral("Times New Roman CE"));
+    EXPECT_EQ(w.document2->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(w.UserName, QStringLiteral("not filled in"));
+}
+
+TEST_F(Editor, SettingsPathThatIsADirectoryIsNoCrash)
+{
+    QDir().mkpath(iniPath());
+    TForm1 &w = open();
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+}
+
+// Exit with a named page: the page is saved, the stamp added, every other byte kept.
+TEST_F(Editor, ExitSavesThePageAndStampsTheSettings)
+{
+    const QByteArray ini("; keep me\r\n[Userinfo]\r\nname = Ann \r\n\r\n[Colors]\r\nmainbackground=65535\r\n");
+    writeIni(ini);
+    const QString doc = home.filePath(QStringLiteral("page.htm"));
+    QFile f(doc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<HTML>\r\n");
+    f.close();
+    qs::FixedClock clock(QDateTime(QDate(2026, 12, 31), QTime(10, 11, 12)));
+    qs::ScopedClock scope(clock);
+
+    TForm1 &w = open();
+    ASSERT_TRUE(w.LoadPage(0, doc));
+    w.AppendToDocument(QStringLiteral("<BODY>\r"), 0);
+    w.Exittowindows1Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFile(doc), QByteArray("<HTML><BODY>\r\n\r\n"));
+    const QByteArray stamped = readFile(iniPath());
+    const QByteArray expected = ini + "[last time used qls]\r\ntime=" +
+                                qs::Clock::longTimeText(clock.now()).toUtf8() + "\r\n[last date used qls]\r\ndate=" +
+                                qs::Clock::shortDateText(clock.now()).toUtf8() + "\r\n";
+    EXPECT_EQ(stamped, expected);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Editor, ClosingTheWindowIsTheExitCommand)
+{
+    TForm1 &w = open();
+    const QString doc = home.filePath(QStringLiteral("closed.htm"));
+    w.setPageFileName(0, doc);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFile(doc), QByteArray(" "));
+    EXPECT_TRUE(QFile::exists(iniPath()));
+}
+
+TEST_F(Editor, BackToWindowsWithoutANameLeavesAtOnce)
+{
+    TForm1 &w = open();
+    w.BackToWindowsButton->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(Editor, ExitThatCannotSaveKeepsTheProgramRunning)
+{
+    TForm1 &w = open();
+    QFile plain(home.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    w.setPageFileName(0, home.filePath(QStringLiteral("plain/page.htm")));
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" "));
+}
+
+TEST_F(Editor, FailedLoadShowsTheErrorAndKeepsThePage)
+{
+    TForm1 &w = open();
+    w.AppendToDocument(QStringLiteral("mine"), 1);
+    EXPECT_FALSE(w.LoadPage(1, home.filePath(QStringLiteral("missing.htm"))));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(w.document2->toPlainText(), QStringLiteral(" mine"));
+    EXPECT_EQ(w.memopanel->tabText(1), QStringLiteral("Untitled [2]"));
+    EXPECT_EQ(w.PageFileName(1), QString());
+}
+
+// The start-up shows one splash while the forms are created and releases it before the
+// main window appears.
+TEST_F(Editor, StartUpShowsTheSplashAndReleasesIt)
+{
+    struct SplashWatch : QObject {
+        int shown = 0;
+        bool mainShownWithSplash = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->inherits("quillst::TForm14"))
+                ++shown;
+            if (e->type() == QEvent::Show && o == quillst::Form1 && quillst::Form14)
+                mainShownWithSplash = true;
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    quillst::startEditor();
+    qApp->removeEventFilter(&watch);
+    ASSERT_NE(quillst::Form1, nullptr);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_FALSE(watch.mainShownWithSplash);
+    EXPECT_EQ(quillst::Form14, nullptr);
+    int splashes = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        splashes += top->inherits("quillst::TForm14");
+    EXPECT_EQ(splashes, 0);
+    EXPECT_TRUE(quillst::Form1->isVisible());
+    EXPECT_TRUE(quillst::Form1->isMaximized());
+    EXPECT_NE(quillst::Form29, nullptr);
+    // The registry made its own info screen; hand ours back after the forms go.
+    quillst::TForm29 *ours = nullptr;
+    std::swap(ours, quillst::Form29);
+    quillst::Form29 = nullptr;
+    quillst::destroyForms();
+    EXPECT_EQ(quillst::Form1, nullptr);
+    quillst::Form29 = ours;
+}
+
+TEST(SplashForm, ShowsTheVersion)
+{
+    quillst::TForm14 splash;
+    EXPECT_EQ(splash.Label1->text(), QStringLiteral("Version 1.0 build 19.0"));
+    EXPECT_EQ(splash.size(), QSize(313, 259));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+}
+
+}  // namespace
