@@ -1,1 +1,2 @@
 qs_test(qs_intake_tests SOURCES intake_test.cpp LIBS qs_intake)
+qs_test(qs_intake_window_tests GUI SOURCES intake_window_test.cpp LIBS qs_editor_commands qs_image_dialog qs_activation)

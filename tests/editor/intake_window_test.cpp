@@ -1,0 +1,204 @@
+// The intake on a window, end to end: the real image dialog hands its line over, the main
+// window's activation takes it; results of two dialogs both arrive; files planted in the
+// private directory insert nothing; the missing-settings warning never comes back in a loop.
+#include "editor/intake_ui.h"
+
+#include "components/message_dialog.h"
+#include "dialogs/handoff.h"
+#include "dialogs/image_dialog.h"
+#include "editor/page_buffer.h"
+#include "platform/activation.h"
+#include "platform/app_paths.h"
+#include "platform/widgets/file_system_controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace quillst;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+void activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class IntakeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        root = QDir(home.path()).canonicalPath();
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        savedDir = QDir::currentPath();
+        Handoff::clearAll();
+        writeSettings();
+        ASSERT_TRUE(QDir(root).mkpath("pics"));
+        QFile gif(root + "/pics/logo.gif");
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+        gif.close();
+
+        main.setObjectName("Form1");
+        for (int i = 0; i < 3; ++i)
+            memos[i] = new QPlainTextEdit(&main);
+        main.setCentralWidget(memos[0]);
+        IntakeHost host;
+        host.window = &main;
+        host.pageBuffer = [this](int p) -> PageBuffer & { return pages[p]; };
+        host.pageMemo = [this](int p) { return memos[p]; };
+        host.activePage = [] { return 1; };
+        intake = new IntakeUi(host, &main);
+        qs::FormActivation::watch(&main, [this] { intake->FormActivate(); });
+        main.show();
+        form3.show();
+        activate(&main);  // start-up: nothing pending
+        form3.hide();
+        ASSERT_TRUE(form3.DirectoryListBox1->setDirectory(root + "/pics"));
+    }
+    void TearDown() override
+    {
+        qs::setMessageBoxRunner({});
+        Handoff::clearAll();
+        QDir::setCurrent(savedDir);
+    }
+
+    void writeSettings()
+    {
+        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    }
+
+    // The author picks logo.gif in the image dialog and presses OK.
+    void imageDialogOk()
+    {
+        form3.show();
+        activate(&form3);
+        form3.FileListBox1->setCurrentRow(0);
+        form3.BitBtn1->click();
+        ASSERT_FALSE(form3.isVisible());
+    }
+
+    const QString imgLine = R"(<IMG SRC="logo.gif" Align=center ALT="Graphic should be here" ><br>)";
+    QTemporaryDir home;
+    QString root;
+    QString savedDir;
+    QMainWindow main;
+    QPlainTextEdit *memos[3] = {};
+    PlainPageBuffer pages[3];
+    IntakeUi *intake = nullptr;
+    TForm3 form3;
+};
+
+}  // namespace
+
+TEST_F(IntakeWindowTest, ImageDialogResultArrivesAtTheEndOfTheActivePage)
+{
+    pages[1].setText("<HTML>\nbody text");
+    imageDialogOk();
+    EXPECT_TRUE(Handoff::isPending(PendingImage));
+    EXPECT_EQ(pages[1].text(), "<HTML>\nbody text");  // nothing before the window is activated
+
+    activate(&main);
+    EXPECT_EQ(pages[1].text(), "<HTML>\nbody text" + imgLine + "\n");
+    EXPECT_FALSE(QFileInfo::exists(Handoff::filePath()));
+    EXPECT_FALSE(Handoff::isPending(PendingImage));
+    EXPECT_EQ(pages[0].text(), "");
+
+    activate(&form3);  // a later activation takes nothing again
+    activate(&main);
+    EXPECT_EQ(pages[1].text(), "<HTML>\nbody text" + imgLine + "\n");
+}
+
+TEST_F(IntakeWindowTest, TwoDialogsFinishedBeforeActivationEachInsertTheirOwn)
+{
+    imageDialogOk();
+    ASSERT_EQ(Handoff::handOverFile(PendingLink, {"<A HREF=\"b.htm\">b</A>"}), "");  // the link dialog, later
+    Handoff::handOverClipboardText(PendingUrl, "http://example.org/");
+    activate(&main);
+    EXPECT_EQ(pages[1].text(), imgLine + "<A HREF=\"b.htm\">b</A>\n\n");
+    EXPECT_EQ(memos[1]->toPlainText(), "http://example.org/");  // pasted from what the dialog copied
+}
+
+TEST_F(IntakeWindowTest, PlantedFilesInsertNothingAndTakeNoWrite)
+{
+    QFile planted(Handoff::filePath());
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("<SCRIPT>planted</SCRIPT>\r\n");
+    planted.close();
+    activate(&form3);
+    activate(&main);
+    EXPECT_EQ(pages[1].text(), "");
+
+    // A link in the file's place: the dialog's write replaces the link and goes nowhere else.
+    ASSERT_TRUE(QFile::remove(Handoff::filePath()));
+    const QString outside = root + "/outside.htm";
+    QFile target(outside);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("keep me");
+    target.close();
+    ASSERT_TRUE(QFile::link(outside, Handoff::filePath()));
+    imageDialogOk();
+    EXPECT_EQ(readAll(outside), "keep me");
+    activate(&main);
+    EXPECT_EQ(pages[1].text(), imgLine + "\n");
+    EXPECT_FALSE(QFileInfo(Handoff::filePath()).exists());
+    EXPECT_EQ(readAll(outside), "keep me");
+}
+
+TEST_F(IntakeWindowTest, MissingSettingsWarningComesOncePerActivation)
+{
+    ASSERT_TRUE(QFile::remove(qs::AppPaths::settingsFile()));
+    int boxes = 0;
+    QString shown;
+    // The real box; it is closed as a user would, and the window manager then activates the
+    // main window again.
+    std::function<void()> closeBox = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box) {
+            QTimer::singleShot(0, closeBox);
+            return;
+        }
+        ++boxes;
+        shown = static_cast<QMessageBox *>(box)->text();
+        activate(box);
+        box->close();
+        activate(&main);
+    };
+    QTimer::singleShot(0, closeBox);
+    activate(&form3);
+    activate(&main);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(shown, "Quillstead could not find a ini file\r\nplease run setup to correct this problem\r\n"
+                     "use shortcut alt+f9\r\n");
+    EXPECT_EQ(intake->MessageDialog1->MsgType, qs::mtWarning);
+
+    writeSettings();
+    activate(&form3);
+    activate(&main);
+    EXPECT_EQ(boxes, 1);
+}
