@@ -5,3 +5,5 @@ qs_test(ftp_engine_test CORE SOURCES ftp_engine_test.cpp fake_transport.h LIBS q
 qs_test(ftp_server_test CORE SOURCES ftp_server_test.cpp ftp_test_server.h ftp_test_server.cpp LIBS qs_ftp_engine)
 # The socket layer on loopback.
 qs_test(starsock_test CORE SOURCES starsock_test.cpp LIBS qs_ftp_engine)
+# Against misbehaving servers scripted in the test.
+qs_test(ftp_bad_server_test CORE SOURCES ftp_bad_server_test.cpp LIBS qs_ftp_engine)
