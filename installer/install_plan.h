@@ -1,0 +1,43 @@
+#pragma once
+// What the installer copies and where: the copy sequence, the directory rule and the copy of
+// one file. No widgets here; the install window drives these and shows their progress.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace qsinstall {
+
+struct CopyStep {
+    QString file;
+    char kind;  // 's': the install directory; 'w': the system directory of the settings directory
+};
+
+// The files in the order they are copied. The two VBX files of the old system have no
+// counterpart here (the GIF preview is built into the programs), so the sequence has 15 steps.
+const QList<CopyStep> &copySequence();
+
+// The directory rule: a leading drive prefix ("C:") is removed from the field, and the install
+// directory is the field's path below the chosen base location ("/QUILL" and "QUILL" both name
+// <base>/QUILL). Case is kept; no trailing slash.
+struct DirectoryChoice {
+    QString field;       // the field's text after the rule
+    QString installDir;  // empty when the field names no directory
+};
+DirectoryChoice applyDirectoryRule(const QString &base, const QString &field);
+
+// The program items of the menu group: command line, item name, icon.
+struct ProgramItem {
+    QString commandLine;
+    QString name;
+    QString icon;
+};
+QList<ProgramItem> programItems(const QString &installDir);
+
+// Copies source to target in blocks of 2048 bytes, reporting the position after each block.
+// The target is replaced whole or not at all (a temporary file renamed over it), and keeps the
+// source's permissions, so programs stay executable. "" on success, else the error text.
+using CopyProgress = std::function<void(qint64 position, qint64 size)>;
+QString copyFileWhole(const QString &source, const QString &target, const CopyProgress &progress = {});
+
+}  // namespace qsinstall

@@ -1,0 +1,68 @@
+#pragma once
+// The installer's windows: the install window TForm1 and the completion notice Tform2.
+
+#include "installer/progman.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qs {
+class TDriveComboBox;
+class TGauge;
+class TNeatoMeter;
+}  // namespace qs
+
+namespace qsinstall {
+
+class Tform2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tform2(QWidget *parent = nullptr);
+    // Names the menu entries that could not be created; none hides the line.
+    void setFailedEntries(const QStringList &names);
+
+    QPushButton *OkButton = nullptr;
+    QLabel *FailureLabel = nullptr;
+
+signals:
+    void finished_ok();
+};
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // Where the files come from: the distribution directory the installer sits in.
+    QString SourceDir;
+    // Questions and errors, replaceable for tests: a Yes/No question, an error box.
+    std::function<bool(const QString &question)> AskYesNo;
+    std::function<void(const QString &message)> ShowError;
+
+    QString InstallDir() const { return installDir_; }
+    void applyDirectoryRule(bool showInLabel);
+    // Copies one file of the sequence; false when the install must stop.
+    bool copyfile(const QString &fileName, char kind);
+    void Button1Click();
+
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    qs::TDriveComboBox *DriveComboBox1 = nullptr;
+    qs::TGauge *Gauge1 = nullptr;
+    qs::TNeatoMeter *NeatoMeter1 = nullptr;
+    QLabel *DirLabel = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    TProgMan ProgMan1;
+    Tform2 *form2 = nullptr;
+
+private:
+    QString installDir_;
+};
+
+}  // namespace qsinstall

@@ -1,0 +1,150 @@
+#include "components/meter.h"
+#include "installer/install_plan.h"
+#include "installer/install_window.h"
+#include "platform/app_paths.h"
+#include "platform/dde_client.h"
+#include "platform/progman_service.h"
+#include "platform/widgets/file_system_controls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingProgman : public qs::DdeService {
+public:
+    QStringList commands;
+    bool accept = true;
+    bool acceptsTopic(const QString &topic) const override { return topic.isEmpty(); }
+    std::optional<QString> request(const QString &, const QString &, int) override { return std::nullopt; }
+    bool execute(const QString &, const QString &command) override
+    {
+        commands << command;
+        return accept;
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class InstallWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
+        dist = home.filePath("dist");
+        base = home.filePath("base");
+        QDir().mkpath(dist);
+        QDir().mkpath(base);
+        for (const auto &step : qsinstall::copySequence()) {
+            QFile f(dist + "/" + step.file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("shipped " + step.file.toUtf8());
+        }
+        QFile::setPermissions(dist + "/quillst", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        progman = std::make_shared<RecordingProgman>();
+        qs::DdeRegistry::instance().registerService("progman", progman);
+
+        form.SourceDir = dist;
+        form.DriveComboBox1->setLocations({base});
+        form.Edit2->setText("C:Quill");
+        form.AskYesNo = [this](const QString &q) {
+            questions << q;
+            return false;
+        };
+        form.ShowError = [this](const QString &m) { errors << m; };
+    }
+    void TearDown() override
+    {
+        qs::DdeRegistry::instance().registerService("progman", std::make_shared<qs::ProgmanService>());
+    }
+
+    QTemporaryDir home;
+    QString dist, base;
+    std::shared_ptr<RecordingProgman> progman;
+    qsinstall::TForm1 form;
+    QStringList questions, errors;
+};
+
+TEST_F(InstallWindowTest, WholeInstallCopiesEveryFileAndCreatesTheGroup)
+{
+    const QString target = base + "/Quill";
+    QDir().mkpath(target);
+    QFile mine(target + "/macro.dat");
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("my own macros");
+    mine.close();
+
+    form.Button1->click();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(form.Edit2->text(), "Quill");
+    EXPECT_EQ(form.InstallDir(), target);
+    EXPECT_EQ(questions, QStringList{"file called macro.dat allready exists, overwrite?"});
+    EXPECT_EQ(readAll(target + "/macro.dat"), "my own macros") << "No keeps the user's file";
+    for (const auto &step : qsinstall::copySequence()) {
+        if (step.file == "macro.dat")
+            continue;
+        const QString dir = step.kind == 'w' ? qs::AppPaths::systemDir() : target;
+        EXPECT_EQ(readAll(dir + "/" + step.file), "shipped " + step.file.toUtf8()) << step.file.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(target + "/quillst").isExecutable());
+    EXPECT_EQ(form.NeatoMeter1->Completed(), form.NeatoMeter1->Total());
+    EXPECT_EQ(form.NeatoMeter1->Percent(), 100);
+    EXPECT_EQ(form.NeatoMeter1->Caption(), "All files copied");
+    EXPECT_FALSE(form.Button1->isEnabled());
+    EXPECT_FALSE(form.Button2->isEnabled());
+    EXPECT_TRUE(form.form2->isVisible());
+    EXPECT_FALSE(form.form2->FailureLabel->isVisible());
+    EXPECT_EQ(progman->commands, (QStringList{
+        "[CreateGroup(Quorvex products)]\r\n", "[ShowGroup(Quorvex products,3)]\r\n",
+        "[AddItem(" + target + "/quillst,QUILLSTEAD)]\r\n",
+        "[AddItem(" + target + "/new.htm,whats new," + target + "/html.png)]\r\n",
+        "[AddItem(" + target + "/help.htm,help on quillstead," + target + "/html.png)]\r\n",
+        "[AddItem(" + target + "/readme.htm,Information," + target + "/html.png)]\r\n"}));
+}
+
+TEST_F(InstallWindowTest, MissingSourceStopsWithTheButtonsEnabledAndNoGroup)
+{
+    QFile::remove(dist + "/help.htm");
+    form.Button1->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("help.htm"));
+    EXPECT_TRUE(form.Button1->isEnabled());
+    EXPECT_TRUE(form.Button2->isEnabled());
+    EXPECT_TRUE(progman->commands.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(base + "/Quill/help.htm"));
+    EXPECT_FALSE(form.form2->isVisible());
+}
+
+TEST_F(InstallWindowTest, EmptyDirectoryIsRefusedAndMenuFailuresAreNamed)
+{
+    form.Edit2->clear();
+    form.Button1->click();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(QDir(base).isEmpty());
+
+    errors.clear();
+    form.Edit2->setText("Q2");
+    progman->accept = false;
+    form.Button1->click();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(form.form2->FailureLabel->isVisible());
+    const QString text = form.form2->FailureLabel->text();
+    for (const char *name : {"Quorvex products", "QUILLSTEAD", "whats new", "help on quillstead", "Information"})
+        EXPECT_TRUE(text.contains(name)) << name;
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+qs_test(qs_install_plan_tests SOURCES install_plan_test.cpp LIBS qs_install_plan)
+qs_test(qs_install_window_tests GUI SOURCES install_window_test.cpp LIBS qs_installer)
