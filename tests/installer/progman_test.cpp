@@ -8,20 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/installer/recording_progman.h"
 
-class RecordingProgman : public qs::DdeService {
-public:
-    QStringList commands;
-    bool accept = true;
-    bool acceptsTopic(const QString &topic) const override { return topic.isEmpty(); }
-    std::optional<QString> request(const QString &, const QString &, int) override { return std::nullopt; }
-    bool execute(const QString &, const QString &command) override
-    {
-        commands << command;
-        return accept;
-    }
-};
+namespace {
 
 class ProgmanTest : public ::testing::Test {
 protected:
