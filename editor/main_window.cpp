@@ -1,6 +1,7 @@
 #include "editor/main_window.h"
 
 #include "components/colour_system.h"
+#include "components/exec.h"
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
@@ -227,6 +228,18 @@ void TForm1::buildPages()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSortingEnabled(true);
     ListBox1->hide();
+
+    MessageDialog1 = new qs::TMessageDialog(this);
+    MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));
+    MessageDialog1->MsgType = qs::mtWarning;
+    MessageDialog1->LineSeparator = QStringLiteral("\\n");
+    MessageDialog1->Text = QStringLiteral("Quillstead could not find a ini file\\nplease run setup to correct this problem"
+                                          "\\nuse shortcut alt+f9\\n");
+    Exec1 = new qs::TExec(this);
+    Exec1->setObjectName(QStringLiteral("Exec1"));
+    Exec1->Show = qs::TExec::Tshow::Normal;
+    Exec1->Wait = false;
+    Exec1->Timeout = 0;
 
     connect(document1, &QPlainTextEdit::textChanged, this, &TForm1::document1Change);
     connect(memopanel, &QTabWidget::currentChanged, this, &TForm1::memopanelChange);

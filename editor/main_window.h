@@ -18,6 +18,8 @@ class QTimer;
 class QToolButton;
 
 namespace qs {
+class TExec;
+class TMessageDialog;
 class TPanel;
 class TpbUtilStatusBar;
 }  // namespace qs
@@ -73,6 +75,10 @@ public:
     QPlainTextEdit *Memo3 = nullptr;   // undo buffer
     QPlainTextEdit *Memo4 = nullptr;   // line 1: the last changed line
     QListWidget *ListBox1 = nullptr;   // user-defined tags, sorted
+
+    // Non-visual components.
+    qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing
+    qs::TExec *Exec1 = nullptr;                    // program launcher: normal, no waiting
 
     // Timers (intervals in milliseconds).
     QTimer *Timer1 = nullptr;      // autosave, 7500 or the settings period; 0 means stopped

@@ -181,6 +181,9 @@ TEST_F(Editor, StartsWithCaptionTabsStatusMenusAndTimers)
         EXPECT_NE(w.findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" "));
     EXPECT_FALSE(w.Memo3->isVisible());
+    EXPECT_EQ(w.MessageDialog1->Text, QStringLiteral("Quillstead could not find a ini file\\nplease run setup to correct "
+                                                     "this problem\\nuse shortcut alt+f9\\n"));
+    EXPECT_EQ(w.MessageDialog1->MsgType, qs::mtWarning);
 }
 
 TEST_F(Editor, WithoutSettingsTheWindowIsSilverWithABlueFont)
