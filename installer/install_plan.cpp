@@ -16,7 +16,7 @@ const QList<CopyStep> &copySequence()
         {QStringLiteral("demo.cmp"), 's'},     {QStringLiteral("macro.dat"), 's'},
         {QStringLiteral("default.stp"), 's'},  {QStringLiteral("url.dat"), 's'},
         {QStringLiteral("javscrip.htm"), 's'}, {QStringLiteral("qlslong.sh"), 's'},
-        {QStringLiteral("readme.1st"), 's'},   {QStringLiteral("html.png"), 's'},
+        {QStringLiteral("readme.1st"), 's'},   {QStringLiteral("html.svg"), 's'},
         {QStringLiteral("qv_ftp"), 's'},
     };
     return steps;
@@ -45,7 +45,7 @@ DirectoryChoice applyDirectoryRule(const QString &base, const QString &field)
 
 QList<ProgramItem> programItems(const QString &installDir)
 {
-    const QString icon = installDir + QStringLiteral("/html.png");
+    const QString icon = installDir + QStringLiteral("/html.svg");
     return {
         {installDir + QStringLiteral("/quillst"), QStringLiteral("QUILLSTEAD"), QString()},
         {installDir + QStringLiteral("/new.htm"), QStringLiteral("whats new"), icon},

@@ -100,9 +100,9 @@ TEST_F(InstallWindowTest, WholeInstallCopiesEveryFileAndCreatesTheGroup)
     EXPECT_EQ(progman->commands, (QStringList{
         "[CreateGroup(Quorvex products)]\r\n", "[ShowGroup(Quorvex products,3)]\r\n",
         "[AddItem(" + target + "/quillst,QUILLSTEAD)]\r\n",
-        "[AddItem(" + target + "/new.htm,whats new," + target + "/html.png)]\r\n",
-        "[AddItem(" + target + "/help.htm,help on quillstead," + target + "/html.png)]\r\n",
-        "[AddItem(" + target + "/readme.htm,Information," + target + "/html.png)]\r\n"}));
+        "[AddItem(" + target + "/new.htm,whats new," + target + "/html.svg)]\r\n",
+        "[AddItem(" + target + "/help.htm,help on quillstead," + target + "/html.svg)]\r\n",
+        "[AddItem(" + target + "/readme.htm,Information," + target + "/html.svg)]\r\n"}));
 }
 
 TEST_F(InstallWindowTest, MissingSourceStopsWithTheButtonsEnabledAndNoGroup)
