@@ -20,6 +20,8 @@
 
 namespace quillst {
 
+TForm3 *Form3 = nullptr;
+
 namespace {
 
 template <typename W> W *named(W *widget, const char *name)

@@ -61,6 +61,8 @@ private:
     QButtonGroup *border_;
 };
 
+extern TForm3 *Form3;
+
 // Shows the GIF entry chosen in a file list in a preview box (the rule the rule and link
 // dialogs share): only an entry whose extension is ".GIF" in upper case is shown.
 void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box);

@@ -1,5 +1,6 @@
 #include "editor/form_registry.h"
 
+#include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
 #include "editor/main_window.h"
 
@@ -43,6 +44,7 @@ void createForms()
     // Tindexwizard, Twinstatus, TGuestform, Timagemap, TForm39, TForm40, TForm41, TForm42,
     // TForm43, TForm45, TForm46. Each form joins with one line at its place.
     create(Form1);
+    create(Form3);
     create(Form29);
 }
 

@@ -5,7 +5,9 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
+#include "editor/intake_ui.h"
 #include "editor/page_lines.h"
+#include "editor/tag_commands_ui.h"
 #include "editor/window_layout.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
@@ -77,7 +79,32 @@ TForm1::TForm1(QWidget *parent)
     buildToolBars();
     buildTimers();
     FormCreate();
+    installTagCommandsAndIntake();
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+}
+
+void TForm1::installTagCommandsAndIntake()
+{
+    TagCommandHost tags;
+    tags.window = this;
+    tags.menuBar = menuBar();
+    tags.popupMenu1 = PopupMenu1;
+    tags.popupMenu2 = PopupMenu2;
+    tags.addToolButton = [this](const QString &name, const QString &hint, const QString &caption) {
+        return addToolButton(Panel1, name, hint, QIcon(), caption);
+    };
+    tags.pageBuffer = [this](int page) -> PageBuffer & { return pageBuffer(page); };
+    tags.activePage = [this] { return activePage(); };
+    tags.userName = [this] { return UserName; };
+    tagCommands = new TagCommands(tags, this);
+    preferWindowShortcuts(this, {document1, document2, document3});
+
+    IntakeHost host;
+    host.window = this;
+    host.pageBuffer = tags.pageBuffer;
+    host.pageMemo = [this](int page) { return pageMemo(page); };
+    host.activePage = tags.activePage;
+    intake = new IntakeUi(host, this);
 }
 
 TForm1::~TForm1()
@@ -358,6 +385,8 @@ void TForm1::FormShow()
 void TForm1::FormActivate()
 {
     // The dialog intake takes the pending results here.
+    if (intake)
+        intake->FormActivate();
 }
 
 int TForm1::activePage() const

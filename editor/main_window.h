@@ -26,6 +26,9 @@ class TpbUtilStatusBar;
 
 namespace quillst {
 
+class IntakeUi;
+class TagCommands;
+
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
 
@@ -75,6 +78,10 @@ public:
     QPlainTextEdit *Memo3 = nullptr;   // undo buffer
     QPlainTextEdit *Memo4 = nullptr;   // line 1: the last changed line
     QListWidget *ListBox1 = nullptr;   // user-defined tags, sorted
+
+    // The tag commands' items and buttons, and the dialog intake that FormActivate runs.
+    TagCommands *tagCommands = nullptr;
+    IntakeUi *intake = nullptr;
 
     // Non-visual components.
     qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing
@@ -150,6 +157,7 @@ private:
     void buildToolBars();
     void buildPages();
     void buildTimers();
+    void installTagCommandsAndIntake();
     void applySettings(const EditorSettings &settings);
     void applyLayout();
     void terminate();
