@@ -39,6 +39,10 @@ void Pages::setActivePage(int page)
 void Pages::setPageFileName(int page, const QString &fileName)
 {
     names_.at(page) = fileName;
+}
+
+void Pages::showCaption(int page)
+{
     if (onCaption)
         onCaption(page, caption(page));
 }
@@ -63,8 +67,7 @@ QString Pages::SavePage(int page)
     if (!error.isEmpty())
         return error;
     formats_.at(page) = format;
-    if (onCaption)
-        onCaption(page, caption(page));
+    showCaption(page);
     return QString();
 }
 
@@ -89,6 +92,7 @@ QString Pages::LoadPage(int page, const QString &fileName)
     buffer(page).setText(decoded.format.finalBreak ? decoded.text + QLatin1Char('\n') : decoded.text);
     formats_.at(page) = decoded.format;
     setPageFileName(page, fileName);
+    showCaption(page);
     return QString();
 }
 

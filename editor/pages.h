@@ -33,8 +33,11 @@ public:
 
     // Full file name as the commands set it; empty for an unnamed page.
     QString PageFileName(int page) const { return names_.at(page); }
-    // Names a page (or clears its name with ""), and shows the caption that goes with it.
+    // Names a page (or clears its name with ""). The tab keeps its caption until the page is
+    // saved or loaded, or until showCaption.
     void setPageFileName(int page, const QString &fileName);
+    // Shows the caption of the page's current name ("Untitled [k]" once the name is cleared).
+    void showCaption(int page);
     QString caption(int page) const { return tabCaption(page, names_.at(page)); }
     QString status() const { return statusMessage(names_.at(active_)); }
     // The encoding and line-break style the page's file was read in; new pages use CR LF UTF-8.

@@ -140,6 +140,7 @@ TEST_F(PagesFixture, FailedSaveKeepsFileAndCaption)
 {
     write(QStringLiteral("plain"), QByteArray("x"));
     pages.setPageFileName(0, path(QStringLiteral("plain/inside.htm")));
+    EXPECT_EQ(captions[0], QString());   // naming alone shows nothing yet
     captions[0] = QStringLiteral("before");
     EXPECT_NE(pages.SavePage(0), QString());
     EXPECT_EQ(captions[0], QStringLiteral("before"));

@@ -233,6 +233,9 @@ TEST_F(Editor, ChangesOfTheFirstPageCountWhateverPageIsActive)
     w.AppendToDocument(QStringLiteral("<HR>\r"), 0);
     EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" <HR>\n"));
     EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : /site/three.htm"));
+    // Naming alone leaves the caption until the page is saved or loaded.
+    EXPECT_EQ(w.memopanel->tabText(2), QStringLiteral("Untitled [3]"));
+    w.pages().showCaption(2);
     EXPECT_EQ(w.memopanel->tabText(2), QStringLiteral("three.htm"));
 }
 
