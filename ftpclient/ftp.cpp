@@ -268,43 +268,48 @@ void TFtp::RenameRemoteFile(const QString &oldName, const QString &newName)
     startSequence(QStringLiteral("RNFR ") + oldName, 40);
 }
 
-void TFtp::Download()
+// The checks Download and Upload share; opening the local file is theirs.
+bool TFtp::transferGuard(QFileDevice &local, QIODevice::OpenMode mode)
 {
     if (!guard())
-        return;
+        return false;
     if (RemoteFile.isEmpty() || holdsLineBreak(RemoteFile)) {
         PostError(ftpFileNotFound);
-        return;
+        return false;
     }
+    if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir() || !local.open(mode)) {
+        PostError(ftpFileOpen);
+        return false;
+    }
+    return true;
+}
+
+void TFtp::startTransfer(int state)
+{
+    startSequence(TransferMode == AsciiTransfer ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I"), state);
+}
+
+void TFtp::Download()
+{
     // The download goes to a temporary file beside the target, which replaces the target
     // only when the whole file has arrived; a failure leaves the old file as it was.
     auto target = std::make_unique<QSaveFile>(LocalFile);
     target->setDirectWriteFallback(false);
-    if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir() || !target->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        PostError(ftpFileOpen);
+    if (!transferGuard(*target, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
-    }
     m_target = std::move(target);
     m_writeFailed = false;
-    startSequence(TransferMode == AsciiTransfer ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I"), 20);
+    startTransfer(20);
 }
 
 void TFtp::Upload()
 {
-    if (!guard())
-        return;
-    if (RemoteFile.isEmpty() || holdsLineBreak(RemoteFile)) {
-        PostError(ftpFileNotFound);
-        return;
-    }
     auto source = std::make_unique<QFile>(LocalFile);
-    if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir() || !source->open(QIODevice::ReadOnly)) {
-        PostError(ftpFileOpen);
+    if (!transferGuard(*source, QIODevice::ReadOnly))
         return;
-    }
     m_source = std::move(source);
     m_sourceOpen = true;
-    startSequence(TransferMode == AsciiTransfer ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I"), 30);
+    startTransfer(30);
 }
 
 void TFtp::Quit()

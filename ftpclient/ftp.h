@@ -100,6 +100,8 @@ private:
     bool guard();
     bool refuseArgument(const QString &argument, FtpInfo refusal);
     void startSequence(const QString &command, int state);
+    bool transferGuard(QFileDevice &local, QIODevice::OpenMode mode);
+    void startTransfer(int state);
     void HandleReply(const FtpReply &reply);
     void sendPort(int nextState);
     void ask(TFtpInfoNeeded need, QString &value);

@@ -116,6 +116,23 @@ void SetSocketAddress(TStSocket &socket, const QString &hostName, QString &addre
     socket.address.sin_port = htons(port);
 }
 
+// A new stream socket in the socket object with its address filled in; nothing stays open
+// when the address cannot be had.
+static int createAddressedSocket(TStSocket &socket, const QString &hostName, QString &address, uint16_t port)
+{
+    int s = ws::socket(AF_INET, SOCK_STREAM, 0);
+    if (s == INVALID_SOCKET)
+        throw ESockError(QStringLiteral("Can't create new socket"));
+    socket.handle = s;
+    try {
+        SetSocketAddress(socket, hostName, address, port);
+    } catch (...) {
+        socket.Close();
+        throw;
+    }
+    return s;
+}
+
 // --- component counter -----------------------------------------------------------------------
 
 SocketComponentCount::SocketComponentCount() { ++g_alive; }
@@ -163,16 +180,7 @@ void TStarSock::Open()
         throw ESockError(QStringLiteral("WINSOCK not started"));
     if (m_socket->connected)
         throw ESockError(QStringLiteral("Can't open an open socket"));
-    int s = ws::socket(AF_INET, SOCK_STREAM, 0);
-    if (s == INVALID_SOCKET)
-        throw ESockError(QStringLiteral("Can't create new socket"));
-    m_socket->handle = s;
-    try {
-        SetSocketAddress(*m_socket, HostName, Address, Port);
-    } catch (...) {
-        m_socket->Close();
-        throw;
-    }
+    int s = createAddressedSocket(*m_socket, HostName, Address, Port);
     ws::WSAAsyncSelect(s, m_window.get(), WM_SOCKET_NOTIFY, FD_READ | FD_WRITE | FD_CONNECT | FD_CLOSE);
     if (ws::connect(s, m_socket->address) != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) {
         m_socket->Close();
@@ -247,16 +255,7 @@ void TServSock::Listen()
 {
     if (!WinsockStarted())
         throw ESockError(QStringLiteral("WINSOCK not started"));
-    int s = ws::socket(AF_INET, SOCK_STREAM, 0);
-    if (s == INVALID_SOCKET)
-        throw ESockError(QStringLiteral("Can't create new socket"));
-    m_listener->handle = s;
-    try {
-        SetSocketAddress(*m_listener, HostName, Address, Port);
-    } catch (...) {
-        m_listener->Close();
-        throw;
-    }
+    int s = createAddressedSocket(*m_listener, HostName, Address, Port);
     QString message;
     if (ws::bind(s, m_listener->address) != 0) {
         message = QStringLiteral("Bind failed, ");
