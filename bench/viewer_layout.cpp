@@ -1,0 +1,111 @@
+// Building and laying out generated documents of 64 KB to 4 MB and one 200 KB paragraph,
+// against Qt's QTextDocument on the same input at the same width. Also a re-layout of a
+// 64 KB page, which must fit in a frame.
+#include "viewer/document_builder.h"
+#include "viewer/qt_text_metrics.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+using namespace quillst;
+
+namespace {
+
+constexpr int kWidth = 800;
+
+// A page of mixed markup repeated to `bytes`: headings, paragraphs with styles and links,
+// lists, a rule and a preformatted block.
+QString generatedDocument(qsizetype bytes)
+{
+    const QString block = QStringLiteral(
+        "<h2>Section heading %1</h2>\n"
+        "<p>The quick brown fox jumps over the lazy dog. <b>Bold words</b> and <i>italic words</i> "
+        "and <a href=\"page%1.htm\">a link to page %1</a> sit among plain words that wrap across "
+        "several lines of the page at its width, with <tt>typewriter text</tt> now and then.\n"
+        "<ul><li>First item of the list<li>Second item, somewhat longer than the first one<li>Third"
+        "<ol><li>Nested numbered<li>And another</ol></ul>\n"
+        "<pre>  preformatted line one\n  preformatted line two</pre><hr>\n");
+    QString out = QStringLiteral("<html><head><title>Bench</title></head><body>\n");
+    for (int i = 0; out.size() < bytes; ++i)
+        out += block.arg(i);
+    return out + QStringLiteral("</body></html>\n");
+}
+
+QString paragraph(qsizetype bytes)
+{
+    QString out;
+    static const char *const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing",
+                                        "elit", "sed", "do", "eiusmod", "tempor"};
+    for (int i = 0; out.size() < bytes; ++i)
+        out += QLatin1String(words[i % 12]) + QLatin1Char(' ');
+    return out;
+}
+
+QString input(int which, qsizetype bytes)
+{
+    return which == 0 ? generatedDocument(bytes) : paragraph(bytes);
+}
+
+void viewer(benchmark::State &state, int which)
+{
+    const QString html = input(which, state.range(0));
+    QtTextMetrics metrics;
+    for (auto _ : state) {
+        TSectionList sections;
+        TNameList names;
+        BuildDocumentFromText(sections, names, html);
+        benchmark::DoNotOptimize(sections.MeasureAll(metrics, kWidth));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void textDocument(benchmark::State &state, int which)
+{
+    const QString html = input(which, state.range(0));
+    for (auto _ : state) {
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.setTextWidth(kWidth);
+        benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ViewerDocument(benchmark::State &state) { viewer(state, 0); }
+void BM_QTextDocumentDocument(benchmark::State &state) { textDocument(state, 0); }
+void BM_ViewerParagraph(benchmark::State &state) { viewer(state, 1); }
+void BM_QTextDocumentParagraph(benchmark::State &state) { textDocument(state, 1); }
+
+void BM_ViewerRelayout64K(benchmark::State &state)
+{
+    TSectionList sections;
+    TNameList names;
+    BuildDocumentFromText(sections, names, generatedDocument(64 * 1024));
+    QtTextMetrics metrics;
+    int width = kWidth;
+    for (auto _ : state) {
+        width = width == kWidth ? kWidth - 37 : kWidth;   // as a window being resized
+        benchmark::DoNotOptimize(sections.MeasureAll(metrics, width));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ViewerDocument)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QTextDocumentDocument)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerParagraph)->Arg(200 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QTextDocumentParagraph)->Arg(200 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerRelayout64K)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
