@@ -1,8 +1,8 @@
 #include "components/rotary_knob.h"
 
+#include "components/colour_canvas.h"
 #include "components/colour_system.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,19 +92,7 @@ void TRangeControl::RangeMouseMove(Qt::KeyboardModifiers, int x, int y)
 
 void TRangeControl::paintEvent(QPaintEvent *)
 {
-    QImage offscreen(size(), QImage::Format_RGB32);
-    if (offscreen.isNull()) {
-        // No memory for the bitmap: draw straight onto the control.
-        QPainter direct(this);
-        DrawOn(direct);
-        return;
-    }
-    {
-        QPainter p(&offscreen);
-        DrawOn(p);
-    }
-    QPainter p(this);
-    p.drawImage(0, 0, offscreen);
+    paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { DrawOn(canvas); });
 }
 
 void TRangeControl::mousePressEvent(QMouseEvent *event)
