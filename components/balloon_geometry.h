@@ -3,6 +3,8 @@
 // measured text, where the balloon goes beside the cursor and how it flips at the screen's
 // edges, the shape of body and tail, and the rule that cancels a shown balloon. No Qt.
 
+#include "components/colour_canvas_types.h"
+
 namespace qs {
 
 enum TBalloonPosition { bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight };
@@ -10,22 +12,8 @@ enum TBalloonShape { bsRoundRect, bsRectangle };
 
 inline constexpr int kMaxShadowDepth = 16;
 
-struct BalloonRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    BalloonRect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    bool operator==(const BalloonRect &) const = default;
-};
-
-struct BalloonPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const BalloonPoint &) const = default;
-};
+using BalloonRect = PixelRect;
+using BalloonPoint = PixelPoint;
 
 // The MaxWidth setting as stored: at most the screen width.
 int storedMaxWidth(int value, int screenWidth);

@@ -3,6 +3,8 @@
 // the Completed/Total/Percent rules with their redraw decision, the text rule, the bevel and
 // fill rectangles of the bar, and the slice of the pie.
 
+#include "components/colour_canvas_types.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,17 +35,7 @@ private:
 // The caption when it is not empty, else the percentage followed by "%" when shown, else "".
 std::string meterText(const std::string &caption, bool showPercent, int percent);
 
-struct MeterRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool empty() const { return right <= left || bottom <= top; }
-    MeterRect shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
-    bool operator==(const MeterRect &) const = default;
-};
+using MeterRect = PixelRect;
 
 enum class BevelKind { None, Inset, Raised };
 enum class BevelTone { Highlight, Shadow };
@@ -76,11 +68,7 @@ struct TileCount {
 };
 TileCount tileCount(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
 
-struct PiePoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const PiePoint &) const = default;
-};
+using PiePoint = PixelPoint;
 
 enum class PieShape { Circle, Ellipse };
 

@@ -2,6 +2,7 @@
 // The owner-drawn check boxes apart from any widget: the pressed/click state machine of mouse
 // and keyboard, the check-state rules and the pixel geometry of both indicators.
 
+#include "components/colour_canvas_types.h"
 #include "components/colour_helpers.h"
 
 #include <vector>
@@ -38,23 +39,8 @@ private:
     bool tracking_ = false;
 };
 
-struct TogglerRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    TogglerRect shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
-    TogglerRect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    bool operator==(const TogglerRect &) const = default;
-};
-
-struct TogglerPixel {
-    int x = 0;
-    int y = 0;
-    bool operator==(const TogglerPixel &) const = default;
-};
+using TogglerRect = PixelRect;
+using TogglerPixel = PixelPoint;
 
 // The 13 x 13 indicator at the left, centred vertically (right and bottom exclusive).
 TogglerRect indicatorRect(int height);

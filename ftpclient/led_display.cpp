@@ -27,23 +27,44 @@ void TLEDGadget::fitSize()
 {
     const LedGeometry g = geometry();
     resize(std::max(g.width, 0), std::max(g.height, 0));
+    update();
 }
+
+namespace {
+
+// Stores a changed value and answers whether it changed.
+template <typename T> bool store(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
 
 void TLEDGadget::setBackColor(TColor value)
 {
-    if (value == backColor_)
-        return;
-    backColor_ = value;
-    update();
+    if (store(backColor_, value))
+        update();
 }
 
-void TLEDGadget::setDrawMode(TLEDDrawMode value)
+void TLEDGadget::setUnlitColor(TColor value)
 {
-    if (value == drawMode_)
-        return;
-    drawMode_ = value;
-    fitSize();
-    update();
+    if (store(unlitColor_, value))
+        update();
+}
+
+void TLEDGadget::setLitColor(TColor value)
+{
+    if (store(litColor_, value))
+        update();
+}
+
+void TLEDGadget::setCaption(const QString &value)
+{
+    if (store(caption_, value))
+        update();
 }
 
 void TLEDGadget::setDrawOnScreen(bool value)
@@ -52,58 +73,29 @@ void TLEDGadget::setDrawOnScreen(bool value)
     update();
 }
 
-void TLEDGadget::setUnlitColor(TColor value)
+// The setters that change the cells' size or number also resize the control.
+void TLEDGadget::setDrawMode(TLEDDrawMode value)
 {
-    if (value == unlitColor_)
-        return;
-    unlitColor_ = value;
-    update();
-}
-
-void TLEDGadget::setLitColor(TColor value)
-{
-    if (value == litColor_)
-        return;
-    litColor_ = value;
-    update();
+    if (store(drawMode_, value))
+        fitSize();
 }
 
 void TLEDGadget::setSegmentSize(int value)
 {
-    value = std::clamp(value, 1, 16);
-    if (value == segmentSize_)
-        return;
-    segmentSize_ = value;
-    fitSize();
-    update();
+    if (store(segmentSize_, std::clamp(value, 1, 16)))
+        fitSize();
 }
 
 void TLEDGadget::setColumns(int value)
 {
-    value = std::clamp(value, 0, 32767);
-    if (value == columns_)
-        return;
-    columns_ = value;
-    fitSize();
-    update();
+    if (store(columns_, std::clamp(value, 0, 32767)))
+        fitSize();
 }
 
 void TLEDGadget::setRows(int value)
 {
-    value = std::clamp(value, 0, 32767);
-    if (value == rows_)
-        return;
-    rows_ = value;
-    fitSize();
-    update();
-}
-
-void TLEDGadget::setCaption(const QString &value)
-{
-    if (value == caption_)
-        return;
-    caption_ = value;
-    update();
+    if (store(rows_, std::clamp(value, 0, 32767)))
+        fitSize();
 }
 
 void TLEDGadget::paintEvent(QPaintEvent *)
