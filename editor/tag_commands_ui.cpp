@@ -115,6 +115,16 @@ TagCommands::TagCommands(TagCommandHost host, QObject *parent)
         actions_.insert(command.id, action);
     }
     applyMenuShortcutRule(host_.menuBar);
+    host_.window->installEventFilter(this);
+}
+
+bool TagCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == host_.window && event->type() == QEvent::Show) {
+        host_.window->removeEventFilter(this);
+        applyMenuShortcutRule(host_.menuBar);
+    }
+    return false;
 }
 
 QMenu *TagCommands::menuFor(const TagCommand &command)

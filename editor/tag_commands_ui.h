@@ -46,6 +46,10 @@ public:
     QAbstractButton *button(const QString &id) const { return buttons_.value(id); }
     TagCommandRunner &runner() { return runner_; }
 
+    // Applies the shortcut rule again when the window is first shown, once every form has
+    // added its items.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QMenu *menuFor(const TagCommand &command);
 

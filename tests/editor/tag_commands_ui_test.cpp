@@ -141,6 +141,13 @@ TEST_F(TagWindowTest, FirstItemInMenuOrderKeepsADoubledShortcut)
     applyMenuShortcutRule(window.menuBar());  // applying it again changes nothing
     EXPECT_EQ(commands->action("Body1")->shortcut(), QKeySequence("Ctrl+B"));
     EXPECT_EQ(jump->text().count('\t'), 1);
+
+    // An item added later by another form is held to the rule when the window first shows.
+    QAction *late = top(10)->addAction("Late item");
+    late->setShortcut(QKeySequence("Ctrl+T"));
+    window.show();
+    EXPECT_TRUE(late->shortcut().isEmpty());
+    EXPECT_EQ(commands->action("Createtemplate1")->shortcut(), QKeySequence("Ctrl+T"));
 }
 
 TEST_F(TagWindowTest, ShortcutsInAFocusedDocumentRunTheEditorsCommand)
