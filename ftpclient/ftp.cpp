@@ -182,6 +182,7 @@ void TFtp::Connect()
     m_replies.reset();
     m_lines.reset();
     m_replyState = 0;
+    m_quitConfirmed = false;
     m_out.clear();
     try {
         m_transport->openControl(FtpPort);
@@ -535,6 +536,7 @@ void TFtp::HandleReply(const FtpReply &reply)
     case 60:
         if (k == 2) {
             m_replyState = 100;
+            m_quitConfirmed = true;
             PostReady();
         } else {
             AbortSession(ftpNone);
@@ -655,11 +657,13 @@ void TFtp::RetrRead()
         if (n <= 0)
             return;
         m_bytes += n;
-        QByteArray chunk = QByteArray::fromRawData(buffer.constData(), qsizetype(n));
-        FireInfo(ftpDataTrace, chunk);
+        buffer.resize(qsizetype(n));   // the report may keep it; then the next read gets a fresh one
+        FireInfo(ftpDataTrace, buffer);
         if (session != m_session)
             return;
-        if (m_target && !m_writeFailed && m_target->write(chunk) != n) {
+        bool shortWrite = m_target && !m_writeFailed && m_target->write(buffer) != n;
+        buffer.resize(kChunk);
+        if (shortWrite) {
             // The rest is still received and counted, but the target stays as it was.
             m_writeFailed = true;
             m_target->cancelWriting();
@@ -846,7 +850,7 @@ void TFtp::updateWatchdog()
         limit = 0;
     else if (m_transfer != Transfer::None && !m_dataFinished && (m_preliminary || m_dataIn))
         limit = m_timeouts.dataMs;
-    else if (m_replyState != 100 || m_listenerOpen)
+    else if (m_replyState != 100 || m_listenerOpen || m_quitConfirmed)
         limit = m_timeouts.replyMs;
     if (limit > 0)
         m_watchdog.start(limit);
@@ -856,8 +860,13 @@ void TFtp::updateWatchdog()
 
 void TFtp::timedOut()
 {
-    if (m_connecting || m_connected)
+    if (m_quitConfirmed && m_connected) {
+        // The server said goodbye but keeps the line open: end the session as its close would.
+        controlClosed(0);
+        m_transport->closeControl();
+    } else if (m_connecting || m_connected) {
         AbortSession(ftpTimeOut);
+    }
 }
 
 }

@@ -130,6 +130,7 @@ private:
     FtpInfo m_lastError = ftpNone;
     bool m_connected = false;
     bool m_connecting = false;
+    bool m_quitConfirmed = false;     // QUIT was answered; the server's close is due
     int m_replyState = 0;
     unsigned m_session = 0;           // changes with every abort, so loops notice it
     QString m_systemType;

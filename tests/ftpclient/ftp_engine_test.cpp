@@ -657,3 +657,17 @@ TEST(FtpEngineTimeouts, EveryWaitEndsInATimeOut)
         EXPECT_FALSE(e.t->listening);
     }
 }
+
+TEST(FtpEngineTimeouts, ServerThatStaysAfterGoodbyeIsLeft)
+{
+    ScriptedEngine e;
+    e.ftp->setTimeouts({20, 20, 20});
+    e.login();
+    e.ftp->Quit();
+    e.server("221 bye");
+    for (int i = 0; i < 100 && !e.log.contains(QStringLiteral("ftpAvailable")); ++i)
+        waitMs(5);
+    EXPECT_EQ(e.log, (QStringList{"ready", "ftpServerDisconnected", "ready", "ftpAvailable"}));
+    EXPECT_FALSE(e.t->controlOpen);
+    EXPECT_FALSE(e.ftp->Connected());
+}

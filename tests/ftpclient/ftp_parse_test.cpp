@@ -90,6 +90,9 @@ TEST(FtpListing, RealServerLines)
         {"-rw-r--r--   1 owner    group        1234 Jan 01 12:00 index.htm", "index.htm", false, false},
         {"drwxr-xr-x    3 ftp      ftp          4096 Mar 14  2019 pub", "pub", true, false},
         {"-rw-r--r--   1 owner    group   123456789 Dec 31  1999 old file.txt", "old file.txt", false, false},
+        // numeric owner and group; a device with major and minor numbers in place of a size
+        {"-rw-r--r--    1 1000     1000            5 Jan  1  2020 numeric ids", "numeric ids", false, false},
+        {"crw-rw-rw-    1 root     root       1,   3 Jan  1  2020 null", "null", false, false},
         // without group
         {"-rw-r--r--   1 owner        1234 Jan  1 12:00 nogroup.txt", "nogroup.txt", false, false},
         // names with blanks, leading digits, trailing blanks kept
