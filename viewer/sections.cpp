@@ -228,6 +228,19 @@ qint64 TSectionList::SectionTop(int index) const
     return tops_[std::size_t(index)];
 }
 
+TDocumentPosition TSectionList::PositionAt(qint64 y) const
+{
+    const TSectionHit hit = SectionAtY(y);
+    return hit.section ? TDocumentPosition{hit.index, y - hit.top} : TDocumentPosition{};
+}
+
+std::optional<qint64> TSectionList::YOfPosition(const TDocumentPosition &position) const
+{
+    if (position.section < 0 || position.section >= count())
+        return std::nullopt;
+    return SectionTop(position.section) + position.offset;
+}
+
 std::optional<QString> TSectionList::LinkAt(TTextMetrics &metrics, int x, qint64 y) const
 {
     const TSectionHit hit = SectionAtY(y);

@@ -201,6 +201,14 @@ public:
     const char *className() const override { return "TDListItem"; }
 };
 
+// A reading place that survives a new layout: a section and a pixel offset into it. Unlike a
+// packed 16-bit pair, it holds any number of sections and any offset.
+struct TDocumentPosition {
+    int section = 0;
+    qint64 offset = 0;
+    friend bool operator==(const TDocumentPosition &, const TDocumentPosition &) = default;
+};
+
 struct TSectionHit {
     TSectionBase *section = nullptr;
     qint64 top = 0;
@@ -225,6 +233,10 @@ public:
     TSectionHit SectionAtY(qint64 y) const;
     // The top of section i (beyond the end: the top of the last section).
     qint64 SectionTop(int index) const;
+    // The place of document y; section 0, offset 0 when no section holds y.
+    TDocumentPosition PositionAt(qint64 y) const;
+    // The y of a place; none when its section does not exist.
+    std::optional<qint64> YOfPosition(const TDocumentPosition &position) const;
     // The link under a document point, through SectionAtY and the section's LinkAt.
     std::optional<QString> LinkAt(TTextMetrics &metrics, int x, qint64 y) const;
 

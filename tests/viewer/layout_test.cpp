@@ -172,6 +172,29 @@ TEST(Layout, SectionAtYAndTop)
     EXPECT_FALSE(TSectionList().SectionAtY(0).section);
 }
 
+TEST(Layout, PositionsKeepTheReadingPlace)
+{
+    QString html;
+    for (int i = 0; i < 70000; ++i)   // more sections than 16 bits can count
+        html += QStringLiteral("line %1<br>").arg(i);
+    auto doc = build(html);
+    FakeTextMetrics metrics;
+    const qint64 height = doc->sections.MeasureAll(metrics, 400);
+    const qint64 y = height - 5;
+    const TDocumentPosition place = doc->sections.PositionAt(y);
+    EXPECT_GT(place.section, 65535);
+    EXPECT_EQ(place.offset, 11);
+    EXPECT_EQ(doc->sections.YOfPosition(place), y);
+    // After a narrower layout the same place is the same section and offset.
+    doc->sections.MeasureAll(metrics, 60);
+    const qint64 moved = *doc->sections.YOfPosition(place);
+    EXPECT_EQ(doc->sections.PositionAt(moved), place);
+    EXPECT_EQ(doc->sections.PositionAt(-1), TDocumentPosition{});
+    EXPECT_EQ(doc->sections.PositionAt(1LL << 40), TDocumentPosition{});
+    EXPECT_FALSE(doc->sections.YOfPosition({doc->sections.count(), 0}));
+    EXPECT_FALSE(TSectionList().YOfPosition({}));
+}
+
 TEST(Layout, LinkAt)
 {
     // Line at x 10, characters 6 wide: a [10,16) b [16,22) c [22,28) d [28,34).
