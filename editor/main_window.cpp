@@ -152,10 +152,9 @@ void TForm1::buildMenus()
 QToolButton *TForm1::addToolButton(qs::TPanel *bar, const QString &objectName, const QString &hint, const QIcon &icon,
                                    const QString &text)
 {
-    // Buttons fill the bar's inside row by row, in the order they are added.
+    // Buttons fill the bar's inside row by row, in the order they are added; a button that
+    // shows text is as wide as its text.
     const int inset = 3;
-    const int placed = int(bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly).size());
-    const int perRow = std::max(1, (bar->width() - 2 * inset) / kButtonCell);
     auto *button = new QToolButton(bar);
     button->setObjectName(objectName);
     button->setToolTip(hint);
@@ -164,8 +163,13 @@ QToolButton *TForm1::addToolButton(qs::TPanel *bar, const QString &objectName, c
         button->setIcon(icon);
     button->setText(text.isEmpty() ? hint : text);
     button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    button->setGeometry(inset + (placed % perRow) * kButtonCell, inset + (placed / perRow) * kButtonCell, kButtonCell,
-                        kButtonCell);
+    const int width = icon.isNull() ? std::max(kButtonCell, button->sizeHint().width()) : kButtonCell;
+    const QVariant next = bar->property("qsNextButton");
+    QPoint at = next.isValid() ? next.toPoint() : QPoint(inset, inset);
+    if (at.x() > inset && at.x() + width > bar->width() - inset)
+        at = QPoint(inset, at.y() + kButtonCell);
+    button->setGeometry(at.x(), at.y(), width, kButtonCell);
+    bar->setProperty("qsNextButton", QPoint(at.x() + width, at.y()));
     button->show();
     return button;
 }

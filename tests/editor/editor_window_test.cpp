@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -184,6 +185,26 @@ TEST_F(Editor, StartsWithCaptionTabsStatusMenusAndTimers)
     EXPECT_EQ(w.MessageDialog1->Text, QStringLiteral("Quillstead could not find a ini file\\nplease run setup to correct "
                                                      "this problem\\nuse shortcut alt+f9\\n"));
     EXPECT_EQ(w.MessageDialog1->MsgType, qs::mtWarning);
+}
+
+// Added buttons follow the bar's last one, row by row; text buttons fit their text.
+TEST_F(Editor, ToolButtonsFillTheBarsInOrder)
+{
+    TForm1 &w = open();
+    EXPECT_EQ(w.SpeedButton26->geometry().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(w.BackToWindowsButton->geometry().topLeft(), QPoint(24, 3));
+    QToolButton *third = w.addToolButton(w.Panel3, QStringLiteral("Extra"), QStringLiteral("hint"),
+                                         w.style()->standardIcon(QStyle::SP_FileIcon));
+    EXPECT_EQ(third->geometry(), QRect(3, 24, 21, 21));
+    EXPECT_EQ(third->toolTip(), QStringLiteral("hint"));
+    QToolButton *wide = w.addToolButton(w.Panel1, QStringLiteral("Wide"), QStringLiteral("h"), QIcon(),
+                                        QStringLiteral("A long caption"));
+    QToolButton *after = w.addToolButton(w.Panel1, QStringLiteral("After"), QStringLiteral("h"), QIcon(),
+                                         QStringLiteral("B"));
+    EXPECT_GT(wide->width(), 21);
+    EXPECT_EQ(after->x(), wide->geometry().right() + 1);
+    EXPECT_EQ(after->y(), wide->y());
+    EXPECT_EQ(w.findChild<QToolButton *>(QStringLiteral("After")), after);
 }
 
 TEST_F(Editor, WithoutSettingsTheWindowIsSilverWithABlueFont)
