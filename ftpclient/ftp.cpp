@@ -11,6 +11,9 @@ namespace qvftp {
 namespace {
 
 constexpr int64_t kChunk = 256 * 1024;
+// Reads per readiness report: a peer that never stops sending cannot starve the event loop;
+// what is left raises the next report.
+constexpr int kReadsPerReport = 16;
 const QByteArray kMask = QByteArrayLiteral("****");
 
 bool holdsLineBreak(const QString &text)
@@ -334,8 +337,8 @@ void TFtp::controlConnected()
 void TFtp::controlClosed(int)
 {
     unsigned session = m_session;
-    if (m_connected)
-        controlReadable();
+    while (m_connected && session == m_session && readControl()) {
+    }
     if (session != m_session)
         return;
     bool interrupted = m_connected && m_replyState != 100 && m_replyState != 60;
@@ -354,11 +357,14 @@ void TFtp::controlClosed(int)
     m_replyState = 100;
 }
 
-void TFtp::controlReadable()
+void TFtp::controlReadable() { readControl(); }
+
+// Returns true when it stopped at its read limit with more possibly waiting.
+bool TFtp::readControl()
 {
     unsigned session = m_session;
     char buffer[4096];
-    for (;;) {
+    for (int reads = 0; reads < kReadsPerReport; ++reads) {
         int64_t n = 0;
         try {
             n = m_transport->receiveControl(buffer, sizeof buffer);
@@ -366,26 +372,27 @@ void TFtp::controlReadable()
             FireInfo(ftpReadError);
             m_status = ftpReadError;
             AbortSession(ftpReadError);
-            return;
+            return false;
         }
         if (n <= 0)
-            return;
+            return false;
         const QList<QByteArray> lines = m_lines.feed(buffer, qsizetype(n));
         for (const QByteArray &line : lines) {
             FireInfo(ftpTraceIn, line);
             if (session != m_session)
-                return;
+                return false;
             if (std::optional<FtpReply> reply = m_replies.feed(line))
                 HandleReply(*reply);
             if (session != m_session)
-                return;
+                return false;
         }
         if (m_lines.overflowed()) {
             AbortSession(ftpProtocolError);
-            return;
+            return false;
         }
         updateWatchdog();
     }
+    return true;
 }
 
 void TFtp::controlWritable() { flushControl(); }
@@ -589,13 +596,13 @@ void TFtp::DataAccept()
         StorSend();
 }
 
-void TFtp::dataReadable()
+void TFtp::dataReadable() { readData(); }
+
+bool TFtp::readData()
 {
-    if (m_transfer == Transfer::List)
-        ListRead();
-    else if (m_transfer == Transfer::Retr)
-        RetrRead();
+    bool more = m_transfer == Transfer::List ? ListRead() : m_transfer == Transfer::Retr ? RetrRead() : false;
     updateWatchdog();
+    return more;
 }
 
 void TFtp::dataWritable()
@@ -615,52 +622,53 @@ void TFtp::addListingLine(const QByteArray &line)
     (entry.isDirectory ? Directories : Files).append(entry.name);
 }
 
-void TFtp::ListRead()
+bool TFtp::ListRead()
 {
     unsigned session = m_session;
     char buffer[16384];
-    for (;;) {
+    for (int reads = 0; reads < kReadsPerReport; ++reads) {
         int64_t n = 0;
         try {
             n = m_transport->receiveData(buffer, sizeof buffer);
         } catch (const ESockError &) {
             AbortSession(ftpReadError);
-            return;
+            return false;
         }
         if (n <= 0)
-            return;
+            return false;
         m_bytes += n;
         for (const QByteArray &line : m_listLines.feed(buffer, qsizetype(n))) {
             addListingLine(line);
             if (session != m_session)
-                return;
+                return false;
         }
         if (m_listLines.overflowed()) {
             AbortSession(ftpProtocolError);
-            return;
+            return false;
         }
     }
+    return true;
 }
 
-void TFtp::RetrRead()
+bool TFtp::RetrRead()
 {
     unsigned session = m_session;
     QByteArray buffer(kChunk, Qt::Uninitialized);
-    for (;;) {
+    for (int reads = 0; reads < kReadsPerReport; ++reads) {
         int64_t n = 0;
         try {
             n = m_transport->receiveData(buffer.data(), buffer.size());
         } catch (const ESockError &) {
             AbortSession(ftpReadError);
-            return;
+            return false;
         }
         if (n <= 0)
-            return;
+            return false;
         m_bytes += n;
         buffer.resize(qsizetype(n));   // the report may keep it; then the next read gets a fresh one
         FireInfo(ftpDataTrace, buffer);
         if (session != m_session)
-            return;
+            return false;
         bool shortWrite = m_target && !m_writeFailed && m_target->write(buffer) != n;
         buffer.resize(kChunk);
         if (shortWrite) {
@@ -671,6 +679,7 @@ void TFtp::RetrRead()
             m_status = ftpFileWrite;
         }
     }
+    return true;
 }
 
 // Sends the local file while the data connection takes it; the rest goes on the next report
@@ -689,7 +698,16 @@ void TFtp::StorSend()
         if (session != m_session)
             return;
     }
-    for (;;) {
+    for (int blocks = 0;; ++blocks) {
+        if (blocks == kReadsPerReport) {
+            // A peer that takes everything at once would keep the event loop out for the
+            // whole file: carry on from the queue.
+            QMetaObject::invokeMethod(this, [this, session] {
+                if (session == m_session && m_transfer == Transfer::Stor)
+                    StorSend();
+            }, Qt::QueuedConnection);
+            return;
+        }
         if (m_blockSent == m_block.size()) {
             m_block.resize(kChunk);
             qint64 n = m_source->read(m_block.data(), kChunk);
@@ -745,7 +763,8 @@ void TFtp::dataClosed(int error)
     if (m_transfer == Transfer::None)
         return;
     unsigned session = m_session;
-    dataReadable();
+    while (session == m_session && readData()) {
+    }
     if (session != m_session)
         return;
     if (error != 0) {

@@ -110,8 +110,10 @@ private:
     // Data connection.
     void arm(Transfer kind);
     void DataAccept();
-    void ListRead();
-    void RetrRead();
+    bool readControl();
+    bool readData();
+    bool ListRead();
+    bool RetrRead();
     void StorSend();
     void DataDone();
     void finalReply();

@@ -291,7 +291,8 @@ TEST(FtpEngineCommands, OverlongReplyLineIsAProtocolError)
     e.login();
     e.ftp->ChangeDir(QStringLiteral("a"));
     e.t->inbox = QByteArray(FtpLineSplitter::MaxLine + 10, 'x');
-    e.t->events->controlReadable();
+    while (!e.t->inbox.isEmpty() && e.t->controlOpen)   // readiness repeats while bytes wait
+        e.t->events->controlReadable();
     e.pump();
     EXPECT_EQ(e.log, (QStringList{"error ftpProtocolError", "ready", "ftpAvailable"}));
     EXPECT_FALSE(e.t->controlOpen);
