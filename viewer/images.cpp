@@ -208,7 +208,6 @@ std::optional<QImage> TImagingLibrary::loadPicture(const QString &fileName)
     void *bitmap = nullptr;
     void *palette = nullptr;
     int16_t result = 0;
-    const TDisplayDepth depth = displayDepthFor(24);
     if (extension == QLatin1String("bmp") && readBmp_)
         result = reinterpret_cast<Imlib221ReadFile>(readBmp_)(name.constData(), 0, &bitmap, &palette, nullptr, 0);
     else if (extension == QLatin1String("gif") && readGif_)
@@ -216,8 +215,8 @@ std::optional<QImage> TImagingLibrary::loadPicture(const QString &fileName)
     else if (extension == QLatin1String("pcx") && readPcx_)
         result = reinterpret_cast<Imlib221ReadFile>(readPcx_)(name.constData(), 0, &bitmap, &palette, keepReading, 0);
     else if (extension == QLatin1String("jpg") && readJpg_)
-        result = reinterpret_cast<Imlib221ReadJpeg>(readJpg_)(name.constData(), int16_t(depth.depth), 1,
-                                                              int16_t(depth.dither), 0, &bitmap, &palette,
+        result = reinterpret_cast<Imlib221ReadJpeg>(readJpg_)(name.constData(), int16_t(depth_.depth), 1,
+                                                              int16_t(depth_.dither), 0, &bitmap, &palette,
                                                               keepReading, 0);
     std::unique_ptr<QImage> image(static_cast<QImage *>(bitmap));
     if (result <= 0 || !image || image->isNull())

@@ -28,6 +28,13 @@ public:
     virtual std::optional<QImage> loadPicture(const QString &fileName) = 0;
 };
 
+// The depth pictures are read for, and their dither mode, from the screen's bits per pixel.
+struct TDisplayDepth {
+    int depth = 24;
+    int dither = 0;
+};
+TDisplayDepth displayDepthFor(int bitsPerPixel);
+
 // The binding to the imaging library "imlib221" (libimlib221.so). Only the directories given
 // are searched, never the current directory. Without the library only BMP files are read.
 class TImagingLibrary : public TPictureLoader {
@@ -42,6 +49,8 @@ public:
     // The program directory, then the Windows system directory.
     static QStringList defaultDirectories();
     bool isBound() const { return bound_; }
+    // The screen's depth, handed to the JPEG reader (true colour until set).
+    void setDisplayDepth(TDisplayDepth depth) { depth_ = depth; }
     QString boundPath() const;
 
     // Chooses the reader by extension (.bmp .gif .pcx .jpg, any case).
@@ -50,6 +59,7 @@ public:
 private:
     std::unique_ptr<QLibrary> library_;
     bool bound_ = false;
+    TDisplayDepth depth_;
     void *readBmp_ = nullptr;
     void *readGif_ = nullptr;
     void *readPcx_ = nullptr;
@@ -65,11 +75,5 @@ QString pictureFileName(const QString &src, const QString &basePath);
 // Fixes a picture's box (and loads its bitmap when pictures are on), in the font of its run.
 void MeasurePicture(TLayoutContext &context, const TFont &runFont, TImageObj &picture);
 
-// The depth pictures are read for, and their dither mode, from the screen's bits per pixel.
-struct TDisplayDepth {
-    int depth = 24;
-    int dither = 0;
-};
-TDisplayDepth displayDepthFor(int bitsPerPixel);
 
 } // namespace quillst
