@@ -370,6 +370,20 @@ TEST_F(Editor, ClosingTheWindowIsTheExitCommand)
     EXPECT_TRUE(QFile::exists(iniPath()));
 }
 
+// A settings file that cannot be written is reported, and the program still ends.
+TEST_F(Editor, StampThatCannotBeWrittenIsReportedAndTheProgramEnds)
+{
+    QDir().mkpath(iniPath());
+    TForm1 &w = open();
+    const QString doc = home.filePath(QStringLiteral("named.htm"));
+    w.setPageFileName(0, doc);
+    w.Exittowindows1Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFile(doc), QByteArray(" "));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Unable to write to "))) << boxes[0].toStdString();
+}
+
 TEST_F(Editor, BackToWindowsWithoutANameLeavesAtOnce)
 {
     TForm1 &w = open();
