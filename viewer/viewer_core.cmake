@@ -15,6 +15,7 @@ qs_library(qs_viewer_core CORE
 qs_library(qs_viewer_pcx CORE
   SOURCES imlib221/pcx_decoder.h imlib221/pcx_decoder.cpp
   LIBS Qt6::Gui)
+set_target_properties(qs_viewer_pcx PROPERTIES CXX_VISIBILITY_PRESET hidden)
 
 # The imaging library, a shared library loaded at run time from the distribution directory.
 qs_library(qs_imlib221 SHARED CORE

@@ -11,3 +11,7 @@ if(NOT QS_LIBFUZZER)
   add_test(NAME viewer_fuzz_corpus_replay COMMAND viewer_document_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer)
   set_tests_properties(viewer_fuzz_corpus_replay PROPERTIES TIMEOUT 300)
 endif()
+# The layout tool prints the title, the sections and their lines.
+add_test(NAME viewer_html_layout_tool COMMAND html_layout --width 200 ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/basic.htm)
+set_tests_properties(viewer_html_layout_tool PROPERTIES
+  PASS_REGULAR_EXPRESSION "title: T & t\nbase: file:///tmp/\nheight: 162 in 10 sections\n.*  x=96 h=16 \\+0 -0 \"mid\"")
