@@ -77,7 +77,8 @@ int main(int argc, char **argv)
     QtTextMetrics real;
     TTextMetrics &metrics = qt ? static_cast<TTextMetrics &>(real) : fake;
     TImagingLibrary library;
-    library.bind(TImagingLibrary::defaultDirectories());
+    if (pictures)
+        library.bind(TImagingLibrary::defaultDirectories());
     const qint64 total = sections.MeasureAll(metrics, width, {}, &library);
 
     print(QStringLiteral("title: ") + result.title);
