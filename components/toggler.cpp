@@ -327,17 +327,16 @@ void TLEDCheckBox::paintIndicator(QPainter &canvas, const TogglerRect &box)
     const QColor light = toQColor(tones.light);
     const QColor dark = toQColor(tones.dark);
     if (shape_ == shCircle) {
-        // Bezel: the lower-right half dark, the upper-left half light.
-        const QRectF ring(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1);
-        canvas.setBrush(Qt::NoBrush);
-        canvas.setPen(QPen(dark, 2));
-        canvas.drawArc(ring, 225 * 16, 180 * 16);
-        canvas.setPen(QPen(light, 2));
-        canvas.drawArc(ring, 45 * 16, 180 * 16);
-        const TogglerRect inner = box.shrunk(1);
+        // Bezel ring: the lower-right half dark, the upper-left half light, two pixels wide,
+        // drawn as filled halves so the aliased ring has no seams; the lamp fills the inside.
+        const QRect ring(box.left, box.top, box.width(), box.height());
         canvas.setPen(Qt::NoPen);
+        canvas.setBrush(light);
+        canvas.drawEllipse(ring);
+        canvas.setBrush(dark);
+        canvas.drawPie(ring, 225 * 16, 180 * 16);
         canvas.setBrush(lamp);
-        canvas.drawEllipse(QRect(inner.left, inner.top, inner.width() - 1, inner.height() - 1));
+        canvas.drawEllipse(ring.adjusted(2, 2, -2, -2));
         return;
     }
     const SquareLamp square = squareLamp(box);
