@@ -90,6 +90,18 @@ void BM_AppendAtEnd_BareMemo5MB(benchmark::State &state)
 }
 BENCHMARK(BM_AppendAtEnd_BareMemo5MB)->Unit(benchmark::kMicrosecond);
 
+// A line put in near the top and taken out again: finds the line without counting the page.
+void BM_InsertDeleteLineNearTop_Editor5MB(benchmark::State &state)
+{
+    quillst::TForm1 *w = editorWith5MB();
+    for (auto _ : state) {
+        w->InsertDocumentLine(10, QStringLiteral("<META NAME=\"x\">"), 1);
+        w->DeleteDocumentLine(10, 1);
+    }
+    delete w;
+}
+BENCHMARK(BM_InsertDeleteLineNearTop_Editor5MB)->Unit(benchmark::kMicrosecond);
+
 // One typed character in the middle of document1: the edit plus document1Change.
 void BM_TypeWithDocument1Change_Editor5MB(benchmark::State &state)
 {

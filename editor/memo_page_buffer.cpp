@@ -67,6 +67,8 @@ int MemoPageBuffer::blockLines(const QTextBlock &block) const
 QTextBlock MemoPageBuffer::locate(int line, int *lineInBlock) const
 {
     *lineInBlock = 0;
+    if (line < 0)
+        return QTextBlock();
     if (!wraps())
         return memo_->document()->findBlockByNumber(line);
     int first = 0;
@@ -96,7 +98,7 @@ qsizetype MemoPageBuffer::displayLineStart(int line) const
     int inBlock = 0;
     const QTextBlock block = locate(line, &inBlock);
     if (!block.isValid())
-        return length();
+        return -1;
     if (inBlock == 0)
         return block.position();
     return block.position() + block.layout()->lineAt(inBlock).textStart();

@@ -55,12 +55,16 @@ int PlainPageBuffer::displayLineCount() const
 
 qsizetype PlainPageBuffer::displayLineStart(int line) const
 {
-    return lines().at(line).start;
+    if (line < 0 || size_t(line) >= lines().size())
+        return -1;
+    return lines()[line].start;
 }
 
 qsizetype PlainPageBuffer::displayLineLength(int line) const
 {
-    return lines().at(line).length;
+    if (line < 0 || size_t(line) >= lines().size())
+        return 0;
+    return lines()[line].length;
 }
 
 }  // namespace quillst

@@ -25,8 +25,9 @@ public:
     virtual void remove(qsizetype position, qsizetype count) = 0;
 
     // Lines as displayed, counting the empty line after a final line break as the edit control
-    // does (an empty text has one line). Line i starts at displayLineStart(i) and holds
-    // displayLineLength(i) characters before its break (real or wrapped).
+    // does (an empty text has one line). Line i starts at displayLineStart(i), -1 when there is
+    // no such line, and holds displayLineLength(i) characters before its break (real or
+    // wrapped). Finding a line never needs the count, which may cost a pass over the page.
     virtual int displayLineCount() const = 0;
     virtual qsizetype displayLineStart(int line) const = 0;
     virtual qsizetype displayLineLength(int line) const = 0;

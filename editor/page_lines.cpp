@@ -30,9 +30,9 @@ int lineCount(const PageBuffer &page)
 
 QString lineText(const PageBuffer &page, int index)
 {
-    if (index < 0 || index >= page.displayLineCount())
-        return QString();
     const qsizetype start = page.displayLineStart(index);
+    if (start < 0)
+        return QString();
     const qsizetype len = page.displayLineLength(index);
     QString out;
     out.reserve(len);
@@ -44,23 +44,27 @@ QString lineText(const PageBuffer &page, int index)
 bool insertLine(PageBuffer &page, int index, const QString &text)
 {
     const QString line = toPageBreaks(text);
-    const int lines = page.displayLineCount();
-    if (index < 0 || index > lines)
+    if (index < 0)
         return false;
-    if (index < lines)
-        page.insert(page.displayLineStart(index), line + QLatin1Char('\n'));
-    else
-        page.insert(page.length(), QLatin1Char('\n') + line);
+    const qsizetype start = page.displayLineStart(index);
+    if (start >= 0) {
+        page.insert(start, line + QLatin1Char('\n'));
+        return true;
+    }
+    // Just past the last line: a new last line after a line break.
+    if (index == 0 || page.displayLineStart(index - 1) < 0)
+        return false;
+    page.insert(page.length(), QLatin1Char('\n') + line);
     return true;
 }
 
 bool deleteLine(PageBuffer &page, int index)
 {
-    const int lines = page.displayLineCount();
-    if (index < 0 || index >= lines)
-        return false;
     const qsizetype start = page.displayLineStart(index);
-    const qsizetype end = index + 1 < lines ? page.displayLineStart(index + 1) : start + page.displayLineLength(index);
+    if (start < 0)
+        return false;
+    const qsizetype next = page.displayLineStart(index + 1);
+    const qsizetype end = next >= 0 ? next : start + page.displayLineLength(index);
     if (end > start)
         page.remove(start, end - start);
     return true;
@@ -68,9 +72,9 @@ bool deleteLine(PageBuffer &page, int index)
 
 bool setLine(PageBuffer &page, int index, const QString &text)
 {
-    if (index < 0 || index >= page.displayLineCount())
-        return false;
     const qsizetype start = page.displayLineStart(index);
+    if (start < 0)
+        return false;
     const qsizetype len = page.displayLineLength(index);
     if (len > 0)
         page.remove(start, len);
