@@ -177,4 +177,16 @@ TEST_F(Balloons, SettingsAreProgramWide)
     EXPECT_EQ(hint.Shape(), qs::bsRoundRect);
 }
 
+TEST_F(Balloons, LongTextsWrapWithinTheMaximumWidth)
+{
+    hint.setMaxWidth(150);
+    qs::TBalloonHintWindow window;
+    window.ActivateHintAt("A long hint text that cannot fit on one line of a narrow balloon", QPoint(100, 100));
+    EXPECT_LE(window.width(), 150);
+    const int lines = window.height() - 48;
+    window.ActivateHintAt("I", QPoint(100, 100));   // one short word: the least width
+    EXPECT_EQ(window.width(), 61);
+    EXPECT_GT(lines, 2 * (window.height() - 48));
+}
+
 }  // namespace

@@ -219,4 +219,26 @@ TEST(Toggler, LedLampAndDisabledCaption)
     EXPECT_LT(darkest(shot(box)), 60);
 }
 
+TEST(Toggler, FocusMarkSurroundsTheCaptionOnly)
+{
+    Shown<qs::TChiselCheckBox> ui;
+    ui.box->setPalette(knownPalette());
+    auto *other = new qs::TChiselCheckBox(&ui.window);
+    other->move(0, 30);
+    other->show();
+    other->setFocus();
+    const QImage plain = shot(*ui.box);
+    ui.box->setFocus();
+    ASSERT_TRUE(ui.box->hasFocus());
+    const QImage focused = shot(*ui.box);
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != focused.pixel(x, y)) {
+                ++changed;
+                EXPECT_GE(x, 16) << "the mark keeps off the indicator";
+            }
+    EXPECT_GT(changed, 10);
+}
+
 }  // namespace
