@@ -331,7 +331,7 @@ void Builder::blockStep(int level)
     case SymName:
         if (!current_)
             newSection(level);
-        names_.emplace_back(r_.tokenText().toUpper(), current_.get());
+        names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
         break;
     case SymText:
         if (!current_)
@@ -389,7 +389,7 @@ void Builder::preformatted()
                 openLink(r_.tokenText());
                 current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
             } else if (s == SymName) {
-                names_.emplace_back(r_.tokenText().toUpper(), current_.get());
+                names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
             }
         } else if (c == '\r') {
             newLine();
@@ -410,6 +410,15 @@ void Builder::preformatted()
 }
 
 } // namespace
+
+QString anchorKey(const QString &name)
+{
+    QString key = name;
+    for (QChar &c : key)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return key;
+}
 
 QString decodeDocumentText(const QByteArray &bytes)
 {

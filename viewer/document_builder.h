@@ -11,7 +11,11 @@
 
 namespace quillst {
 
-// Anchor names, upper-cased, each with the section it stands in (owned by the section list).
+// An anchor name as the name list keeps it and as it is looked up: a-z upper-cased, all else
+// as written.
+QString anchorKey(const QString &name);
+
+// Anchor names (anchorKey), each with the section it stands in (owned by the section list).
 using TNameList = std::vector<std::pair<QString, TSectionBase *>>;
 
 struct TBuildResult {

@@ -116,13 +116,14 @@ TEST(DocumentBuilder, FontStackHoldsAtMost25)
 
 TEST(DocumentBuilder, AnchorsTitleAndBase)
 {
-    const auto doc = build(QStringLiteral("<a name=top>x<hr><a name=Two>y<pre><a name=p>z</pre>"
+    const auto doc = build(QStringLiteral("<a name=top>x<hr><a name=Twoé>y<pre><a name=p>z</pre>"
                                           "<title>My &amp; page</title><base href=\"file:///d/\">"));
     EXPECT_EQ(doc->result.title, QStringLiteral("My & page"));
     EXPECT_EQ(doc->result.base, QStringLiteral("file:///d/"));
     ASSERT_EQ(doc->names.size(), 3u);
     const QString texts[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
-    const QString names[] = {QStringLiteral("TOP"), QStringLiteral("TWO"), QStringLiteral("P")};
+    // Only a-z are upper-cased, as the viewer's anchor lookup does.
+    const QString names[] = {QStringLiteral("TOP"), QStringLiteral("TWOé"), QStringLiteral("P")};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(doc->names[i].first, names[i]);
         const auto *s = dynamic_cast<const TPreFormated *>(doc->names[i].second);
