@@ -1,5 +1,7 @@
 #include "editor/settings.h"
 
+#include "dialogs/settings_dialog_unset.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -61,8 +63,12 @@ EditorSettings readEditorSettings(const qs::IniFile &ini)
 
     s.UserName = text("Userinfo", "name", "not filled in");
     s.UserEmail = text("Userinfo", "email", "not filled in");
-    s.BrowserPath = text("extra options", "browserpath", "error");
-    s.StampFileName = text("Userinfo", "Stampfile", "default.stp");
+    // The settings dialog writes "not defined" for a field left empty: no browser to start, and
+    // the stamp file used while none is named.
+    s.BrowserPath = settingOrUnset(text("extra options", "browserpath", "error"));
+    s.StampFileName = settingOrUnset(text("Userinfo", "Stampfile", "default.stp"));
+    if (s.StampFileName.isEmpty())
+        s.StampFileName = QStringLiteral("default.stp");
 
     s.editFont = fontName(ini, "Editfont");
     s.panelFont = fontName(ini, "Panelfont");

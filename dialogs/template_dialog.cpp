@@ -1,0 +1,54 @@
+#include "dialogs/template_dialog.h"
+
+#include "dialogs/settings_dialog_form.h"
+#include "dialogs/template_dialog_text.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+TForm18 *Form18 = nullptr;
+
+TForm18::TForm18(QWidget *parent) : QDialog(parent)
+{
+    setUpDialog(this, "Form18", QStringLiteral("Create template"));
+
+    // A file name: kept as typed, since names on this system are not all upper case.
+    Edit1 = named(new QLineEdit(QStringLiteral("STARTUP.TPL"), this), "Edit1");
+    Edit1->setToolTip(QStringLiteral("If you name this template startup, it will be loaded after starting qvhtml!"));
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Current template"), this), "GroupBox1");
+    Memo1 = named(new QPlainTextEdit(GroupBox1), "Memo1");
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(GroupBox1))->addWidget(Memo1);
+
+    Button1 = named(new QPushButton(QStringLiteral("Create template"), this), "Button1");
+    Button2 = named(new QPushButton(QStringLiteral("Save template"), this), "Button2");
+    Button3 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button3");
+    connect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm18::Button3Click);
+
+    auto *top = new QVBoxLayout(this);
+    top->addLayout(fieldRows({{QStringLiteral("Template name "), Edit1}, {QStringLiteral("Title of document"), Edit2}}));
+    top->addWidget(GroupBox1);
+    top->addLayout(buttonRow({Button1, Button2, Button3}));
+}
+
+void TForm18::Button1Click() { Memo1->setPlainText(templateSkeleton(Edit2->text()).join(QLatin1Char('\n'))); }
+
+void TForm18::Button2Click()
+{
+    closeUnlessError(this, saveTextFile(Edit1->text(), memoLines(Memo1->toPlainText())));
+}
+
+void TForm18::Button3Click() { close(); }
+
+}  // namespace quillst

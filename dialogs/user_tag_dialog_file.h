@@ -1,0 +1,30 @@
+#pragma once
+// The user-tag file "\usertag.dat": records of three lines (tag, short description, hint) in
+// the order they were added. The editor's user-tag list shows the first line of each.
+
+#include <QString>
+#include <QStringList>
+
+namespace quillst {
+
+struct UserTag {
+    QString tag;          // as typed, in upper case
+    QString description;
+    QString hint;
+};
+
+// The record of a tag. A line break typed or pasted into a field becomes a blank, so a record
+// always stays three lines and never shifts the records after it.
+QStringList userTagRecord(const UserTag &tag);
+
+// A field as one line: every run of CR and LF becomes one blank.
+QString singleLine(const QString &field);
+
+// The path of "\usertag.dat".
+QString userTagFile();
+
+// Adds the tag after the records of the file at path (created when missing), rewriting it
+// whole. Returns "" or an error text; on an error the file is as it was.
+QString appendUserTag(const QString &path, const UserTag &tag);
+
+}  // namespace quillst
