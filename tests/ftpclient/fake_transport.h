@@ -118,7 +118,7 @@ struct ScriptedEngine {
             if (info == ftpTraceOut || info == ftpTraceIn)
                 trace << QString::fromUtf8(text);
             else if (info == ftpDataTrace)
-                dataTraces++;
+                dataBytes += text;
             else
                 log << QString::fromLatin1(ftpInfoName(info));
             if (info == ftpFileSize)
@@ -154,7 +154,7 @@ struct ScriptedEngine {
     std::unique_ptr<TFtp> ftp;
     QStringList log, trace;
     QByteArray fileSize;
-    int dataTraces = 0;
+    QByteArray dataBytes;   // what the data traces carried
 };
 
 }

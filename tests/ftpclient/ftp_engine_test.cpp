@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -671,4 +672,47 @@ TEST(FtpEngineTimeouts, ServerThatStaysAfterGoodbyeIsLeft)
     EXPECT_EQ(e.log, (QStringList{"ready", "ftpServerDisconnected", "ready", "ftpAvailable"}));
     EXPECT_FALSE(e.t->controlOpen);
     EXPECT_FALSE(e.ftp->Connected());
+}
+
+// Random server behaviour during a download: whatever comes, the engine ends the session
+// cleanly and the local file is either the old one or exactly what arrived.
+TEST(FtpEngineTransfer, RandomServerBehaviourNeverDamagesTheFile)
+{
+    const QList<QByteArray> replies = {"150 go", "200 ok", "226 done", "250 fine", "331 more", "425 no data",
+                                       "550 refused", "150-multi", "150 ", "xyz", "", "226"};
+    int completed = 0;
+    for (quint32 seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator gen(seed);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("t.bin"));
+        writeFile(target, "old");
+        ScriptedEngine e;
+        e.login();
+        e.ftp->RemoteFile = QStringLiteral("t.bin");
+        e.ftp->LocalFile = target;
+        e.ftp->Download();
+        for (int step = 0; step < 14 && e.t->controlOpen; ++step) {
+            switch (gen.bounded(5)) {
+            case 0: case 1: e.t->reply(replies[gen.bounded(replies.size())]); break;
+            case 2: e.t->accept(); break;
+            case 3: e.t->data(QByteArray(int(gen.bounded(3000)), char('a' + step))); break;
+            case 4: e.t->dataClose(gen.bounded(4) == 0 ? 10054 : 0); break;
+            }
+            e.pump();
+        }
+        if (e.t->controlOpen)
+            e.t->events->controlClosed(0);
+        e.pump();
+        EXPECT_EQ(e.ftp->Status(), ftpAvailable);
+        EXPECT_FALSE(e.t->listening);
+        if (e.log.contains(QStringLiteral("ftpTransferDone"))) {
+            ++completed;
+            EXPECT_EQ(readAll(target), e.dataBytes);
+        } else {
+            EXPECT_EQ(readAll(target), QByteArray("old"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.bin"});
+    }
+    EXPECT_GT(completed, 0);   // some runs must reach the end, or the success side goes untested
 }
