@@ -180,6 +180,7 @@ void TStarSock::Open()
         throw ESockError(QStringLiteral("WINSOCK not started"));
     if (m_socket->connected)
         throw ESockError(QStringLiteral("Can't open an open socket"));
+    m_socket->Close();   // a connect still under way is given up, not leaked
     int s = createAddressedSocket(*m_socket, HostName, Address, Port);
     ws::WSAAsyncSelect(s, m_window.get(), WM_SOCKET_NOTIFY, FD_READ | FD_WRITE | FD_CONNECT | FD_CLOSE);
     if (ws::connect(s, m_socket->address) != 0 && ws::WSAGetLastError() != WSAEWOULDBLOCK) {

@@ -47,6 +47,7 @@ TEST(FtpEngineLogin, RepliesDriveTheLogin)
         QList<QByteArray> replies;
         QStringList commands;
         QStringList tail;   // the last reports
+        QString user = QStringLiteral("u");
     };
     const Case cases[] = {
         {"password", {"220 hi", "331 pw", "230 ok", "215 UNIX Type: L8"},
@@ -65,17 +66,19 @@ TEST(FtpEngineLogin, RepliesDriveTheLogin)
         {"greeting refused", {"421 busy"}, {}, {"error ftpServerDown", "ready", "ftpAvailable"}},
         {"garbage greeting", {"hello there"}, {}, {"error ftpServerDown", "ready", "ftpAvailable"}},
         {"SYST refused", {"220 hi", "230 ok", "502 no"}, {"USER u", "SYST"}, {"ftpLoggedIn", "ready"}},
+        {"empty user, nobody to ask", {"220 hi"}, {"USER "}, {"ftpServerConnected"}, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedEngine e;
         e.ftp->SetFtpServer(QStringLiteral("10.0.0.1"));
-        e.ftp->UserName = QStringLiteral("u");
+        e.ftp->UserName = c.user;
         e.ftp->UserPassword = QStringLiteral("p");
-        e.ftp->OnFtpNeedInfo = [](TFtp *, TFtpInfoNeeded need, QString &value) {
-            if (need == needAccount)
-                value = QStringLiteral("a");
-        };
+        if (!c.user.isEmpty())
+            e.ftp->OnFtpNeedInfo = [](TFtp *, TFtpInfoNeeded need, QString &value) {
+                if (need == needAccount)
+                    value = QStringLiteral("a");
+            };
         e.ftp->Connect();
         e.t->events->controlConnected();
         for (const QByteArray &r : c.replies)
