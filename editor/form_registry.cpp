@@ -2,6 +2,7 @@
 
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/saving_popup.h"
 #include "editor/main_window.h"
 
 #include <functional>
@@ -45,6 +46,7 @@ void createForms()
     // TForm43, TForm45, TForm46. Each form joins with one line at its place.
     create(Form1);
     create(Form3);
+    create(Form26);
     create(Form29);
 }
 

@@ -5,6 +5,7 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
+#include "editor/file_commands_install.h"
 #include "editor/intake_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
@@ -298,7 +299,8 @@ void TForm1::buildTimers()
 
 void TForm1::FormCreate()
 {
-    // The compressor's block handlers are wired here by the file commands.
+    // The file commands; they set the compressor's block handlers for each of its runs.
+    fileCommands = installFileCommands(this);
     pbUtilStatusBar1->setFontColor(colour(kBlue));
     pbUtilStatusBar1->setColor(colour(kSilver));
     QFont barFont(QStringLiteral("MS Serif"));
@@ -485,16 +487,10 @@ QString TForm1::WriteUsageStamp()
 
 void TForm1::Exittowindows1Click()
 {
-    const int page = activePage();
-    if (!PageFileName(page).isEmpty()) {
-        // The file commands' backup copy goes here, before the page is saved.
-        // A page that cannot be saved keeps the program running, so nothing typed is lost.
-        if (!SavePage(page))
-            return;
-        const QString error = WriteUsageStamp();
-        if (!error.isEmpty())
-            showError(error);
-    }
+    // The file commands save the active named page with its backup and ask about every other
+    // changed page; a page that cannot be saved, or a Cancel, keeps the program running.
+    if (!fileCommands->Exittowindows1Click())
+        return;
     terminate();
 }
 
@@ -523,10 +519,12 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::Timer1Timer()
 {
+    fileCommands->Timer1Timer();
 }
 
 void TForm1::Timer4Timer()
 {
+    fileCommands->Timer4Timer();
 }
 
 void TForm1::Timer6Timer()

@@ -28,6 +28,7 @@ namespace quillst {
 
 class IntakeUi;
 class TagCommands;
+class FileCommands;
 
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
@@ -82,6 +83,8 @@ public:
     // The tag commands' items and buttons, and the dialog intake that FormActivate runs.
     TagCommands *tagCommands = nullptr;
     IntakeUi *intake = nullptr;
+    // The file commands: File menu items, top-bar buttons, dialogs and the compressor.
+    FileCommands *fileCommands = nullptr;
 
     // Non-visual components.
     qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing

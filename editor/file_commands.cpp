@@ -1,0 +1,356 @@
+#include "editor/file_commands.h"
+
+#include "components/input_dialog.h"
+#include "components/lzh_compressor.h"
+#include "components/message_dialog.h"
+#include "dialogs/info_screen.h"
+#include "dialogs/program_version.h"
+#include "dialogs/saving_popup.h"
+#include "editor/file_commands_logic.h"
+#include "editor/page_lines.h"
+#include "editor/pages.h"
+#include "platform/app_paths.h"
+#include "platform/atomic_file.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace quillst {
+
+namespace {
+
+const QString kOpenQuestion = QStringLiteral("Are you sure you want this? Opening now destroys current file ");
+const QString kCloseQuestion = QStringLiteral("Are you sure you want this? Closing now destroys current file ");
+const QString kNoDocument = QStringLiteral(" There is no active document\r Open a document first! ");
+const QString kSaving = QStringLiteral("Saving : ");
+const QString kAutoSaving = QStringLiteral("A-Saving : ");
+constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
+
+QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(QString::fromLatin1(caption), host.fileMenu);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    host.fileMenu->insertAction(host.insertBefore, action);
+    return action;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(FileCommandsHost host, QObject *parent)
+    : QObject(parent),
+      OpenDialog1(false, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM|Compressed html file|*.CMP"),
+                  QStringLiteral("Load htm file")),
+      SaveDialog1(true, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM"), QStringLiteral("Save html file(s)")),
+      SaveDialog3(true, QStringLiteral("HTM"), QStringLiteral("HTML|*.HTM"), QStringLiteral("Save file as..")),
+      OpenDialog4(false, QStringLiteral("TPL"), QStringLiteral("Templates|*.TPL"), QStringLiteral("Load templates")),
+      host_(std::move(host))
+{
+    savedText_.fill(QStringLiteral(" "));  // each memo's text at start
+    compressed = new qs::TLZHCompressor(this);
+    compressed->setObjectName(QStringLiteral("compressed"));
+
+    Newfile1 = fileItem(host_, "Newfile1", "&New file", QKeySequence(Qt::ALT | Qt::Key_N));
+    Openfile1 = fileItem(host_, "Openfile1", "&Open file", QKeySequence(Qt::ALT | Qt::Key_O));
+    Loadtemplates1 = fileItem(host_, "Loadtemplates1", "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    Savefile1 = fileItem(host_, "Savefile1", "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Savefileas1 = fileItem(host_, "Savefileas1", "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1));
+    Saveascompressed1 =
+        fileItem(host_, "Saveascompressed1", "Save file as (compressed)", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    Closecurrentfile1 = fileItem(host_, "Closecurrentfile1", "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C));
+    connect(Newfile1, &QAction::triggered, this, &FileCommands::Newfile1Click);
+    connect(Openfile1, &QAction::triggered, this, &FileCommands::Openfile1Click);
+    connect(Loadtemplates1, &QAction::triggered, this, &FileCommands::Loadtemplates1Click);
+    connect(Savefile1, &QAction::triggered, this, &FileCommands::Savefile1Click);
+    connect(Savefileas1, &QAction::triggered, this, &FileCommands::Savefileas1Click);
+    connect(Saveascompressed1, &QAction::triggered, this, &FileCommands::Saveascompressed1Click);
+    connect(Closecurrentfile1, &QAction::triggered, this, &FileCommands::Closecurrentfile1Click);
+
+    if (host_.addTopButton) {
+        NewFileButton = host_.addTopButton(QStringLiteral("NewFileButton"), QStringLiteral("Create new html file"));
+        SpeedButton1 = host_.addTopButton(QStringLiteral("SpeedButton1"), QStringLiteral("Open existing html file"));
+        SaveFileButton = host_.addTopButton(QStringLiteral("SaveFileButton"), QStringLiteral("Save current html file"));
+        connect(NewFileButton, &QToolButton::clicked, this, &FileCommands::Newfile1Click);
+        connect(SpeedButton1, &QToolButton::clicked, this, &FileCommands::SpeedButton1Click);
+        connect(SaveFileButton, &QToolButton::clicked, this, &FileCommands::Savefile1Click);
+    }
+
+    // A caption is shown when a page was just saved or loaded: that text is on disc now.
+    auto shown = host_.pages->onCaption;
+    host_.pages->onCaption = [this, shown](int page, const QString &caption) {
+        if (shown)
+            shown(page, caption);
+        markSaved(page);
+    };
+}
+
+FileCommands::~FileCommands() = default;
+
+QString FileCommands::pageName(int page) const
+{
+    return host_.pages->PageFileName(page);
+}
+
+bool FileCommands::confirm(const QString &question) const
+{
+    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+}
+
+void FileCommands::markSaved(int page)
+{
+    savedText_.at(page) = host_.pages->buffer(page).text();
+}
+
+bool FileCommands::pageChanged(int page) const
+{
+    return host_.pages->buffer(page).text() != savedText_.at(page);
+}
+
+void FileCommands::setInfoFileName(const QString &fileName) const
+{
+    if (Form29)
+        Form29->setFileName(fileNameOnly(fileName));
+}
+
+bool FileCommands::SaveWithBackup(const QString &prefix)
+{
+    const QString name = pageName(active());
+    host_.window->setCursor(Qt::WaitCursor);
+    host_.timer4->start();
+    if (Form26)
+        Form26->showSaving(prefix + fileNameOnly(name));
+    const QString error = makeBackup(name);
+    if (!error.isEmpty()) {
+        host_.showError(error);
+        return false;
+    }
+    return true;
+}
+
+void FileCommands::Timer4Timer()
+{
+    if (pageName(active()).isEmpty())
+        return;
+    if (Form26)
+        Form26->closeSaving();
+    host_.timer4->stop();
+    host_.window->unsetCursor();
+}
+
+void FileCommands::Newfile1Click()
+{
+    const int page = active();
+    PageBuffer &buffer = host_.pages->buffer(page);
+    buffer.setText(QStringLiteral("\n"));
+    const QDateTime now = qs::Clock::instance().now();
+    const QString date = qs::Clock::shortDateText(now);
+    const QString time = qs::Clock::longTimeText(now);
+    for (const QString &line : newFileHead(ProgramVersion, date, time, host_.userName(), host_.userEmail()))
+        appendToDocument(buffer, line + QLatin1Char('\r'));
+    const QString pageTitle = qs::InputBox(host_.window, QStringLiteral("State name of page"), QString(), QString());
+    for (const QString &line : newFileTail(pageTitle, date, time))
+        appendToDocument(buffer, line + QLatin1Char('\r'));
+
+    SaveDialog1.FileName = fileNameOnly(pageName(page)).toUpper().left(kDialogNameLength);
+    // Cancel writes nothing; the page keeps its new text and its name.
+    if (!SaveDialog1.Execute(host_.window))
+        return;
+    host_.pages->setPageFileName(page, fileNameOnly(SaveDialog1.FileName));
+    if (host_.savePage(page))
+        setInfoFileName(pageName(page));
+}
+
+void FileCommands::Openfile1Click()
+{
+    const int page = active();
+    if (!pageName(page).isEmpty() && !confirm(kOpenQuestion))
+        return;
+    if (!OpenDialog1.Execute(host_.window))
+        return;
+    const QString chosen = OpenDialog1.FileName;
+    if (!isCompressedName(chosen)) {
+        host_.loadPage(page, chosen);
+        return;
+    }
+    if (!QFileInfo(chosen).isFile())
+        return;
+    const QString htm = qs::AppPaths::resolve(changeExtension(chosen, QStringLiteral(".HTM")));
+    if (QFileInfo::exists(htm) && !confirm(fileNameOnly(htm) + QStringLiteral(" already exists, overwrite?")))
+        return;
+    QString error;
+    {
+        qs::ScreenCursorScope hourglass(qs::crHourGlass);
+        error = expandFile(*compressed, chosen, htm);
+    }
+    if (!error.isEmpty()) {
+        host_.showError(error);
+        return;
+    }
+    if (host_.loadPage(page, htm))
+        setInfoFileName(htm);
+}
+
+void FileCommands::SpeedButton1Click()
+{
+    const int page = active();
+    if (!OpenDialog1.Execute(host_.window))
+        return;
+    if (host_.loadPage(page, OpenDialog1.FileName))
+        setInfoFileName(OpenDialog1.FileName);
+}
+
+void FileCommands::Loadtemplates1Click()
+{
+    const int page = active();
+    if (!pageName(page).isEmpty() && !confirm(kOpenQuestion))
+        return;
+    if (!OpenDialog4.Execute(host_.window) || OpenDialog4.FileName.isEmpty())
+        return;
+    QFile file(OpenDialog4.FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        host_.showError(QStringLiteral("Cannot open file %1: %2").arg(OpenDialog4.FileName, file.errorString()));
+        return;
+    }
+    const qs::DecodedText decoded = qs::decodeDocument(file.readAll());
+    host_.pages->buffer(page).setText(decoded.format.finalBreak ? decoded.text + QLatin1Char('\n') : decoded.text);
+    // Asked until a name is given; Cancel leaves the page's name as it was.
+    QString typed;
+    while (typed.isEmpty()) {
+        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
+            return;
+    }
+    const QString name = htmName(typed);
+    host_.pages->setPageFileName(page, name);
+    setInfoFileName(name);
+}
+
+void FileCommands::Savefile1Click()
+{
+    const int page = active();
+    if (pageName(page).isEmpty()) {
+        const QString typed = qs::InputBox(host_.window, QStringLiteral("State new filename "), QString(), QString());
+        if (typed.isEmpty())
+            return;
+        SaveDialog1.FileName = htmName(typed).left(kDialogNameLength);
+        // The dialog's choice names the page; Cancel writes nothing and leaves it unnamed.
+        if (!SaveDialog1.Execute(host_.window))
+            return;
+        host_.pages->setPageFileName(page, fileNameOnly(SaveDialog1.FileName));
+        if (!host_.savePage(page))
+            return;
+    }
+    if (SaveWithBackup(kSaving))
+        host_.savePage(page);
+}
+
+void FileCommands::Savefileas1Click()
+{
+    if (!SaveDialog3.Execute(host_.window) || SaveDialog3.FileName.isEmpty())
+        return;
+    // The active page is written; its name, caption and backup stay as they are.
+    const int page = active();
+    qs::TextFormat format = host_.pages->format(page);
+    const QString error =
+        qs::writeFileAtomically(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
+    if (!error.isEmpty())
+        host_.showError(error);
+}
+
+void FileCommands::Saveascompressed1Click()
+{
+    const QString name = pageName(active());
+    if (name.isEmpty()) {
+        qs::MessageDlg(host_.window, kNoDocument, qs::mtCustom, qs::mbOK);
+        return;
+    }
+    // The file on disc is compressed, not the page's unsaved text.
+    QString error;
+    {
+        qs::ScreenCursorScope hourglass(qs::crHourGlass);
+        error = compressFile(*compressed, qs::AppPaths::resolve(name),
+                             qs::AppPaths::resolve(changeExtension(name, QStringLiteral(".CMP"))));
+    }
+    if (!error.isEmpty())
+        host_.showError(error);
+}
+
+void FileCommands::Closecurrentfile1Click()
+{
+    const int page = active();
+    if (pageName(page).isEmpty() || !confirm(kCloseQuestion))
+        return;
+    host_.pages->setPageFileName(page, QString());
+    host_.pages->buffer(page).setText(QString());
+    host_.pages->showCaption(page);
+    host_.setStatus(QStringLiteral("Current filename : none"));
+    if (Form29) {
+        Form29->setFileName(QStringLiteral("None"));
+        Form29->Label8->setText(QStringLiteral("None"));
+    }
+}
+
+void FileCommands::Timer1Timer()
+{
+    const int page = active();
+    const QString name = pageName(page);
+    // A tick that comes while an error box of the last one is open waits for it.
+    if (name.isEmpty() || !host_.autoSaveOn() || autosaving_)
+        return;
+    autosaving_ = true;
+    if (SaveWithBackup(kAutoSaving)) {
+        qs::TextFormat format = host_.pages->format(page);
+        const QString error = qs::writeFileAtomically(name, encodePageText(host_.pages->buffer(page).text(), &format));
+        if (error.isEmpty())
+            markSaved(page);
+        else
+            host_.showError(error);
+    }
+    autosaving_ = false;
+}
+
+bool FileCommands::saveChangedPage(int page)
+{
+    const QString question =
+        QStringLiteral("Page ") + host_.pages->caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
+    const int answer = qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
+    if (answer == qs::mrNo)
+        return true;
+    if (answer != qs::mrYes)
+        return false;
+    if (pageName(page).isEmpty()) {
+        SaveDialog1.FileName.clear();
+        if (!SaveDialog1.Execute(host_.window))
+            return false;
+        host_.pages->setPageFileName(page, SaveDialog1.FileName);
+    }
+    return host_.savePage(page);
+}
+
+bool FileCommands::Exittowindows1Click()
+{
+    const int page = active();
+    const bool named = !pageName(page).isEmpty();
+    if (named) {
+        if (!SaveWithBackup(kSaving) || !host_.savePage(page))
+            return false;
+    }
+    for (int other = 0; other < int(savedText_.size()); ++other) {
+        if (pageChanged(other) && !saveChangedPage(other))
+            return false;
+    }
+    if (named) {
+        const QString error = host_.writeUsageStamp();
+        if (!error.isEmpty())
+            host_.showError(error);
+    }
+    return true;
+}
+
+}  // namespace quillst

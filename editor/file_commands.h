@@ -1,0 +1,101 @@
+#pragma once
+// The file commands of the main window: new, open (expanding ".CMP" files), open templates,
+// save with a backup copy, save as, save compressed, close, autosave and the exit's saving.
+// They reach the window through FileCommandsHost, so they build and test apart from it.
+
+#include "editor/file_commands_dialog.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace qs {
+class TLZHCompressor;
+}
+
+namespace quillst {
+
+class Pages;
+
+struct FileCommandsHost {
+    QWidget *window = nullptr;        // parent of boxes and dialogs; shows the hourglass while saving
+    QMenu *fileMenu = nullptr;        // the "&File" menu
+    QAction *insertBefore = nullptr;  // the items go before this one
+    std::function<QToolButton *(const QString &name, const QString &hint)> addTopButton;
+    Pages *pages = nullptr;
+    std::function<int()> activePage;
+    std::function<bool(int page)> savePage;  // shows its own error box
+    std::function<bool(int page, const QString &fileName)> loadPage;
+    std::function<void()> showCurrentFileName;
+    std::function<void(const QString &)> setStatus;
+    std::function<void(const QString &)> showError;
+    std::function<QString()> writeUsageStamp;
+    std::function<QString()> userName;
+    std::function<QString()> userEmail;
+    std::function<bool()> autoSaveOn;
+    QTimer *timer4 = nullptr;  // closes the saving popup
+};
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    FileCommands(FileCommandsHost host, QObject *parent = nullptr);
+    ~FileCommands() override;
+
+    QAction *Newfile1 = nullptr;
+    QAction *Openfile1 = nullptr;
+    QAction *Loadtemplates1 = nullptr;
+    QAction *Savefile1 = nullptr;
+    QAction *Savefileas1 = nullptr;
+    QAction *Saveascompressed1 = nullptr;
+    QAction *Closecurrentfile1 = nullptr;
+    QToolButton *NewFileButton = nullptr;   // "Create new html file"
+    QToolButton *SpeedButton1 = nullptr;    // "Open existing html file"
+    QToolButton *SaveFileButton = nullptr;  // "Save current html file"
+
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+    TFileDialog SaveDialog3;
+    TFileDialog OpenDialog4;
+    qs::TLZHCompressor *compressed = nullptr;
+
+    void Newfile1Click();
+    void Openfile1Click();
+    void SpeedButton1Click();
+    void Loadtemplates1Click();
+    void Savefile1Click();
+    void Savefileas1Click();
+    void Saveascompressed1Click();
+    void Closecurrentfile1Click();
+    void Timer1Timer();
+    void Timer4Timer();
+    // The exit's saving: the active named page with its backup, then a question for every
+    // other page changed since it was loaded or saved. False: the program keeps running.
+    bool Exittowindows1Click();
+
+    // The shared saving steps: hourglass, popup, backup copy. False when the backup failed.
+    bool SaveWithBackup(const QString &prefix);
+    // Whether the page's text differs from what was last loaded or saved.
+    bool pageChanged(int page) const;
+
+private:
+    int active() const { return host_.activePage(); }
+    QString pageName(int page) const;
+    bool confirm(const QString &question) const;
+    void markSaved(int page);
+    void setInfoFileName(const QString &fileName) const;
+    bool saveChangedPage(int page);
+
+    FileCommandsHost host_;
+    std::array<QString, 3> savedText_;
+    bool autosaving_ = false;
+};
+
+}  // namespace quillst

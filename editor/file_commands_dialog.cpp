@@ -1,0 +1,78 @@
+#include "editor/file_commands_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace quillst {
+
+namespace {
+
+// "HTML FILE|*.HTM|..." as Qt's filter list; patterns match either case, as on Windows.
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << p;
+            if (p.toLower() != p)
+                patterns << p.toLower();
+        }
+        out << parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+FileDialogAnswer runRealDialog(const FileDialogRequest &r)
+{
+    QFileDialog dialog(r.parent, r.title, QDir::currentPath(), qtFilter(r.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString ext = r.defaultExt;
+    ext.remove(QStringLiteral("*")).remove(QLatin1Char('.'));
+    dialog.setDefaultSuffix(ext);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {true, dialog.selectedFiles().constFirst()};
+}
+
+FileDialogRunner &runner()
+{
+    static FileDialogRunner r;
+    return r;
+}
+
+}  // namespace
+
+FileDialogRunner setFileDialogRunner(FileDialogRunner r)
+{
+    FileDialogRunner previous = runner();
+    runner() = std::move(r);
+    return previous;
+}
+
+TFileDialog::TFileDialog(bool save, QString defaultExt, QString filter, QString title)
+    : save_(save), defaultExt_(std::move(defaultExt)), filter_(std::move(filter)), title_(std::move(title))
+{
+}
+
+bool TFileDialog::Execute(QWidget *parent)
+{
+    const FileDialogRequest request{parent, save_, title_, filter_, defaultExt_, FileName};
+    const FileDialogAnswer answer = runner() ? runner()(request) : runRealDialog(request);
+    if (!answer.ok || answer.fileName.isEmpty())
+        return false;
+    FileName = QFileInfo(answer.fileName).absoluteFilePath();
+    if (save_ && QFileInfo(FileName).suffix().isEmpty() && !defaultExt_.isEmpty())
+        FileName += QLatin1Char('.') + defaultExt_;
+    QDir::setCurrent(QFileInfo(FileName).absolutePath());
+    return true;
+}
+
+}  // namespace quillst

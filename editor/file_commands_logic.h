@@ -1,0 +1,55 @@
+#pragma once
+// What the file commands do apart from the window: the new page's skeleton, the names they
+// build (".HTM" added, backups, the compressed twin), the backup copy, and compressing and
+// expanding files through the compressor component. Every file is replaced whole or not at
+// all; errors come back as texts for the window's error box.
+
+#include "platform/text_codec.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qs {
+class TLZHCompressor;
+}
+
+namespace quillst {
+
+// The lines "New file" appends before it asks for the page name, and those after it; each
+// line is appended with a final CR.
+QStringList newFileHead(const QString &version, const QString &date, const QString &time, const QString &userName,
+                        const QString &userEmail);
+QStringList newFileTail(const QString &pageName, const QString &date, const QString &time);
+
+// A typed name in upper case, with ".HTM" added unless it ends so (in any case).
+QString htmName(const QString &typed);
+// name with the extension of its last part replaced by (or given) ext, e.g. ".CMP".
+QString changeExtension(const QString &name, const QString &ext);
+// The extension as the open command tests it: exactly ".CMP", case counts.
+bool isCompressedName(const QString &name);
+
+// For a page file N: the base B is N without its last four characters; the backup copies
+// B + ".HTM" (source) to B + ".BAK". Both are looked up without regard to case.
+struct BackupNames {
+    QString source;
+    QString backup;
+};
+BackupNames backupNames(const QString &fileName);
+
+// Copies the backup source to the backup file byte for byte when the source exists.
+// Returns "" (also when there is nothing to copy) or an error text; *made tells whether a copy was written.
+QString makeBackup(const QString &fileName, bool *made = nullptr);
+
+// Page text in the file format it was read with; text the format cannot hold makes it UTF-8.
+QByteArray encodePageText(const QString &text, qs::TextFormat *format);
+
+// Whether two names lead to the same file (after the case-insensitive look-up).
+bool sameFile(const QString &a, const QString &b);
+
+// Compresses or expands the file `from` into `to` with the compressor, whose handlers it sets
+// for the run (ReadCompressedBlock, WriteCompressedBlock). `to` is replaced only when the run
+// succeeded; a damaged stream, a read or write error leave it as it was. Returns "" or an error.
+QString compressFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
+QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
+
+}  // namespace quillst
