@@ -9,6 +9,24 @@
 
 namespace quillst {
 
+namespace {
+
+// The text widget takes every CR for a paragraph break. A CR that is not part of a line break
+// (kept by the codec so the file saves to its own bytes) is held as a noncharacter instead.
+constexpr char16_t kCarriageReturnStandIn = 0xFDEF;  // U+FDD0 and U+FDD1 are the widget's own frame marks
+
+QString toWidget(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QChar(kCarriageReturnStandIn));
+}
+
+QString fromWidget(QString text)
+{
+    return text.replace(QChar(kCarriageReturnStandIn), QLatin1Char('\r'));
+}
+
+}  // namespace
+
 MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo) {}
 
 QString MemoPageBuffer::text() const
@@ -16,12 +34,12 @@ QString MemoPageBuffer::text() const
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
     QString raw = memo_->document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return raw;
+    return fromWidget(std::move(raw));
 }
 
 void MemoPageBuffer::setText(const QString &text)
 {
-    memo_->setPlainText(text);
+    memo_->setPlainText(toWidget(text));
 }
 
 qsizetype MemoPageBuffer::length() const
@@ -32,14 +50,16 @@ qsizetype MemoPageBuffer::length() const
 QChar MemoPageBuffer::charAt(qsizetype position) const
 {
     const QChar ch = memo_->document()->characterAt(int(position));
-    return ch == QChar::ParagraphSeparator ? QChar(QLatin1Char('\n')) : ch;
+    if (ch == QChar::ParagraphSeparator)
+        return QLatin1Char('\n');
+    return ch == QChar(kCarriageReturnStandIn) ? QChar(QLatin1Char('\r')) : ch;
 }
 
 void MemoPageBuffer::insert(qsizetype position, const QString &text)
 {
     QTextCursor cursor(memo_->document());
     cursor.setPosition(int(position));
-    cursor.insertText(text);
+    cursor.insertText(toWidget(text));
 }
 
 void MemoPageBuffer::remove(qsizetype position, qsizetype count)
@@ -140,7 +160,7 @@ QString MemoPageBuffer::caretLineText() const
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + start);
     cursor.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    return fromWidget(cursor.selectedText());
 }
 
 }  // namespace quillst

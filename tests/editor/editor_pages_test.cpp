@@ -77,18 +77,7 @@ protected:
 
 TEST_F(PagesFixture, UnchangedFilesSaveToTheirOwnBytes)
 {
-    struct Case { const char *name; QByteArray bytes; };
-    const Case cases[] = {
-        {"utf8 CR LF", QByteArray("<P>caf\xc3\xa9</P>\r\n<P>two</P>\r\n")},
-        {"utf8 LF no final break", QByteArray("<P>caf\xc3\xa9</P>\n<P>two</P>")},
-        {"utf8 with BOM", QByteArray("\xef\xbb\xbfone\r\ntwo\r\n")},
-        {"windows-1252 CR LF", QByteArray("caf\xe9 \x80 \xa0nbsp\r\n\x81\x8d\x8f\x90\x9d\r\n")},
-        {"windows-1252 LF", QByteArray("na\xefve\n\n\nend\n")},
-        {"mixed breaks", QByteArray("a\r\nb\nc\r")},
-        {"empty", QByteArray()},
-        {"only a break", QByteArray("\r\n")},
-    };
-    for (const Case &c : cases) {
+    for (const quillst_test::FileCase &c : quillst_test::fileCases()) {
         write(QStringLiteral("doc.htm"), c.bytes);
         ASSERT_EQ(pages.LoadPage(1, path(QStringLiteral("doc.htm"))), QString()) << c.name;
         QFile::remove(path(QStringLiteral("doc.htm")));

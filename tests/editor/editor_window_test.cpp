@@ -43,9 +43,10 @@ std::unique_ptr<quillst::PageBuffer> shownMemo(const QString &text, QPlainTextEd
     memo->setLineWrapMode(mode);
     memo->resize(width, 200);
     memo->show();
-    memo->setPlainText(text);
+    auto page = std::make_unique<OwnedMemo>(memo);
+    page->setText(text);
     QApplication::processEvents();
-    return std::make_unique<OwnedMemo>(memo);
+    return page;
 }
 
 TEST(MemoPage, SharedCasesWrapping)
@@ -84,10 +85,14 @@ TEST(MemoPage, LinesAreTheDisplayedLines)
                                 paragraph.mid(paragraph.indexOf(second)) + QStringLiteral("\nlast"));
 }
 
-TEST(MemoPage, KeepsNonBreakingSpacesAndTabs)
+// Non-breaking spaces, tabs and a CR that is no line break come back as they went in.
+TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
 {
-    auto page = shownMemo(QStringLiteral("a\u00a0b\tc\n"), QPlainTextEdit::WidgetWidth, 400);
-    EXPECT_EQ(page->text(), QStringLiteral("a\u00a0b\tc\n"));
+    auto page = shownMemo(QStringLiteral("a\u00a0b\tc\rd\n"), QPlainTextEdit::WidgetWidth, 400);
+    EXPECT_EQ(page->text(), QStringLiteral("a\u00a0b\tc\rd\n"));
+    EXPECT_EQ(quillst::lineCount(*page), 1);
+    EXPECT_EQ(quillst::lineText(*page, 0), QStringLiteral("a\u00a0b\tc\rd"));
+    EXPECT_EQ(page->charAt(5), QLatin1Char('\r'));
 }
 
 // Sends a typed text to a widget as key presses.
@@ -404,6 +409,28 @@ TEST_F(Editor, ExitThatCannotSaveKeepsTheProgramRunning)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_EQ(w.document1->toPlainText(), QStringLiteral(" "));
+}
+
+// Through the real memos: opening and saving an unchanged file gives its own bytes.
+TEST_F(Editor, UnchangedFilesSaveToTheirOwnBytes)
+{
+    TForm1 &w = open();
+    const QString doc = home.filePath(QStringLiteral("doc.htm"));
+    for (int page = 0; page < 3; ++page) {
+        w.memopanel->setCurrentIndex(page);
+        for (const quillst_test::FileCase &c : quillst_test::fileCases()) {
+            QFile f(doc);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+            f.close();
+            ASSERT_TRUE(w.LoadPage(page, doc)) << c.name;
+            EXPECT_EQ(w.memopanel->tabText(page), QStringLiteral("doc.htm"));
+            QFile::remove(doc);
+            ASSERT_TRUE(w.SavePage(page)) << c.name;
+            EXPECT_EQ(readFile(doc), c.bytes) << c.name << " on page " << page;
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Editor, FailedLoadShowsTheErrorAndKeepsThePage)

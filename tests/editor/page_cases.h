@@ -56,6 +56,28 @@ inline const std::vector<PageCase> &pageCases()
     return cases;
 }
 
+// Files that must save back to their own bytes when opened and saved unchanged.
+struct FileCase {
+    const char *name;
+    QByteArray bytes;
+};
+
+inline const std::vector<FileCase> &fileCases()
+{
+    static const std::vector<FileCase> cases = {
+        {"utf8 CR LF", QByteArray("<P>caf\xc3\xa9</P>\r\n<P>two</P>\r\n")},
+        {"utf8 LF no final break", QByteArray("<P>caf\xc3\xa9</P>\n<P>two</P>")},
+        {"utf8 with BOM", QByteArray("\xef\xbb\xbfone\r\ntwo\r\n")},
+        {"windows-1252 CR LF", QByteArray("caf\xe9 \x80 \xa0nbsp\r\n\x81\x8d\x8f\x90\x9d\r\n")},
+        {"windows-1252 LF", QByteArray("na\xefve\n\n\nend\n")},
+        {"mixed breaks", QByteArray("a\r\nb\nc\r")},
+        {"tabs and a long line", QByteArray("\t<TD>") + QByteArray(5000, 'w') + QByteArray("</TD>\r\n")},
+        {"empty", QByteArray()},
+        {"only a break", QByteArray("\r\n")},
+    };
+    return cases;
+}
+
 using PageFactory = std::function<std::unique_ptr<quillst::PageBuffer>(const QString &)>;
 
 inline void runPageCases(const PageFactory &make)
