@@ -72,6 +72,7 @@ inline const std::vector<FileCase> &fileCases()
         {"windows-1252 LF", QByteArray("na\xefve\n\n\nend\n")},
         {"mixed breaks", QByteArray("a\r\nb\nc\r")},
         {"tabs and a long line", QByteArray("\t<TD>") + QByteArray(5000, 'w') + QByteArray("</TD>\r\n")},
+        {"beyond the old 32K memo", QByteArray("<P>").repeated(20000) + QByteArray("\r\n")},
         {"empty", QByteArray()},
         {"only a break", QByteArray("\r\n")},
     };
