@@ -56,8 +56,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
-private:
+    // Takes the size the segment size, mode, columns and rows give; keeps left and top.
     void fitSize();
+
+private:
 
     TColor backColor_ = clBlack;
     TLEDDrawMode drawMode_ = dmPolygon;
@@ -75,9 +77,17 @@ class TLEDLabel : public TLEDGadget {
     Q_OBJECT
 public:
     using TLEDGadget::TLEDGadget;
-    using TLEDGadget::setCaption;
     using TLEDGadget::setColumns;
     using TLEDGadget::setRows;
+
+    // Like the columns and rows, a new caption also gives the control its fitting size.
+    void setCaption(const QString &value)
+    {
+        if (value == Caption())
+            return;
+        TLEDGadget::setCaption(value);
+        fitSize();
+    }
 };
 
 }  // namespace qs

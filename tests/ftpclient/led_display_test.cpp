@@ -19,6 +19,8 @@ TEST(LedDisplay, SettersResizeTheControl)
 {
     qs::TLEDLabel led;
     EXPECT_EQ(led.size(), QSize(75, 31));
+    led.setCaption("1");
+    EXPECT_EQ(led.size(), QSize(68, 30));   // four cells of 17 x 30
     led.setSegmentSize(3);
     EXPECT_EQ(led.size(), QSize(4 * 34, 60));
     led.setColumns(12);
