@@ -1,5 +1,7 @@
 #include "dialogs/handoff.h"
 
+#include "platform/view_request.h"
+
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 
@@ -59,8 +61,6 @@ namespace Handoff {
 
 QString filePath() { return qs::AppPaths::rootFile(QStringLiteral("htmltmp.tmp")); }
 
-QString viewRequestPath() { return qs::AppPaths::rootFile(QStringLiteral("url.tmp")); }
-
 QString handOverFile(PendingFlag flag, const QStringList &lines)
 {
     const QString error = qs::writeFileAtomically(filePath(), linesWithBreaks(lines), qs::kPrivateFileMode);
@@ -104,20 +104,19 @@ QString deleteFile()
     return file.remove() ? QString() : qs::writeErrorText(path, file.errorString());
 }
 
+QString viewRequestPath()
+{
+    return qs::viewRequestPath();
+}
+
 QString writeViewRequest(const QString &documentName)
 {
-    return qs::writeFileAtomically(viewRequestPath(), linesWithBreaks({documentName}), qs::kPrivateFileMode);
+    return qs::writeViewRequest(documentName);
 }
 
 QString readViewRequest()
 {
-    QFile file(viewRequestPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return QString::fromUtf8(line);
+    return qs::readViewRequest();
 }
 
 }  // namespace Handoff
