@@ -1,14 +1,18 @@
 // html_layout: reads an HTML file, lays it out at a width and prints the sections and their
 // lines. For looking at layout by hand, for fuzzing finds and for timing.
-//   html_layout [--width N] [--qt] [--pictures] FILE
+//   html_layout [--width N] [--qt] [--pictures] [--png OUT] FILE
 // --qt measures with the installed fonts (offscreen platform) instead of the fixed metrics
-// the tests use; --pictures turns pictures on (read from files beside the document).
+// the tests use; --pictures turns pictures on (read from files beside the document);
+// --png also paints the page (with the installed fonts) into a PNG file.
 #include "viewer/document_builder.h"
 #include "viewer/images.h"
+#include "viewer/qt_canvas.h"
 #include "viewer/qt_text_metrics.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -25,7 +29,7 @@ void print(const QString &s)
 
 int usage()
 {
-    std::fputs("usage: html_layout [--width N] [--qt] [--pictures] FILE\n", stderr);
+    std::fputs("usage: html_layout [--width N] [--qt] [--pictures] [--png OUT] FILE\n", stderr);
     return 2;
 }
 
@@ -37,6 +41,7 @@ int main(int argc, char **argv)
     bool qt = false;
     bool pictures = false;
     QString file;
+    QString png;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--width") && i + 1 < argc) {
@@ -48,6 +53,9 @@ int main(int argc, char **argv)
             qt = true;
         } else if (arg == QLatin1String("--pictures")) {
             pictures = true;
+        } else if (arg == QLatin1String("--png") && i + 1 < argc) {
+            png = QString::fromLocal8Bit(argv[++i]);
+            qt = true;
         } else if (file.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
             file = arg;
         } else {
@@ -107,6 +115,18 @@ int main(int argc, char **argv)
             print(QStringLiteral("  \"%1\"").arg(pre->text));
         } else {
             print(head);
+        }
+    }
+    if (!png.isEmpty()) {
+        QImage image(width, int(std::clamp<qint64>(total, 1, 30000)), QImage::Format_RGB32);
+        sections.Background = clBtnFace;
+        QPainter painter(&image);
+        QtCanvas canvas(painter, QGuiApplication::palette());
+        sections.PaintAll(canvas, metrics, image.rect(), width);
+        painter.end();
+        if (!image.save(png, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", png.toLocal8Bit().constData());
+            return 1;
         }
     }
     return 0;

@@ -47,35 +47,6 @@ std::optional<QString> TPreFormated::LinkAt(TLayoutContext &context, int x, int 
     return fonts[std::size_t(runIndexAt(index))].link;
 }
 
-// The largest k in 0..limit whose first k characters from start, less the overhang, fit in
-// budget. Probing 1, 2, 4, ... before halving keeps the cost near the length of one line
-// rather than the length of the run, so a long paragraph is not broken in quadratic time.
-int TSection::largestFit(TTextMetrics &metrics, const TFontObj &run, int start, int limit,
-                         int budget) const
-{
-    const QStringView all(text);
-    auto fits = [&](int k) {
-        return metrics.textWidth(run.font, all.mid(start, k)) - run.overhang <= budget;
-    };
-    int good = 0;
-    int bad = limit + 1;
-    for (int k = 1; k <= limit;) {
-        if (!fits(k)) {
-            bad = k;
-            break;
-        }
-        good = k;
-        if (k == limit)
-            break;
-        k = k > limit / 2 ? limit : k * 2;
-    }
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        (fits(mid) ? good : bad) = mid;
-    }
-    return good;
-}
-
 int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start) const
 {
     int used = 0;
@@ -92,7 +63,8 @@ int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start
             n = 1;
         } else {
             limit = std::min(charsToNextRun(start), toPicture);
-            n = largestFit(metrics, run, start, limit, avail - used);
+            // Extent less overhang within what is left of the line.
+            n = metrics.fitCount(run.font, QStringView(text).mid(start, limit), avail - used + run.overhang);
         }
         if (count + n >= max) {
             count = max;

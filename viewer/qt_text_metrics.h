@@ -1,11 +1,11 @@
-// Text metrics from Qt's font system. Widths are sums of whole-pixel character advances, as
-// the layout expects of a text extent; QtCanvas draws without kerning to match them.
+// Text metrics from Qt's font system. A width is the sum of the characters' advances, rounded
+// once at the end, which is where QPainter places them: QtCanvas draws without kerning.
 #pragma once
 
 #include "viewer/text_metrics.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <array>
 #include <memory>
@@ -22,16 +22,19 @@ public:
     explicit QtTextMetrics(QPaintDevice *device = nullptr) : device_(device) {}
     TFontMetrics metrics(const TFont &font) override;
     int textWidth(const TFont &font, QStringView text) override;
+    int fitCount(const TFont &font, QStringView text, int maxWidth) override;
 
 private:
     struct Entry {
-        explicit Entry(const QFontMetrics &fm) : fm(fm) {}
-        QFontMetrics fm;
+        explicit Entry(const QFontMetricsF &fm) : fm(fm) {}
+        QFontMetricsF fm;
         TFontMetrics metrics;
-        std::array<int, 256> latin1{};   // advances of U+0000..U+00FF, -1 until measured
-        QHash<char32_t, int> others;
+        std::array<qreal, 256> latin1{};   // advances of U+0000..U+00FF, -1 until measured
+        QHash<char32_t, qreal> others;
     };
     Entry &entry(const TFont &font);
+    // The advance of the character at i (a surrogate pair counts as one, len 2).
+    static qreal advanceAt(Entry &e, QStringView text, qsizetype i, qsizetype &len);
 
     QPaintDevice *device_;
     QHash<QString, std::shared_ptr<Entry>> cache_;

@@ -174,7 +174,6 @@ public:
 
 private:
     int countThatFits(TTextMetrics &metrics, int avail, int max, int start) const;
-    int largestFit(TTextMetrics &metrics, const TFontObj &run, int start, int limit, int budget) const;
     void finishLine(TTextMetrics &metrics, int width, int &start, int n);
     // Calls piece(p, n, run, picture) for each stretch of one run and no picture (n characters)
     // and each picture (n = 1) in [start, start + length).

@@ -22,6 +22,11 @@ public:
     virtual TFontMetrics metrics(const TFont &font) = 0;
     // Width in pixels of the characters drawn side by side in the font.
     virtual int textWidth(const TFont &font, QStringView text) = 0;
+    // The largest k whose first k characters are at most maxWidth wide (0 when even one is
+    // wider). This one probes textWidth 1, 2, 4, ... characters and then halves, so its cost
+    // follows the answer, not the length of the text; adaptors that know each character's
+    // advance answer in one pass.
+    virtual int fitCount(const TFont &font, QStringView text, int maxWidth);
 };
 
 // Deterministic metrics: every character is `charWidth(font)` wide (unless overridden),
@@ -31,6 +36,7 @@ class FakeTextMetrics : public TTextMetrics {
 public:
     TFontMetrics metrics(const TFont &font) override;
     int textWidth(const TFont &font, QStringView text) override;
+    int fitCount(const TFont &font, QStringView text, int maxWidth) override;
     int charWidth(const TFont &font, QChar c) const;
 
     QHash<QChar, int> widthOverride;   // per character, any font

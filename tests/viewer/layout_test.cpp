@@ -28,6 +28,15 @@ const TSection *lastSection(const TSectionList &list)
     return nullptr;
 }
 
+// The fake widths, answered through the interface's own probing search.
+class ProbingMetrics : public FakeTextMetrics {
+public:
+    int fitCount(const TFont &font, QStringView text, int maxWidth) override
+    {
+        return TTextMetrics::fitCount(font, text, maxWidth);
+    }
+};
+
 } // namespace
 
 // Fake metrics: Times 12 is 6 pixels a character and 16 high (descent 4); Courier 10 is 5
@@ -74,6 +83,9 @@ TEST(Layout, LineBreaking)
         const TSection *s = lastSection(doc->sections);
         ASSERT_TRUE(s) << c.name;
         EXPECT_EQ(lines(*s), c.expected) << c.name;
+        ProbingMetrics probing;
+        doc->sections.MeasureAll(probing, c.width);
+        EXPECT_EQ(lines(*s), c.expected) << c.name << " (probing search)";
     }
 }
 
@@ -128,8 +140,13 @@ TEST(Layout, LongParagraphsAreWholeAndBrokenInLinearTime)
     EXPECT_EQ(s->text.size(), words.size());
     const LineRec &last = s->lines.back();
     EXPECT_EQ(s->text.mid(last.start, last.length).right(4), QStringLiteral("LAST"));
-    // Measuring is bounded by a small multiple of the text, not of the text times its lines.
-    EXPECT_LT(metrics.measuredChars, 40 * words.size());
+    // Measuring is bounded by a small multiple of the text, not of the text times its lines,
+    // also for metrics that can only measure whole pieces.
+    EXPECT_LT(metrics.measuredChars, 4 * words.size());
+    ProbingMetrics probing;
+    doc->sections.MeasureAll(probing, 400);
+    EXPECT_EQ(s->lines.back().start, last.start);
+    EXPECT_LT(probing.measuredChars, 40 * words.size());
 }
 
 TEST(Layout, ZeroWidthCharacters)

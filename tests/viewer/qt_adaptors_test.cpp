@@ -24,9 +24,19 @@ TEST(QtAdaptors, MetricsAreConsistent)
     EXPECT_EQ(metrics.textWidth(times, u""), 0);
     const int a = metrics.textWidth(times, u"Hello");
     EXPECT_GT(a, 0);
-    EXPECT_EQ(metrics.textWidth(times, u"Hello world"), a + metrics.textWidth(times, u" world"));
+    // Widths add up, within the rounding of each part.
+    EXPECT_NEAR(metrics.textWidth(times, u"Hello world"), a + metrics.textWidth(times, u" world"), 1);
     EXPECT_GT(metrics.textWidth(big, u"Hello"), a);
     EXPECT_GT(metrics.textWidth(times, u"\u00e9t\u00e9 \u4e2d \U0001F600"), 0);
+    const QString text = QStringLiteral("The quick brown \U0001F600 fox jumps");
+    for (int max = -1; max < 200; max += 7) {
+        const int k = metrics.fitCount(times, text, max);
+        EXPECT_TRUE(k == 0 || metrics.textWidth(times, QStringView(text).left(k)) <= max) << max;
+        if (k < text.size()) {
+            const int next = k + (text[k].isHighSurrogate() ? 2 : 1);   // one more character
+            EXPECT_GT(metrics.textWidth(times, QStringView(text).left(next)), max) << max;
+        }
+    }
 }
 
 TEST(QtAdaptors, LayoutKeepsLinesInsideTheWidth)

@@ -1,0 +1,47 @@
+// The viewer control's arithmetic, apart from its widgets: names with an anchor part, the
+// packed scroll position, the scrolling keys, and how the help window reads a link.
+#pragma once
+
+#include "viewer/sections.h"
+
+#include <QString>
+#include <Qt>
+#include <optional>
+
+namespace quillst {
+
+// Documents are scrolled in 16-bit coordinates: a taller layout is cut here with a warning.
+constexpr int kMaxDocumentHeight = 32767;
+constexpr int kScrollIncrement = 12;
+
+// "page.htm#Part" -> {"page.htm", "Part"}: split at the first "#", the rest is the anchor.
+struct TAnchoredName {
+    QString file;
+    QString anchor;
+};
+TAnchoredName splitAtAnchor(const QString &name);
+
+// The directory part of a file name, separator included; empty when it has none.
+QString directoryPart(const QString &fileName);
+
+// A scroll position as one 32-bit value: the section index in the high 16 bits, the pixel
+// offset into that section in the low 16 bits.
+qint32 packPosition(const TDocumentPosition &position);
+TDocumentPosition unpackPosition(qint32 value);
+
+// What a scrolling key does to the vertical position: `position` now, `page` the visible
+// height, `maximum` the largest position. None for keys that do not scroll.
+std::optional<int> scrollForKey(int key, Qt::KeyboardModifiers modifiers, int position, int page,
+                                int maximum);
+
+// A link followed in the help window.
+struct THelpLink {
+    enum Kind { Ignored, Anchor, Page };
+    Kind kind = Ignored;
+    QString file;     // Page: the help file, a bare name taken from `programDir`
+    QString anchor;   // "#name" or empty
+};
+// Only anchors and .htm files are followed; other files and internet addresses are not.
+THelpLink classifyHelpLink(const QString &src, const QString &programDir);
+
+} // namespace quillst
