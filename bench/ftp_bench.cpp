@@ -1,11 +1,12 @@
 // FTP throughput over loopback: the engine and curl (active mode, --ftp-port 127.0.0.1) each
-// move the same 256 MB file up to and down from one pyftpdlib server started here.
-// Compare the bytes_per_second of the Engine and Curl rows.
+// move the same 256 MB file up to and down from one pyftpdlib server started here. The
+// counters give both rates and engine_per_curl, the engine's speed as a share of curl's.
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_runner.h"
 #include "tests/ftpclient/ftp_test_server.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -62,70 +63,92 @@ struct Setup {
 
 Setup *g_setup = nullptr;
 
-void engineTransfer(benchmark::State &state, bool up)
+// One engine session for the whole run: the login is not part of what is measured.
+struct EngineSession {
+    TFtp ftp;
+    FtpRunner runner{ftp};
+    bool ok = false;
+
+    EngineSession()
+    {
+        ftp.SetFtpServer(QStringLiteral("127.0.0.1"));
+        ftp.FtpPort = g_setup->server.port();
+        ftp.UserName = kUser;
+        ftp.UserPassword = kPassword;
+        ok = runner.connect(10000).ok;
+    }
+    ~EngineSession()
+    {
+        if (ok)
+            runner.run([](TFtp &f) { f.Quit(); }, 5000);
+    }
+    bool transfer(bool up, const QString &remote)
+    {
+        ftp.RemoteFile = remote;
+        ftp.LocalFile = up ? g_setup->source : g_setup->local.filePath(QStringLiteral("engine-down.bin"));
+        return runner.run([up](TFtp &f) { up ? f.Upload() : f.Download(); }).ok;
+    }
+};
+
+bool curlTransfer(bool up, const QString &remote)
+{
+    QStringList args{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--netrc-file"), g_setup->netrc,
+                     QStringLiteral("--ftp-port"), QStringLiteral("127.0.0.1")};
+    if (up)
+        args << QStringLiteral("-T") << g_setup->source << g_setup->url(remote);
+    else
+        args << QStringLiteral("-o") << g_setup->local.filePath(QStringLiteral("curl-down.bin")) << g_setup->url(remote);
+    QProcess curl;
+    curl.setProcessChannelMode(QProcess::ForwardedChannels);
+    curl.start(QStringLiteral("curl"), args);
+    return curl.waitForFinished(600000) && curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
+}
+
+// Each iteration moves the file once with the engine and once with curl, taking turns at
+// going first, so a change in the machine's load falls on both alike.
+void transferPair(benchmark::State &state, bool up)
 {
     if (!g_setup->error.isEmpty()) {
         state.SkipWithError(qPrintable(g_setup->error));
         return;
     }
-    TFtp ftp;
-    ftp.SetFtpServer(QStringLiteral("127.0.0.1"));
-    ftp.FtpPort = g_setup->server.port();
-    ftp.UserName = kUser;
-    ftp.UserPassword = kPassword;
-    FtpRunner runner(ftp);
-    if (!runner.connect(10000).ok) {
+    EngineSession engine;
+    if (!engine.ok) {
         state.SkipWithError("login failed");
         return;
     }
-    ftp.RemoteFile = QStringLiteral("engine.bin");
-    for (auto _ : state) {
-        ftp.LocalFile = up ? g_setup->source : g_setup->local.filePath(QStringLiteral("engine-down.bin"));
-        FtpRunResult r = runner.run([up](TFtp &f) { up ? f.Upload() : f.Download(); });
-        if (!r.ok) {
-            state.SkipWithError(ftpInfoName(r.error));
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * kSize);
-    runner.run([](TFtp &f) { f.Quit(); }, 5000);
-}
-
-void curlTransfer(benchmark::State &state, bool up)
-{
-    if (!g_setup->error.isEmpty()) {
-        state.SkipWithError(qPrintable(g_setup->error));
+    if (!up && !(engine.transfer(true, QStringLiteral("pair.bin")))) {
+        state.SkipWithError("cannot put the file to fetch");
         return;
     }
+    double engineSeconds = 0, curlSeconds = 0;
+    int turn = 0;
     for (auto _ : state) {
-        QStringList args{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--netrc-file"), g_setup->netrc,
-                         QStringLiteral("--ftp-port"), QStringLiteral("127.0.0.1")};
-        if (up)
-            args << QStringLiteral("-T") << g_setup->source << g_setup->url(QStringLiteral("curl.bin"));
-        else
-            args << QStringLiteral("-o") << g_setup->local.filePath(QStringLiteral("curl-down.bin"))
-                 << g_setup->url(QStringLiteral("curl.bin"));
-        QProcess curl;
-        curl.setProcessChannelMode(QProcess::ForwardedChannels);
-        curl.start(QStringLiteral("curl"), args);
-        if (!curl.waitForFinished(600000) || curl.exitCode() != 0) {
-            state.SkipWithError("curl failed");
-            break;
+        for (int k = 0; k < 2; ++k) {
+            bool engineNow = (turn + k) % 2 == 0;
+            QElapsedTimer clock;
+            clock.start();
+            bool ok = engineNow ? engine.transfer(up, QStringLiteral("pair.bin")) : curlTransfer(up, QStringLiteral("pair.bin"));
+            double seconds = clock.nsecsElapsed() / 1e9;
+            if (!ok) {
+                state.SkipWithError(engineNow ? "engine transfer failed" : "curl failed");
+                return;
+            }
+            (engineNow ? engineSeconds : curlSeconds) += seconds;
         }
+        ++turn;
     }
-    state.SetBytesProcessed(state.iterations() * kSize);
+    const double megabytes = double(state.iterations()) * double(kSize) / 1e6;
+    state.counters["engine_MBps"] = megabytes / engineSeconds;
+    state.counters["curl_MBps"] = megabytes / curlSeconds;
+    state.counters["engine_per_curl"] = curlSeconds / engineSeconds;
 }
 
-void BM_EngineUpload(benchmark::State &state) { engineTransfer(state, true); }
-void BM_CurlUpload(benchmark::State &state) { curlTransfer(state, true); }
-void BM_EngineDownload(benchmark::State &state) { engineTransfer(state, false); }
-void BM_CurlDownload(benchmark::State &state) { curlTransfer(state, false); }
+void BM_Upload(benchmark::State &state) { transferPair(state, true); }
+void BM_Download(benchmark::State &state) { transferPair(state, false); }
 
-// Uploads first: the downloads fetch what they put on the server.
-BENCHMARK(BM_EngineUpload)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CurlUpload)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineDownload)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CurlDownload)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Upload)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Download)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }
 

@@ -309,7 +309,7 @@ void TFtp::Download()
 void TFtp::Upload()
 {
     auto source = std::make_unique<QFile>(LocalFile);
-    if (!transferGuard(*source, QIODevice::ReadOnly))
+    if (!transferGuard(*source, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return;
     m_source = std::move(source);
     m_sourceOpen = true;
