@@ -1,0 +1,384 @@
+// TForm20 on the offscreen platform: what an activation loads, what saving writes, the site
+// list through its buttons, and that the dialog's own boxes do not count as activations.
+#include "components/message_dialog.h"
+#include "components/meter.h"
+#include "components/toggler.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/settings_dialog_boxes.h"
+#include "platform/app_paths.h"
+#include "platform/secret_store.h"
+#include "platform/site_list.h"
+#include "platform/widgets/file_system_controls.h"
+#include "tests/dialogs/settings_test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace quillst {
+namespace {
+
+void activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class SettingsDialogTest : public test::SettingsHome {
+protected:
+    void SetUp() override
+    {
+        SettingsHome::SetUp();
+        savedDir = QDir::currentPath();
+        qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            messages << r.text;
+            return int(answerYes ? qs::mrYes : qs::mrNo);
+        });
+        other.show();
+        activate(&other);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setCommonDialogRunner({});
+        qs::setMessageBoxRunner({});
+        QDir::setCurrent(savedDir);
+        SettingsHome::TearDown();
+    }
+
+    TForm20 &open()
+    {
+        if (!form)
+            form = std::make_unique<TForm20>();
+        form->show();
+        activate(form.get());
+        return *form;
+    }
+    QString ini() const { return qs::AppPaths::settingsFile(); }
+    QString sites() const { return qs::siteListFile(); }
+    QList<qs::SiteRecord> sitesOnDisk() const { return qs::readSiteList(sites(), qs::SecretStore::forUser()); }
+    void writeSites(const QList<qs::SiteRecord> &list) const
+    {
+        ASSERT_EQ(qs::writeSiteList(sites(), list, qs::SecretStore::forUser()), QString());
+    }
+    static QStringList texts(const QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    void select(int row)
+    {
+        form->ListBox1->setCurrentRow(row);
+        if (row >= 0)
+            form->ListBox1Click();
+    }
+    void fields(const QString &server, const QString &user, const QString &password)
+    {
+        form->ftp_site->setText(server);
+        form->ftp_user->setText(user);
+        form->ftp_passw->setText(password);
+    }
+
+    QWidget other;
+    std::unique_ptr<TForm20> form;
+    QStringList messages;
+    bool answerYes = true;
+    QString savedDir;
+};
+
+TEST_F(SettingsDialogTest, ActivationLoadsTheFileAndDiscardsUnsavedEdits)
+{
+    writeRaw(ini(), "[Userinfo]\r\nname=From file\r\n[backup]\r\nbckfiles=ON\r\n[autoload]\r\nltemplate=on\r\n"
+                    "[autosave]\r\nsave_After=1234\r\n");
+    TForm20 &f = open();
+    EXPECT_EQ(f.Edit1->text(), QString("From file"));
+    EXPECT_EQ(f.Edit2->text(), QString("not defined"));
+    EXPECT_TRUE(f.CheckBoxes[1]->Checked());
+    EXPECT_FALSE(f.CheckBoxes[3]->Checked()) << "a lower-case switch leaves the box as it is";
+    EXPECT_EQ(f.ScrollBar1->value(), 1234);
+    EXPECT_EQ(f.NeatoMeter1->Completed(), 1234);
+    EXPECT_EQ(f.NeatoMeter1->Total(), 32767);
+
+    f.Edit1->setText("Typed");
+    f.CheckBoxes[3]->setChecked(true);
+    activate(&other);
+    activate(&f);
+    EXPECT_EQ(f.Edit1->text(), QString("From file"));
+    EXPECT_TRUE(f.CheckBoxes[3]->Checked()) << "still neither ON nor OFF in the file";
+}
+
+// Each common dialog is answered by a modal window of the form, activated and closed as the
+// real one would be; meanwhile the file changes, so a reload would show.
+TEST_F(SettingsDialogTest, ItsOwnColourFontAndFileDialogsDoNotReloadIt)
+{
+    writeRaw(ini(), "[Userinfo]\r\nname=From file\r\n");
+    TForm20 &f = open();
+    QList<CommonDialogRequest::Kind> asked;
+    setCommonDialogRunner([&](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
+        asked << r.kind;
+        EXPECT_EQ(r.parent, &f);
+        auto *box = new QDialog(r.parent);
+        box->setModal(true);
+        box->show();
+        activate(box);
+        writeRaw(ini(), "[Userinfo]\r\nname=Changed on disc\r\n");
+        delete box;
+        activate(&f);
+        return CommonDialogAnswer{home() + "/chosen.stp", QColor(255, 0, 0), QFont("DejaVu Serif")};
+    });
+    f.Edit1->setText("Typed");
+
+    f.ColorButtons[EditForeground]->click();
+    QTest::mouseDClick(f.Edit5, Qt::LeftButton);
+    QTest::mouseClick(f.Edit4, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+
+    EXPECT_EQ(asked, QList<CommonDialogRequest::Kind>({CommonDialogRequest::Colour, CommonDialogRequest::Font,
+                                                       CommonDialogRequest::OpenFile}));
+    EXPECT_EQ(f.Edit1->text(), QString("Typed"));
+    EXPECT_EQ(f.values().colours[EditForeground], 255);
+    EXPECT_EQ(f.Edit5->text(), QString("DejaVu Serif"));
+    EXPECT_EQ(f.Edit4->text(), home() + "/chosen.stp");
+    EXPECT_EQ(f.ColorTests[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    activate(&other);  // coming back from another window does reload
+    activate(&f);
+    EXPECT_EQ(f.Edit1->text(), QString("Changed on disc"));
+}
+
+TEST_F(SettingsDialogTest, CancelledDialogsLeaveFieldsAndColoursAsTheyWere)
+{
+    TForm20 &f = open();
+    std::optional<CommonDialogRequest> last;
+    setCommonDialogRunner([&](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
+        last = r;
+        return std::nullopt;
+    });
+    f.Edit4->setText("kept.stp");
+    f.Edit6->setText("Kept Font");
+    f.ColorButtonClick(PanelBackground);
+    f.FontEditDblClick(1);
+    f.Edit4Click();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->title, QString("Stampfile"));
+    EXPECT_EQ(last->filter, QString("Stampfiles quillstead|*.STP"));
+    EXPECT_EQ(f.Edit4->text(), QString("kept.stp"));
+    EXPECT_EQ(f.Edit6->text(), QString("Kept Font"));
+    EXPECT_EQ(f.values().colours[PanelBackground], kSilverColor);
+}
+
+TEST_F(SettingsDialogTest, SaveWritesTheFieldsWithTheProtectedPasswordAndCloses)
+{
+    TForm20 &f = open();
+    f.Edit1->setText("Ann Author");
+    f.Edit3->setText("/opt/Browser/bin/Browse");
+    f.edit10->setText("Top Secret 7");
+    f.CheckBoxes[5]->setChecked(true);
+    f.CheckBoxes[6]->setChecked(true);  // "Buttonbar off" is not saved
+    f.ScrollBar1->setValue(7500);
+    EXPECT_EQ(f.NeatoMeter1->Completed(), 7500);
+    f.SaveConfiguration->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+
+    const QByteArray onDisk = readAll(ini());
+    EXPECT_FALSE(onDisk.contains("Top Secret 7"));
+    const qs::IniFile saved(ini());
+    EXPECT_EQ(saved.readString("Userinfo", "name", ""), QString("Ann Author"));
+    EXPECT_EQ(saved.readString("extra options", "Browserpath", ""), QString("/opt/Browser/bin/Browse"));
+    EXPECT_EQ(saved.readString("extra options", "macrocheck", ""), QString("ON"));
+    EXPECT_EQ(saved.readInteger("autosave", "save_After", 0), 7500);
+    EXPECT_FALSE(onDisk.contains("Buttonbar"));
+
+    f.edit10->clear();
+    activate(&other);
+    activate(&f);
+    EXPECT_EQ(f.edit10->text(), QString("Top Secret 7"));
+}
+
+TEST_F(SettingsDialogTest, SaveThatCannotBeWrittenKeepsTheDialogOpen)
+{
+    TForm20 &f = open();
+    QDir().mkpath(ini());
+    f.SaveConfiguration->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(SettingsDialogTest, PasswordFieldsMaskWhatIsTyped)
+{
+    TForm20 &f = open();
+    for (QLineEdit *e : {f.edit10, f.ftp_passw})
+        EXPECT_EQ(e->echoMode(), QLineEdit::Password) << e->objectName().toStdString();
+    EXPECT_EQ(f.Edit1->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(SettingsDialogTest, ChoosingAFileInTheListSetsTheBrowserPathAsItIsSpelled)
+{
+    const QString bin = home() + "/Apps";
+    QDir().mkpath(bin);
+    writeRaw(bin + "/Netscape.EXE", "");
+    TForm20 &f = open();
+    ASSERT_TRUE(f.DirectoryListBox1->setDirectory(bin));
+    EXPECT_EQ(QDir::currentPath(), bin) << "the directory list changes the current directory";
+    ASSERT_EQ(f.FileListBox1->count(), 1);
+    f.FileListBox1->setCurrentRow(0);
+    f.FileListBox1Click();
+    EXPECT_EQ(f.Edit3->text(), bin + "/Netscape.EXE");
+}
+
+TEST_F(SettingsDialogTest, SiteListIsReadAtCreationWithShortRecordsPadded)
+{
+    const QString sealed = qs::SecretStore::forUser().protect("pw1");
+    writeRaw(sites(), ("one.example.org\r\nann\r\n" + sealed + "\r\ntwo.example.org\r\n").toUtf8());
+    TForm20 &f = open();
+    EXPECT_EQ(texts(f.ListBox1), QStringList({"one.example.org", "two.example.org"}));
+    EXPECT_EQ(texts(f.ListBox2), QStringList({"ann", ""}));
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"pw1", ""}));
+    EXPECT_FALSE(f.ListBox2->isVisible());
+    EXPECT_FALSE(f.ListBox3->isVisible());
+}
+
+TEST_F(SettingsDialogTest, SitesRoundTripWithoutPasswordsInTheClear)
+{
+    TForm20 &f = open();
+    fields("ftp.example.org", "ann", "Secret Pass 1");
+    f.AddSite->click();
+    fields("127.0.0.1", "", "");
+    f.Edit2->setText("ann@example.org");
+    f.AnonymousLogin->click();
+    EXPECT_EQ(f.ftp_user->text(), QString("anonymous"));
+    EXPECT_EQ(f.ftp_passw->text(), QString("ann@example.org"));
+    f.AddSite->click();
+    EXPECT_FALSE(QFile::exists(sites())) << "only the save button writes the list";
+
+    f.SaveSiteList->click();
+    EXPECT_EQ(f.ftp_site->text(), QString());
+    EXPECT_EQ(f.ftp_passw->text(), QString());
+    const QByteArray onDisk = readAll(sites());
+    EXPECT_FALSE(onDisk.contains("Secret Pass 1"));
+    EXPECT_FALSE(onDisk.contains("ann@example.org"));
+    EXPECT_FALSE(readAll(ini()).contains("Secret Pass 1"));
+    const QList<qs::SiteRecord> expected = {{"ftp.example.org", "ann", "Secret Pass 1"},
+                                            {"127.0.0.1", "anonymous", "ann@example.org"}};
+    EXPECT_EQ(sitesOnDisk(), expected);
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"Secret Pass 1", "ann@example.org"}));
+
+    // A new dialog (the next start) reads them back.
+    form.reset();
+    TForm20 &again = open();
+    EXPECT_EQ(texts(again.ListBox1), QStringList({"ftp.example.org", "127.0.0.1"}));
+    EXPECT_EQ(texts(again.ListBox3), QStringList({"Secret Pass 1", "ann@example.org"}));
+}
+
+TEST_F(SettingsDialogTest, TamperedPasswordsReadAsEmptyAndOldPlainOnesStillWork)
+{
+    QString sealed = qs::SecretStore::forUser().protect("Secret Pass 1");
+    sealed[sealed.size() - 3] = sealed[sealed.size() - 3] == 'A' ? 'B' : 'A';
+    writeRaw(sites(), ("tampered.example.org\r\nann\r\n" + sealed + "\r\nold.example.org\r\nbob\r\nplainpw\r\n").toUtf8());
+    TForm20 &f = open();
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"", "plainpw"}));
+    select(1);
+    f.ListBox1DblClick();
+    EXPECT_EQ(f.ftp_passw->text(), QString("plainpw"));
+
+    f.SaveSiteList->click();  // the old plain password is protected from now on
+    EXPECT_FALSE(readAll(sites()).contains("plainpw"));
+    EXPECT_EQ(sitesOnDisk().value(1).password, QString("plainpw"));
+}
+
+TEST_F(SettingsDialogTest, DeletingTheSecondOfThreeKeepsEachServerWithItsOwnLogin)
+{
+    writeSites({{"a.example.org", "ua", "pa"}, {"b.example.org", "ub", "pb"}, {"c.example.org", "uc", "pc"}});
+    TForm20 &f = open();
+    select(1);
+    answerYes = false;
+    f.DeleteSite->click();
+    EXPECT_EQ(f.ListBox1->count(), 3);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QString(" Are you shure you want delete this site? "));
+    answerYes = true;
+    select(1);
+    f.DeleteSite->click();
+    f.SaveSiteList->click();
+    const QList<qs::SiteRecord> expected = {{"a.example.org", "ua", "pa"}, {"c.example.org", "uc", "pc"}};
+    EXPECT_EQ(sitesOnDisk(), expected);
+    EXPECT_EQ(readAll(sites()).count("\r\n"), 6);
+
+    select(-1);  // nothing selected: nothing removed
+    f.DeleteSite->click();
+    EXPECT_EQ(f.ListBox1->count(), 2);
+}
+
+TEST_F(SettingsDialogTest, EditingReplacesTheSiteChosenAtTheFirstPress)
+{
+    writeSites({{"a.example.org", "ua", "pa"}, {"b.example.org", "ub", "pb"}, {"c.example.org", "uc", "pc"}});
+    TForm20 &f = open();
+    EXPECT_FALSE(f.EditSite->isEnabled());
+    select(0);
+    EXPECT_TRUE(f.EditSite->isEnabled());
+    f.EditSite->click();
+    EXPECT_EQ(f.EditSite->text(), QString("Mov&e contents back"));
+    EXPECT_EQ(f.ftp_site->text(), QString("a.example.org"));
+    EXPECT_EQ(f.ftp_passw->text(), QString("pa"));
+    select(2);  // the selection moves before the second press
+    fields("new.example.org", "un", "pn");
+    f.EditSite->click();
+    EXPECT_EQ(texts(f.ListBox1), QStringList({"new.example.org", "b.example.org", "c.example.org"}));
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"pn", "pb", "pc"}));
+    EXPECT_EQ(f.EditSite->text(), QString("&Edit selected site"));
+    EXPECT_FALSE(f.EditSite->isEnabled());
+    EXPECT_EQ(f.ftp_site->text(), QString());
+
+    f.SaveSiteList->click();
+    EXPECT_EQ(sitesOnDisk().value(0), qs::SiteRecord({"new.example.org", "un", "pn"}));
+}
+
+TEST_F(SettingsDialogTest, EditingTwiceWithNothingSelectedAddsTheFields)
+{
+    writeSites({{"a.example.org", "ua", "pa"}});
+    TForm20 &f = open();
+    select(-1);
+    fields("typed.example.org", "ut", "pt");
+    f.EditSite->setEnabled(true);
+    f.EditSite->click();
+    EXPECT_EQ(f.ftp_site->text(), QString("typed.example.org")) << "nothing copied without a selection";
+    f.EditSite->click();
+    EXPECT_EQ(texts(f.ListBox1), QStringList({"a.example.org", "typed.example.org"}));
+}
+
+TEST_F(SettingsDialogTest, SiteListThatCannotBeWrittenKeepsTheLists)
+{
+    TForm20 &f = open();
+    fields("a.example.org", "ua", "pa");
+    f.AddSite->click();
+    QDir().mkpath(sites());
+    f.SaveSiteList->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(texts(f.ListBox1), QStringList({"a.example.org"}));
+    EXPECT_EQ(f.ftp_site->text(), QString("a.example.org"));
+
+    fields("b\r\nc", "ub", "pb");  // a line break would shift every record after it
+    f.AddSite->click();
+    QDir().rmdir(sites());
+    f.SaveSiteList->click();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(sites()));
+    EXPECT_EQ(f.ListBox1->count(), 2);
+}
+
+}  // namespace
+}  // namespace quillst
