@@ -806,27 +806,23 @@ void TFtp::tryComplete()
     if (m_transfer == Transfer::None || !m_dataFinished || !m_confirmed)
         return;
     Transfer kind = m_transfer;
-    m_transfer = Transfer::None;
-    m_replyState = 100;
-    m_transport->closeListener();
-    m_listenerOpen = false;
-    m_watchdog.stop();
-    if (kind == Transfer::List) {
-        FireInfo(ftpDirectoryRefresh);
-        FireInfo(ftpTransferDone);
-    } else if (kind == Transfer::Retr) {
-        bool ok = !m_writeFailed && m_target && m_target->commit();
+    bool ok = true;
+    if (kind == Transfer::Retr) {
+        ok = !m_writeFailed && m_target && m_target->commit();
         m_target.reset();
-        if (!ok) {
-            m_writeFailed = false;
-            PostError(ftpFileWrite);
-            PostReady();
-            return;
-        }
-        FireInfo(ftpTransferDone);
-    } else {
-        FireInfo(ftpTransferDone);
     }
+    m_clock.invalidate();   // the time was taken when the data side ended
+    releaseTransfer();
+    m_replyState = 100;
+    m_watchdog.stop();
+    if (!ok) {
+        PostError(ftpFileWrite);
+        PostReady();
+        return;
+    }
+    if (kind == Transfer::List)
+        FireInfo(ftpDirectoryRefresh);
+    FireInfo(ftpTransferDone);
     PostReady();
 }
 
