@@ -16,6 +16,8 @@ namespace qs {
 
 class TMeterBase : public QWidget {
     Q_OBJECT
+    // Linked controls (the rotary knob) write the caption by property name.
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 public:
     enum TBorderStyle { bsNone, bsSingle };
 

@@ -1,5 +1,6 @@
 #include "installer/install_window.h"
 
+#include "components/balloon.h"
 #include "components/meter.h"
 #include "installer/install_plan.h"
 #include "platform/app_paths.h"
@@ -83,6 +84,13 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent)
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(silver);
     setAutoFillBackground(true);
+
+    BalloonHint1 = new qs::TBalloonHint(this);
+    BalloonHint1->setActive(true);
+    BalloonHint1->setMaxWidth(-4);
+    BalloonHint1->setPosition(qs::bpBelowRight);
+    BalloonHint1->setShadowDepth(8);
+    BalloonHint1->setShape(qs::bsRoundRect);
 
     SourceDir = qs::AppPaths::programDir();
     AskYesNo = [this](const QString &question) {

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace qs {
+class TBalloonHint;
 class TDriveComboBox;
 class TGauge;
 class TNeatoMeter;
@@ -58,6 +59,7 @@ public:
     QLabel *DirLabel = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
+    qs::TBalloonHint *BalloonHint1 = nullptr;
     TProgMan ProgMan1;
     Tform2 *form2 = nullptr;
 
