@@ -600,9 +600,28 @@ void TFtp::dataReadable() { readData(); }
 
 bool TFtp::readData()
 {
-    bool more = m_transfer == Transfer::List ? ListRead() : m_transfer == Transfer::Retr ? RetrRead() : false;
+    bool more = false;
+    if (m_transfer == Transfer::List)
+        more = ListRead();
+    else if (m_transfer == Transfer::Retr)
+        more = RetrRead();
+    else
+        discardData();
     updateWatchdog();
     return more;
+}
+
+// Bytes a server sends the wrong way (during an upload) are dropped, so they cannot keep
+// the readiness report coming.
+void TFtp::discardData()
+{
+    char buffer[16384];
+    try {
+        for (int reads = 0; reads < kReadsPerReport; ++reads)
+            if (m_transport->receiveData(buffer, sizeof buffer) <= 0)
+                return;
+    } catch (const ESockError &) {
+    }
 }
 
 void TFtp::dataWritable()

@@ -112,6 +112,7 @@ private:
     void DataAccept();
     bool readControl();
     bool readData();
+    void discardData();
     bool ListRead();
     bool RetrRead();
     void StorSend();
