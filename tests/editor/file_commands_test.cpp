@@ -1,0 +1,434 @@
+// The file commands end to end on the main window (offscreen): message boxes, input boxes and
+// file dialogs are answered by injected runners; files live in a temporary home.
+#include "components/animated.h"
+#include "components/input_dialog.h"
+#include "components/lzh_codec.h"
+#include "components/message_dialog.h"
+#include "components/status_bar.h"
+#include "dialogs/info_screen.h"
+#include "dialogs/saving_popup.h"
+#include "editor/file_commands.h"
+#include "editor/main_window.h"
+#include "editor/page_lines.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+using quillst::FileCommands;
+using quillst::TForm1;
+
+class FileCommandsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        savedDir = QDir::currentPath();
+        QDir::setCurrent(home.path());
+        savedBox = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            boxes.push_back(r.text);
+            return pop(answers, int(qs::mrYes));
+        });
+        savedInput = qs::setInputBoxRunner([this](const qs::InputBoxRequest &r) {
+            inputTitles.push_back(r.caption);
+            return pop(inputs, qs::InputBoxAnswer{});
+        });
+        savedFiles = quillst::setFileDialogRunner([this](const quillst::FileDialogRequest &r) {
+            dialogs.push_back(r);
+            return pop(files, quillst::FileDialogAnswer{});
+        });
+        quillst::Form29 = new quillst::TForm29;
+        quillst::Form26 = new quillst::TForm26;
+        window = std::make_unique<TForm1>();
+        window->resize(800, 600);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        delete quillst::Form26;
+        quillst::Form26 = nullptr;
+        delete quillst::Form29;
+        quillst::Form29 = nullptr;
+        qs::setMessageBoxRunner(savedBox);
+        qs::setInputBoxRunner(savedInput);
+        quillst::setFileDialogRunner(savedFiles);
+        QDir::setCurrent(savedDir);
+    }
+
+    template <typename T>
+    static T pop(std::deque<T> &queue, T fallback)
+    {
+        if (queue.empty())
+            return fallback;
+        T front = queue.front();
+        queue.pop_front();
+        return front;
+    }
+    QString path(const QString &name) const { return home.filePath(name); }
+    static QByteArray readFile(const QString &file)
+    {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    static void writeFile(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    void choose(const QString &name) { files.push_back({true, path(name)}); }
+    void typeIn(const QString &text) { inputs.push_back({true, text}); }
+    FileCommands &fc() { return *window->fileCommands; }
+    TForm1 &w() { return *window; }
+    QString text(int page) { return w().pageBuffer(page).text(); }
+    // Opens a file on the active page through the open button.
+    void openAsText(const QString &name)
+    {
+        choose(name);
+        fc().SpeedButton1->click();
+    }
+
+    QTemporaryDir home;
+    QString savedDir;
+    std::unique_ptr<TForm1> window;
+    std::deque<int> answers;
+    std::deque<qs::InputBoxAnswer> inputs;
+    std::deque<quillst::FileDialogAnswer> files;
+    std::vector<QString> boxes;
+    std::vector<QString> inputTitles;
+    std::vector<quillst::FileDialogRequest> dialogs;
+    qs::MessageBoxRunner savedBox;
+    qs::InputBoxRunner savedInput;
+    quillst::FileDialogRunner savedFiles;
+};
+
+TEST_F(FileCommandsWindow, MenuItemsAndButtons)
+{
+    struct Case {
+        QAction *action;
+        const char *text;
+        QKeySequence shortcut;
+    };
+    const Case cases[] = {
+        {fc().Newfile1, "&New file", QKeySequence(Qt::ALT | Qt::Key_N)},
+        {fc().Openfile1, "&Open file", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {fc().Loadtemplates1, "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        {fc().Savefile1, "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {fc().Savefileas1, "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {fc().Saveascompressed1, "Save file as (compressed)", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
+        {fc().Closecurrentfile1, "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.action->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.action->shortcut(), c.shortcut) << c.text;
+        EXPECT_TRUE(w().FileMenu->actions().contains(c.action)) << c.text;
+    }
+    EXPECT_EQ(w().FileMenu->actions().last(), w().Exittowindows1);
+    EXPECT_EQ(fc().SpeedButton1->toolTip(), QStringLiteral("Open existing html file"));
+    EXPECT_EQ(fc().NewFileButton->toolTip(), QStringLiteral("Create new html file"));
+    EXPECT_EQ(fc().SaveFileButton->toolTip(), QStringLiteral("Save current html file"));
+}
+
+TEST_F(FileCommandsWindow, NewFileWritesTheSkeletonAtTheChosenName)
+{
+    qs::FixedClock clock(QDateTime(QDate(2026, 12, 31), QTime(10, 11, 12)));
+    qs::ScopedClock scope(clock);
+    w().UserName = QStringLiteral("Ann");
+    w().UserEmail = QStringLiteral("ann@example.org");
+    typeIn(QStringLiteral("Home"));
+    QDir(home.path()).mkdir(QStringLiteral("site"));
+    choose(QStringLiteral("site/new.htm"));
+    fc().Newfile1->trigger();
+
+    const QString date = qs::Clock::shortDateText(clock.now());
+    const QString time = qs::Clock::longTimeText(clock.now());
+    const QStringList lines = {
+        "<! Form created by Quillstead version 1.0 build 19.0 at " + date + ">",
+        "<!-- Form created by Quillstead version 1.0 build 19.0 at " + date + " " + time,
+        " This page is copyrighted by : Ann",
+        " Anyone who wishes to contact me can reach me at : ann@example.org",
+        "-->",
+        "",
+        "<HTML>",
+        "<HEAD>Home </HEAD>",
+        "<TITLE>Home </TITLE>",
+        "",
+        "<HR>",
+        "<NOTE>Page last modified at - " + date + " on " + time + "</NOTE><BR>",
+        "<HR>",
+        "</HTML>",
+    };
+    EXPECT_EQ(inputTitles, std::vector<QString>{"State name of page"});
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].title, QStringLiteral("Save html file(s)"));
+    // The dialog leaves its directory current; the page is named by the bare name.
+    EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("site")));
+    EXPECT_EQ(w().PageFileName(0), QStringLiteral("new.htm"));
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("new.htm"));
+    EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("new.htm"));
+    EXPECT_EQ(readFile(path(QStringLiteral("site/new.htm"))), (lines.join("\r\n") + "\r\n\r\n").toUtf8());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FileCommandsWindow, CancelInASaveDialogWritesNothing)
+{
+    writeFile(path("OLD.HTM"), "old page\r\n");
+    openAsText(QStringLiteral("OLD.HTM"));
+    fc().Newfile1->trigger();  // name box and save dialog cancelled
+    EXPECT_EQ(readFile(path("OLD.HTM")), QByteArray("old page\r\n"));
+    EXPECT_EQ(w().PageFileName(0), path("OLD.HTM"));
+
+    w().memopanel->setCurrentIndex(1);
+    typeIn(QStringLiteral("other"));
+    fc().Savefile1->trigger();  // save dialog cancelled
+    fc().Savefileas1->trigger();
+    EXPECT_FALSE(QFile::exists(path("OTHER.HTM")));
+    EXPECT_EQ(w().PageFileName(1), QString());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"OLD.HTM"});
+}
+
+TEST_F(FileCommandsWindow, SaveKeepsAByteCopyOfTheOldFile)
+{
+    const QByteArray old("caf\xe9 old\r\nsecond line", 21);
+    writeFile(path("INDEX.HTM"), old);
+    openAsText(QStringLiteral("INDEX.HTM"));
+    w().AppendToDocument(QStringLiteral(" more\r"), 0);
+    fc().SaveFileButton->click();
+    EXPECT_EQ(readFile(path("INDEX.BAK")), old);
+    EXPECT_EQ(readFile(path("INDEX.HTM")), QByteArray("caf\xe9 old\r\nsecond line more\r\n", 28));
+    // The popup stays until the next tick of Timer4 that finds the page named.
+    EXPECT_TRUE(quillst::Form26->isVisible());
+    EXPECT_EQ(quillst::Form26->label1->text(), QStringLiteral("Saving : INDEX.HTM"));
+    EXPECT_TRUE(quillst::Form26->Animated1->Play());
+    EXPECT_TRUE(w().Timer4->isActive());
+    EXPECT_EQ(w().cursor().shape(), Qt::WaitCursor);
+    w().Timer4Timer();
+    EXPECT_FALSE(quillst::Form26->isVisible());
+    EXPECT_FALSE(quillst::Form26->Animated2->Play());
+    EXPECT_FALSE(w().Timer4->isActive());
+    EXPECT_EQ(w().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
+{
+    w().AppendToDocument(QStringLiteral("<P>typed\r"), 0);
+    typeIn(QStringLiteral("page"));
+    files.push_back({true, path(QStringLiteral("PAGE.HTM"))});
+    fc().Savefile1->trigger();
+    EXPECT_EQ(inputTitles, std::vector<QString>{"State new filename "});
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].fileName, QStringLiteral("PAGE.HTM"));
+    EXPECT_EQ(w().PageFileName(0), QStringLiteral("PAGE.HTM"));
+    EXPECT_EQ(readFile(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
+    // Written, copied to the backup, written again.
+    EXPECT_EQ(readFile(path("PAGE.BAK")), QByteArray(" <P>typed\r\n"));
+}
+
+TEST_F(FileCommandsWindow, SaveAsWritesTheActivePage)
+{
+    w().AppendToDocument(QStringLiteral("first page\r"), 0);
+    w().memopanel->setCurrentIndex(2);
+    w().pageBuffer(2).setText(QStringLiteral("third page\n"));
+    choose(QStringLiteral("copy.htm"));
+    fc().Savefileas1->trigger();
+    EXPECT_EQ(dialogs.at(0).title, QStringLiteral("Save file as.."));
+    EXPECT_EQ(readFile(path("copy.htm")), QByteArray("third page\r\n"));
+    EXPECT_EQ(w().PageFileName(2), QString());
+    EXPECT_EQ(w().memopanel->tabText(2), QStringLiteral("Untitled [3]"));
+    EXPECT_FALSE(QFile::exists(path("copy.BAK")));
+}
+
+TEST_F(FileCommandsWindow, SaveCompressedAndOpenAgain)
+{
+    QByteArray page;
+    for (int i = 0; i < 300; ++i)
+        page += "<LI>item " + QByteArray::number(i) + "\r\n";
+    writeFile(path("A.HTM"), page);
+    openAsText(QStringLiteral("A.HTM"));
+    w().AppendToDocument(QStringLiteral("not saved\r"), 0);
+    fc().Saveascompressed1->trigger();
+    ASSERT_TRUE(QFile::exists(path("A.CMP")));
+    const QByteArray stream = readFile(path("A.CMP"));
+    // The file on disc was compressed, not the page's unsaved text.
+    const auto back = qs::lzhDecompress(reinterpret_cast<const std::uint8_t *>(stream.constData()), stream.size());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(back.data()), qsizetype(back.size())), page);
+
+    writeFile(path("A.HTM"), "changed on disc");
+    answers = {qs::mrYes, qs::mrNo};  // open over the named page; keep the existing A.HTM
+    choose(QStringLiteral("A.CMP"));
+    fc().Openfile1->trigger();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], QStringLiteral("Are you sure you want this? Opening now destroys current file "));
+    EXPECT_EQ(boxes[1], QStringLiteral("A.HTM already exists, overwrite?"));
+    EXPECT_EQ(readFile(path("A.HTM")), QByteArray("changed on disc"));
+
+    answers = {qs::mrYes, qs::mrYes};
+    choose(QStringLiteral("A.CMP"));
+    fc().Openfile1->trigger();
+    EXPECT_EQ(readFile(path("A.HTM")), page);
+    EXPECT_EQ(w().PageFileName(0), path("A.HTM"));
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("A.HTM"));
+    EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("A.HTM"));
+    EXPECT_EQ(text(0), QString::fromLatin1(page).replace("\r\n", "\n"));
+}
+
+TEST_F(FileCommandsWindow, CompressedFileProblemsLeaveFilesAlone)
+{
+    const auto full = qs::lzhCompress(reinterpret_cast<const std::uint8_t *>("<HTML>hello</HTML>"), 18);
+    const QByteArray stream(reinterpret_cast<const char *>(full.data()), qsizetype(full.size()));
+    writeFile(path("X.CMP"), stream);
+    writeFile(path("D.CMP"), stream.left(stream.size() - 1));
+
+    // A damaged stream: reported, and no half-written D.HTM.
+    choose(QStringLiteral("D.CMP"));
+    fc().Openfile1->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(QFile::exists(path("D.HTM")));
+    EXPECT_EQ(w().PageFileName(0), QString());
+
+    // A page read from X.CMP as text is not compressed into X.CMP.
+    openAsText(QStringLiteral("X.CMP"));
+    fc().Saveascompressed1->trigger();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(readFile(path("X.CMP")), stream);
+
+    // Nothing to compress on an unnamed page.
+    w().memopanel->setCurrentIndex(1);
+    fc().Saveascompressed1->trigger();
+    EXPECT_EQ(boxes.back(), QStringLiteral(" There is no active document\r Open a document first! "));
+}
+
+TEST_F(FileCommandsWindow, CloseEmptiesANamedPage)
+{
+    w().memopanel->setCurrentIndex(1);
+    fc().Closecurrentfile1->trigger();
+    EXPECT_TRUE(boxes.empty());  // unnamed: nothing happens
+
+    writeFile(path("B.HTM"), "bee\r\n");
+    openAsText(QStringLiteral("B.HTM"));
+    answers = {qs::mrNo};
+    fc().Closecurrentfile1->trigger();
+    EXPECT_EQ(boxes.back(), QStringLiteral("Are you sure you want this? Closing now destroys current file "));
+    EXPECT_EQ(w().PageFileName(1), path("B.HTM"));
+    fc().Closecurrentfile1->trigger();
+    EXPECT_EQ(w().PageFileName(1), QString());
+    EXPECT_EQ(text(1), QString());
+    EXPECT_EQ(w().memopanel->tabText(1), QStringLiteral("Untitled [2]"));
+    EXPECT_EQ(w().pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : none"));
+    EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("None"));
+    EXPECT_EQ(quillst::Form29->linesInUndoBuffer(), QStringLiteral("None"));
+    EXPECT_EQ(readFile(path("B.HTM")), QByteArray("bee\r\n"));
+}
+
+TEST_F(FileCommandsWindow, AutosaveOnlyForNamedPagesWithAutosaveOn)
+{
+    w().AppendToDocument(QStringLiteral("draft"), 0);
+    w().AutoSaveOn = true;
+    fc().Timer1Timer();  // unnamed
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files).isEmpty());
+
+    w().setPageFileName(0, path("AUTO.HTM"));
+    w().AutoSaveOn = false;
+    fc().Timer1Timer();
+    EXPECT_FALSE(QFile::exists(path("AUTO.HTM")));
+
+    w().AutoSaveOn = true;
+    w().Timer1Timer();
+    EXPECT_EQ(readFile(path("AUTO.HTM")), QByteArray(" draft"));
+    EXPECT_EQ(quillst::Form26->label1->text(), QStringLiteral("A-Saving : AUTO.HTM"));
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));  // caption untouched
+    w().AppendToDocument(QStringLiteral(" two"), 0);
+    fc().Timer1Timer();
+    EXPECT_EQ(readFile(path("AUTO.BAK")), QByteArray(" draft"));
+    EXPECT_EQ(readFile(path("AUTO.HTM")), QByteArray(" draft two"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
+{
+    writeFile(path("START.TPL"), "<!-- qv-html template file -->\r\n<HTML>\r\n</HTML>\r\n");
+    choose(QStringLiteral("START.TPL"));
+    inputs = {{true, QString()}, {true, QStringLiteral("mypage")}};
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(inputTitles, (std::vector<QString>{"Filename ? ", "Filename ? "}));
+    EXPECT_EQ(text(0), QStringLiteral("<!-- qv-html template file -->\n<HTML>\n</HTML>\n"));
+    EXPECT_EQ(w().PageFileName(0), QStringLiteral("MYPAGE.HTM"));
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
+    EXPECT_FALSE(QFile::exists(path("MYPAGE.HTM")));
+
+    // Named now: the question comes first, and No ends the command.
+    answers = {qs::mrNo};
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(dialogs.size(), 1u);
+    // Cancel in the name box ends the command instead of asking for ever.
+    w().memopanel->setCurrentIndex(2);
+    choose(QStringLiteral("START.TPL"));
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(w().PageFileName(2), QString());
+}
+
+TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
+{
+    writeFile(path("MAIN.HTM"), "main\r\n");
+    writeFile(path("SIDE.HTM"), "side\r\n");
+    openAsText(QStringLiteral("MAIN.HTM"));
+    w().memopanel->setCurrentIndex(2);
+    openAsText(QStringLiteral("SIDE.HTM"));
+    w().memopanel->setCurrentIndex(0);
+    w().AppendToDocument(QStringLiteral(" edited"), 0);
+    w().AppendToDocument(QStringLiteral("unnamed text"), 1);
+    w().AppendToDocument(QStringLiteral(" edited"), 2);
+
+    answers = {qs::mrCancel};
+    w().Exittowindows1->trigger();
+    EXPECT_TRUE(w().isVisible());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], QStringLiteral("Page Untitled [2] has changes that are not saved. Save them?"));
+    // The active named page was saved as the exit always does, with its backup.
+    EXPECT_EQ(readFile(path("MAIN.HTM")), QByteArray("main edited\r\n"));
+    EXPECT_EQ(readFile(path("MAIN.BAK")), QByteArray("main\r\n"));
+    EXPECT_EQ(readFile(path("SIDE.HTM")), QByteArray("side\r\n"));
+
+    answers = {qs::mrYes, qs::mrNo};
+    choose(QStringLiteral("second.htm"));
+    w().close();  // the window manager's close is the exit
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2], QStringLiteral("Page SIDE.HTM has changes that are not saved. Save them?"));
+    EXPECT_EQ(readFile(path("second.htm")), QByteArray(" unnamed text"));
+    EXPECT_EQ(readFile(path("SIDE.HTM")), QByteArray("side\r\n"));
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI"))));
+}
+
+TEST_F(FileCommandsWindow, ExitWithNothingChangedAsksNothing)
+{
+    w().memopanel->setCurrentIndex(1);
+    w().BackToWindowsButton->click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI"))));
+}
+
+}  // namespace
