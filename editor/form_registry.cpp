@@ -2,7 +2,12 @@
 
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/macro_list_dialog.h"
 #include "dialogs/saving_popup.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/stamp_dialog.h"
+#include "dialogs/template_dialog.h"
+#include "dialogs/user_tag_dialog.h"
 #include "editor/main_window.h"
 
 #include <functional>
@@ -46,8 +51,13 @@ void createForms()
     // TForm43, TForm45, TForm46. Each form joins with one line at its place.
     create(Form1);
     create(Form3);
+    create(Form13);
+    create(Form18);
+    create(Form20);
     create(Form26);
     create(Form29);
+    create(Form32);
+    create(Form33);
 }
 
 void destroyForms()
