@@ -5,6 +5,7 @@
 #include "components/toggler.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/stamp_dialog.h"
 #include "platform/app_paths.h"
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
@@ -215,6 +216,17 @@ TEST_F(SettingsDialogTest, SaveThatCannotBeWrittenKeepsTheDialogOpen)
     QDir().mkpath(ini());
     f.SaveConfiguration->click();
     EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(SettingsDialogTest, CreateAStampFileShowsTheStampFileDialog)
+{
+    TForm20 &f = open();
+    TForm33 stamp;
+    Form33 = &stamp;
+    f.CreateStampFile->click();
+    Form33 = nullptr;
+    EXPECT_TRUE(stamp.isVisible());
     EXPECT_TRUE(f.isVisible());
 }
 
