@@ -7,3 +7,7 @@ qs_test(ftp_server_test CORE SOURCES ftp_server_test.cpp ftp_test_server.h ftp_t
 qs_test(starsock_test CORE SOURCES starsock_test.cpp LIBS qs_ftp_engine)
 # Against misbehaving servers scripted in the test.
 qs_test(ftp_bad_server_test CORE SOURCES ftp_bad_server_test.cpp LIBS qs_ftp_engine)
+# The command-line driver against the same server.
+qs_test(ftp_tool_test CORE SOURCES ftp_tool_test.cpp ftp_test_server.h ftp_test_server.cpp LIBS Qt6::Core)
+target_compile_definitions(ftp_tool_test PRIVATE QS_FTPCMD="$<TARGET_FILE:ftpcmd>")
+add_dependencies(ftp_tool_test ftpcmd)

@@ -1,0 +1,79 @@
+// ftpcmd, the command-line driver, against the pyftpdlib server.
+#include "tests/ftpclient/ftp_test_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qvftp::test;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+ToolRun ftpcmd(const QStringList &args, const QString &password)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QVFTP_PASSWORD"), password);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QS_FTPCMD), args);
+    ToolRun r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+}
+
+TEST(FtpTool, RunsACommandSequence)
+{
+    QTemporaryDir home, root, local;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    FtpTestServer server;
+    const QString password = QStringLiteral("tool-secret");
+    ASSERT_EQ(server.start(root.path(), QStringLiteral("u"), password), QString());
+    const QString port = QString::number(server.port());
+    const QString up = local.filePath(QStringLiteral("up.txt"));
+    {
+        QFile f(up);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("tool bytes\n");
+    }
+    const QString down = local.filePath(QStringLiteral("down.txt"));
+
+    ToolRun ok = ftpcmd({"--verbose", "connect", "127.0.0.1", port, "login", "u", "put", up, "a.txt", "mkdir", "d d",
+                     "list", "rename", "a.txt", "b.txt", "get", "b.txt", down, "delete", "b.txt", "rmdir", "d d", "quit"},
+                    password);
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_TRUE(ok.out.contains(" a.txt")) << ok.out.toStdString();
+    EXPECT_TRUE(ok.out.contains(" d d")) << ok.out.toStdString();
+    EXPECT_TRUE(ok.err.contains("PASS ****"));
+    EXPECT_FALSE(ok.err.contains(password.toUtf8()));
+    QFile got(down);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), QByteArray("tool bytes\n"));
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    ToolRun missing = ftpcmd({"connect", "127.0.0.1", port, "login", "u", "get", "nothing.txt", down}, password);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("get: ftpFileNotFound")) << missing.err.toStdString();
+
+    ToolRun wrong = ftpcmd({"connect", "127.0.0.1", port, "login", "u", "list"}, QStringLiteral("wrong"));
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains("login: ftpAccessDenied")) << wrong.err.toStdString();
+
+    EXPECT_EQ(ftpcmd({"frobnicate"}, password).exitCode, 2);
+}
