@@ -359,40 +359,53 @@ void TFtp::controlClosed(int)
 
 void TFtp::controlReadable() { readControl(); }
 
-// Returns true when it stopped at its read limit with more possibly waiting.
-bool TFtp::readControl()
+// Reads and handles lines until nothing waits or the session ends (false), or the read limit
+// is reached with more possibly waiting (true).
+bool TFtp::readLines(bool control, FtpLineSplitter &lines, const std::function<void(const QByteArray &)> &handle)
 {
     unsigned session = m_session;
-    char buffer[4096];
+    char buffer[16384];
     for (int reads = 0; reads < kReadsPerReport; ++reads) {
         int64_t n = 0;
         try {
-            n = m_transport->receiveControl(buffer, sizeof buffer);
+            n = control ? m_transport->receiveControl(buffer, sizeof buffer)
+                        : m_transport->receiveData(buffer, sizeof buffer);
         } catch (const ESockError &) {
-            FireInfo(ftpReadError);
-            m_status = ftpReadError;
+            if (control) {
+                FireInfo(ftpReadError);
+                m_status = ftpReadError;
+            }
             AbortSession(ftpReadError);
             return false;
         }
         if (n <= 0)
             return false;
-        const QList<QByteArray> lines = m_lines.feed(buffer, qsizetype(n));
-        for (const QByteArray &line : lines) {
-            FireInfo(ftpTraceIn, line);
-            if (session != m_session)
-                return false;
-            if (std::optional<FtpReply> reply = m_replies.feed(line))
-                HandleReply(*reply);
+        if (!control)
+            m_bytes += n;
+        for (const QByteArray &line : lines.feed(buffer, qsizetype(n))) {
+            handle(line);
             if (session != m_session)
                 return false;
         }
-        if (m_lines.overflowed()) {
+        if (lines.overflowed()) {
             AbortSession(ftpProtocolError);
             return false;
         }
         updateWatchdog();
     }
     return true;
+}
+
+bool TFtp::readControl()
+{
+    unsigned session = m_session;
+    return readLines(true, m_lines, [this, session](const QByteArray &line) {
+        FireInfo(ftpTraceIn, line);
+        if (session != m_session)
+            return;
+        if (std::optional<FtpReply> reply = m_replies.feed(line))
+            HandleReply(*reply);
+    });
 }
 
 void TFtp::controlWritable() { flushControl(); }
@@ -643,30 +656,7 @@ void TFtp::addListingLine(const QByteArray &line)
 
 bool TFtp::ListRead()
 {
-    unsigned session = m_session;
-    char buffer[16384];
-    for (int reads = 0; reads < kReadsPerReport; ++reads) {
-        int64_t n = 0;
-        try {
-            n = m_transport->receiveData(buffer, sizeof buffer);
-        } catch (const ESockError &) {
-            AbortSession(ftpReadError);
-            return false;
-        }
-        if (n <= 0)
-            return false;
-        m_bytes += n;
-        for (const QByteArray &line : m_listLines.feed(buffer, qsizetype(n))) {
-            addListingLine(line);
-            if (session != m_session)
-                return false;
-        }
-        if (m_listLines.overflowed()) {
-            AbortSession(ftpProtocolError);
-            return false;
-        }
-    }
-    return true;
+    return readLines(false, m_listLines, [this](const QByteArray &line) { addListingLine(line); });
 }
 
 bool TFtp::RetrRead()

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace qvftp {
@@ -110,6 +111,7 @@ private:
     // Data connection.
     void arm(Transfer kind);
     void DataAccept();
+    bool readLines(bool control, FtpLineSplitter &lines, const std::function<void(const QByteArray &)> &handle);
     bool readControl();
     bool readData();
     void discardData();
