@@ -2,6 +2,7 @@
 #
 # Folders are assembled from fragments: each folder's CMakeLists.txt includes every "*.cmake"
 # file beside it in name order, so work on one component never touches another's build lines.
+# CMake scripts that tests run with -P belong in a subfolder, where no fragment glob sees them.
 
 set(QS_WARNINGS -Wall -Wextra)
 

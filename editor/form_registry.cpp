@@ -1,5 +1,6 @@
 #include "editor/form_registry.h"
 
+#include "components/fx_image_order.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/macro_list_dialog.h"

@@ -13,5 +13,5 @@ qs_library(qs_editor WIDGETS SOURCES
   main_window.h main_window.cpp
   form_registry.h form_registry.cpp
   startup.h startup.cpp
-  LIBS qs_editor_core qs_status_bar qs_msgdlg qs_exec qs_colour qs_activation qs_dialogs_spine)
+  LIBS qs_editor_core qs_status_bar qs_msgdlg qs_exec qs_colour qs_activation qs_dialogs_spine qs_fx_image_order)
 qs_program(quillst SOURCES main.cpp LIBS qs_editor)
