@@ -7,3 +7,12 @@ if(NOT QS_LIBFUZZER AND TARGET qs_lzh_fuzz)
   add_test(NAME qs_lzh_fuzz_replay COMMAND qs_lzh_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/lzh)
   set_tests_properties(qs_lzh_fuzz_replay PROPERTIES TIMEOUT 300)
 endif()
+# The command-line tool on a page and on a cut stream.
+if(TARGET qs_cmp)
+  add_test(NAME qs_cmp_tool COMMAND ${CMAKE_COMMAND}
+    -DCMP=$<TARGET_FILE:qs_cmp>
+    -DINPUT=${PROJECT_SOURCE_DIR}/fuzz/corpus/lzh/plain_page.htm
+    -DDAMAGED=${PROJECT_SOURCE_DIR}/fuzz/corpus/lzh/truncated.cmp
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qs_cmp_tool
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/lzh_cmp_tool_test.cmake)
+endif()
