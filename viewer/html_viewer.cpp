@@ -109,8 +109,7 @@ void THTMLViewer::LoadFromFile(const QString &name)
 
     if (!result.warning.isEmpty())
         showWarning(result.warning);
-    if (truncated_ && !truncationQueued_)
-        showWarning(kTooLargeMessage);
+    showTruncationWarning();
 }
 
 void THTMLViewer::PositionTo(const QString &dest)
@@ -149,8 +148,7 @@ void THTMLViewer::setViewImages(bool value)
     relayoutKeepingPlace();
     update();
     paintBox_->update();
-    if (truncated_ && !truncationQueued_)
-        showWarning(kTooLargeMessage);
+    showTruncationWarning();
 }
 
 void THTMLViewer::setColor(TColor value)
@@ -285,6 +283,15 @@ void THTMLViewer::showWarning(const QString &text)
     qs::MessageDlg(this, text, qs::mtWarning, qs::mbOK, 0);
 }
 
+void THTMLViewer::showTruncationWarning()
+{
+    if (!truncated_ || truncationShowing_)
+        return;
+    truncationShowing_ = true;
+    showWarning(kTooLargeMessage);
+    truncationShowing_ = false;
+}
+
 // A resize comes in the middle of the window system's work, and a box over it could bring
 // more resizes: the warning waits for the event loop, and only one ever waits or shows.
 void THTMLViewer::showTruncationWarningLater()
@@ -293,9 +300,8 @@ void THTMLViewer::showTruncationWarningLater()
         return;
     truncationQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (truncated_)
-            showWarning(kTooLargeMessage);
         truncationQueued_ = false;
+        showTruncationWarning();
     });
 }
 

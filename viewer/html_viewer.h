@@ -81,10 +81,11 @@ private:
     void setVerticalPosition(qint64 y);
     std::optional<QString> linkAt(const QPoint &at);
     void showWarning(const QString &text);
+    void showTruncationWarning();
     void showTruncationWarningLater();
 
     QScrollArea *scrollBox_;
-    PaintBox *paintBox_;
+    QWidget *paintBox_;   // a PaintBox
     std::unique_ptr<TSectionList> sections_;
     TNameList names_;
     QtTextMetrics metrics_;
@@ -94,7 +95,8 @@ private:
     QString currentUrl_;
     bool inLayout_ = false;
     bool truncated_ = false;          // the last layout was cut at kMaxDocumentHeight
-    bool truncationQueued_ = false;   // a warning waits or is showing: never stack them
+    bool truncationQueued_ = false;   // a warning waits for the event loop
+    bool truncationShowing_ = false;  // a warning box is open: never stack them
 };
 
 } // namespace quillst

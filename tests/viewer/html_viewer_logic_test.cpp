@@ -1,0 +1,94 @@
+// The viewer control's arithmetic: anchor parts, packed positions, scrolling keys, help links.
+#include "viewer/html_viewer_logic.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillst;
+
+TEST(HtmlViewerLogic, NameSplitsAtTheFirstHash)
+{
+    struct Case { const char *name; const char *file; const char *anchor; };
+    const Case cases[] = {
+        {"page.htm", "page.htm", ""},
+        {"page.htm#Top", "page.htm", "Top"},
+        {"page.htm#", "page.htm", ""},
+        {"page.htm#a#b", "page.htm", "a#b"},
+        {"#only", "", "only"},
+    };
+    for (const Case &c : cases) {
+        const TAnchoredName parts = splitAtAnchor(QString::fromLatin1(c.name));
+        EXPECT_EQ(parts.file, QLatin1String(c.file)) << c.name;
+        EXPECT_EQ(parts.anchor, QLatin1String(c.anchor)) << c.name;
+    }
+}
+
+TEST(HtmlViewerLogic, DirectoryPartKeepsItsSeparator)
+{
+    EXPECT_EQ(directoryPart("/home/u/site/index.htm"), "/home/u/site/");
+    EXPECT_EQ(directoryPart("index.htm"), "");
+    EXPECT_EQ(directoryPart("/index.htm"), "/");
+}
+
+TEST(HtmlViewerLogic, PositionPacksSectionHighAndOffsetLow)
+{
+    struct Case { TDocumentPosition place; qint32 packed; };
+    const Case cases[] = {
+        {{0, 0}, 0},
+        {{3, 17}, 3 * 65536 + 17},
+        {{1, 65535}, 2 * 65536 - 1},
+        {{40000, 5}, qint32(quint32(40000) << 16 | 5)},   // above 32767 sections: unsigned
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(packPosition(c.place), c.packed) << c.place.section;
+        EXPECT_EQ(unpackPosition(c.packed), c.place) << c.place.section;
+    }
+}
+
+TEST(HtmlViewerLogic, KeysScrollWithinTheRange)
+{
+    struct Case { int key; Qt::KeyboardModifiers mods; int from; std::optional<int> to; };
+    const int page = 300;
+    const int maximum = 1000;
+    const Case cases[] = {
+        {Qt::Key_PageDown, {}, 100, 400},
+        {Qt::Key_PageDown, {}, 900, 1000},
+        {Qt::Key_PageUp, {}, 500, 200},
+        {Qt::Key_PageUp, {}, 100, 0},
+        {Qt::Key_Down, {}, 100, 112},
+        {Qt::Key_Down, {}, 995, 1000},
+        {Qt::Key_Up, {}, 5, 0},
+        {Qt::Key_Up, {}, 0, 0},
+        {Qt::Key_Home, Qt::ControlModifier, 700, 0},
+        {Qt::Key_End, Qt::ControlModifier, 7, 1000},
+        {Qt::Key_Home, {}, 700, std::nullopt},
+        {Qt::Key_End, {}, 700, std::nullopt},
+        {Qt::Key_Left, {}, 700, std::nullopt},
+        {Qt::Key_A, Qt::ControlModifier, 700, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(scrollForKey(c.key, c.mods, c.from, page, maximum), c.to) << c.key << " from " << c.from;
+}
+
+TEST(HtmlViewerLogic, HelpLinksFollowOnlyAnchorsAndHtmFiles)
+{
+    struct Case { const char *src; THelpLink::Kind kind; const char *file; const char *anchor; };
+    const Case cases[] = {
+        {"#files", THelpLink::Anchor, "", "#files"},
+        {"new.htm", THelpLink::Page, "/opt/qs/new.htm", ""},
+        {"NEW.HTM#Top", THelpLink::Page, "/opt/qs/NEW.HTM", "#Top"},
+        {"sub/page.htm#a#b", THelpLink::Page, "/opt/qs/sub/page.htm", "#a#b"},
+        {"/else/where.htm", THelpLink::Page, "/else/where.htm", ""},
+        {"page.html", THelpLink::Ignored, "", ""},
+        {"picture.gif", THelpLink::Ignored, "", ""},
+        {"noextension", THelpLink::Ignored, "", ""},
+        {"dir.htm/file", THelpLink::Ignored, "", ""},
+        {"http://example.org/page.htm", THelpLink::Ignored, "", ""},
+        {"mailto:me@example.org", THelpLink::Ignored, "", ""},
+    };
+    for (const Case &c : cases) {
+        const THelpLink link = classifyHelpLink(QString::fromLatin1(c.src), QStringLiteral("/opt/qs"));
+        EXPECT_EQ(link.kind, c.kind) << c.src;
+        EXPECT_EQ(link.file, QLatin1String(c.file)) << c.src;
+        EXPECT_EQ(link.anchor, QLatin1String(c.anchor)) << c.src;
+    }
+}

@@ -1,0 +1,279 @@
+// THTMLViewer on the offscreen platform: loading with anchors, errors that keep the document,
+// the reading place across a new width, link events and cursor, keys, the height limit.
+#include "viewer/html_viewer.h"
+
+#include "tests/viewer/viewer_widget_support.h"
+#include "viewer/html_viewer_logic.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace quillst;
+
+namespace {
+
+QByteArray paragraphs(int count, const QByteArray &words = "Some words")
+{
+    QByteArray html;
+    for (int i = 0; i < count; ++i)
+        html += "<P>Para " + QByteArray::number(i) + ' ' + words + '\n';
+    return html;
+}
+
+class HtmlViewerTest : public quillst::test::ViewerWidgetTest {
+protected:
+    void SetUp() override
+    {
+        ViewerWidgetTest::SetUp();
+        viewer.resize(400, 300);
+        viewer.show();
+        settle();
+    }
+
+    // The text of the section at the top of the view.
+    QString textAtTop() const
+    {
+        const TSectionHit hit = viewer.sections().SectionAtY(viewer.verticalPosition());
+        const auto *section = dynamic_cast<const TPreFormated *>(hit.section);
+        return section ? section->text : QString();
+    }
+    // A point on the first line of the first section whose text starts with `text`.
+    QPoint pointOn(const QString &text) const
+    {
+        const TSectionList &list = viewer.sections();
+        for (int i = 0; i < list.count(); ++i)
+            if (const auto *s = dynamic_cast<const TSection *>(list.at(i)); s && s->text.startsWith(text))
+                return QPoint(s->lines.front().x + 3, int(list.SectionTop(i)) + 3);
+        ADD_FAILURE() << "no section " << text.toStdString();
+        return {};
+    }
+    void scrollTo(int y) { viewer.scrollBox()->verticalScrollBar()->setValue(y); }
+
+    THTMLViewer viewer;
+};
+
+} // namespace
+
+TEST_F(HtmlViewerTest, LoadsAtTheAnchorWhateverTheLetterCase)
+{
+    QByteArray html = "<HTML><HEAD><TITLE>Long</TITLE></HEAD><BODY>" + paragraphs(40);
+    html += "<P><A NAME=\"Middle\">Middle text</A>" + paragraphs(30) + "<P><A NAME=\"a#b\">Hash text</A>"
+            + paragraphs(30);
+    const QString file = write("doc.htm", html);
+    struct Case { QString name; QString top; };   // top "": the view stays at the top
+    const Case cases[] = {
+        {file + "#middle", "Middle text"},
+        {file + "#MIDDLE", "Middle text"},
+        {dir() + "/DOC.HTM#Middle", "Middle text"},   // file names are found in any case
+        {file + "#a#b", "Hash text"},                 // split at the first "#" only
+        {file + "#", ""},
+        {file + "#nowhere", ""},
+        {file, ""},
+    };
+    for (const Case &c : cases) {
+        scrollTo(500);
+        viewer.LoadFromFile(c.name);
+        if (c.top.isEmpty())
+            EXPECT_EQ(viewer.verticalPosition(), 0) << c.name.toStdString();
+        else
+            EXPECT_TRUE(textAtTop().startsWith(c.top)) << c.name.toStdString() << " shows " << textAtTop().toStdString();
+        EXPECT_EQ(viewer.Title(), "Long");
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    for (const QString dest : {"#MIDDLE", "middle", "mIdDlE"}) {
+        scrollTo(0);
+        viewer.PositionTo(dest);
+        EXPECT_TRUE(textAtTop().startsWith("Middle text")) << dest.toStdString();
+    }
+    scrollTo(40);
+    viewer.PositionTo("");
+    EXPECT_EQ(viewer.verticalPosition(), 40);
+}
+
+TEST_F(HtmlViewerTest, FailedLoadKeepsTheDocumentOnShow)
+{
+    const QString file = write("doc.htm", "<TITLE>Kept</TITLE>" + paragraphs(40) + "<P><A NAME=\"x\">X marks</A>"
+                                              + paragraphs(20));
+    QDir().mkpath(dir() + "/folder.htm");
+    struct Case { QString name; std::string message; };
+    const Case cases[] = {
+        {dir() + "/gone.htm", "Can't locate file: " + dir().toStdString() + "/gone.htm"},
+        {dir() + "/gone.htm#x", "Can't locate file: " + dir().toStdString() + "/gone.htm"},
+        {dir() + "/folder.htm", "Can't locate file: " + dir().toStdString() + "/folder.htm"},
+        {"", "Can't locate file: "},
+        // A file that is there but whose reading fails, even for root.
+        {"/proc/self/mem", "Cannot read /proc/self/mem"},
+    };
+    for (const Case &c : cases) {
+        viewer.LoadFromFile(file + "#x");
+        const qint32 place = viewer.Position();
+        const int count = viewer.sections().count();
+        try {
+            viewer.LoadFromFile(c.name);
+            ADD_FAILURE() << "loaded " << c.name.toStdString();
+        } catch (const EInOutError &e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
+            if (c.message.starts_with("Can't")) {
+                EXPECT_EQ(std::string(e.what()), c.message);
+            }
+        }
+        EXPECT_EQ(viewer.Title(), "Kept") << c.name.toStdString();
+        EXPECT_EQ(viewer.sections().count(), count) << c.name.toStdString();
+        EXPECT_EQ(viewer.Position(), place) << c.name.toStdString();
+        EXPECT_TRUE(textAtTop().startsWith("X marks")) << c.name.toStdString();
+    }
+}
+
+TEST_F(HtmlViewerTest, ReadingPlaceSurvivesANewWidth)
+{
+    const QByteArray words = QByteArray("many words that wrap ").repeated(12);
+    viewer.LoadFromFile(write("doc.htm", paragraphs(30, words)));
+    const int index = 21;
+    viewer.setPosition(packPosition({index, 9}));
+    const TDocumentPosition place = unpackPosition(viewer.Position());
+    ASSERT_EQ(place.section, index);
+    ASSERT_EQ(place.offset, 9);
+    const int before = viewer.verticalPosition();
+
+    for (int width : {250, 600, 400}) {
+        viewer.resize(width, 300);
+        settle();
+        EXPECT_EQ(viewer.paintBox()->width(), viewer.scrollBox()->viewport()->width());
+        EXPECT_EQ(unpackPosition(viewer.Position()), place) << width;
+        if (width == 250) {
+            EXPECT_GT(viewer.verticalPosition(), before);   // the lines above did move
+        }
+    }
+    EXPECT_EQ(viewer.verticalPosition(), before);
+}
+
+TEST_F(HtmlViewerTest, PositionOfAnEmptyViewerAndOutOfRangeWrites)
+{
+    EXPECT_EQ(viewer.Position(), 0);
+    viewer.setPosition(packPosition({2, 10}));
+    EXPECT_EQ(viewer.verticalPosition(), 0);
+
+    viewer.LoadFromFile(write("doc.htm", paragraphs(40)));
+    scrollTo(100);
+    const qint32 place = viewer.Position();
+    viewer.setPosition(packPosition({viewer.sections().count(), 0}));
+    viewer.setPosition(packPosition({viewer.sections().count() + 5, 3}));
+    EXPECT_EQ(viewer.Position(), place);
+    viewer.setPosition(packPosition({1, 0}));
+    EXPECT_EQ(viewer.verticalPosition(), viewer.sections().SectionTop(1));
+}
+
+TEST_F(HtmlViewerTest, HotSpotEventsFollowTheMouseOverLinks)
+{
+    viewer.LoadFromFile(write("links.htm", "<A HREF=\"one.htm\">Link one</A><P>Plain words here"
+                                           "<P><A HREF=\"one.htm\">Same target</A><P><A HREF=\"two.htm\">Link two</A>"));
+    QStringList covered;
+    viewer.OnHotSpotCovered = [&](QObject *sender, const QString &src) {
+        EXPECT_EQ(sender, &viewer);
+        covered << src;
+    };
+    QWidget *box = viewer.paintBox();
+    struct Step { const char *over; const char *expected; bool linkCursor; };
+    const Step steps[] = {
+        {"Link one", "one.htm", true},
+        {"Link one", "one.htm", true},      // still over it: nothing new
+        {"Same target", "one.htm", true},   // another link to the same target: nothing new
+        {"Plain", "", false},               // leaving a link reports the empty target
+        {"Link two", "two.htm", true},
+    };
+    QStringList expected;
+    for (const Step &s : steps) {
+        mouse(box, QEvent::MouseMove, pointOn(s.over));
+        if (expected.isEmpty() || expected.back() != s.expected)
+            expected << s.expected;
+        EXPECT_EQ(covered, expected) << s.over;
+        EXPECT_EQ(viewer.currentUrl(), s.expected);
+        EXPECT_EQ(box->cursor().shape(), s.linkCursor ? Qt::BitmapCursor : Qt::ArrowCursor) << s.over;
+    }
+
+    // A press needs no covered handler, and outside links only takes the focus.
+    viewer.OnHotSpotCovered = nullptr;
+    QStringList clicked;
+    viewer.OnHotSpotClick = [&](QObject *, const QString &src) { clicked << src; };
+    mouse(box, QEvent::MouseButtonPress, pointOn("Plain"));
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_TRUE(viewer.hasFocus());
+    mouse(box, QEvent::MouseButtonPress, pointOn("Link two"));
+    mouse(box, QEvent::MouseButtonPress, pointOn("Same target"));
+    EXPECT_EQ(clicked, QStringList({"two.htm", "one.htm"}));
+    EXPECT_EQ(viewer.currentUrl(), "one.htm");
+}
+
+TEST_F(HtmlViewerTest, KeysScrollAndStopAtTheEnds)
+{
+    viewer.LoadFromFile(write("doc.htm", paragraphs(80)));
+    const int page = viewer.scrollBox()->viewport()->height();
+    const int maximum = viewer.verticalMaximum();
+    ASSERT_EQ(maximum, viewer.paintBox()->height() - page);
+    ASSERT_GT(maximum, 3 * page);
+    struct Case { int key; Qt::KeyboardModifiers mods; int from; int to; };
+    const Case cases[] = {
+        {Qt::Key_PageDown, {}, 0, page},
+        {Qt::Key_PageDown, {}, maximum - 10, maximum},
+        {Qt::Key_PageUp, {}, 2 * page + 5, page + 5},
+        {Qt::Key_PageUp, {}, 10, 0},
+        {Qt::Key_Down, {}, 100, 112},
+        {Qt::Key_Down, {}, maximum - 1, maximum},
+        {Qt::Key_Up, {}, 100, 88},
+        {Qt::Key_Up, {}, 0, 0},
+        {Qt::Key_Home, Qt::ControlModifier, 500, 0},
+        {Qt::Key_End, Qt::ControlModifier, 500, maximum},
+        {Qt::Key_Home, {}, 500, 500},
+        {Qt::Key_End, {}, 500, 500},
+        {Qt::Key_Space, {}, 500, 500},
+    };
+    for (const Case &c : cases) {
+        scrollTo(c.from);
+        key(&viewer, c.key, c.mods);
+        EXPECT_EQ(viewer.verticalPosition(), c.to) << c.key << " from " << c.from;
+    }
+}
+
+TEST_F(HtmlViewerTest, TallDocumentIsCutWithOneWarningAtATime)
+{
+    const QString warning = "HTML file too large, display truncated";
+    // A resize while the box is up must not bring a second box after it.
+    onBox = [this](const qs::MessageBoxRequest &) {
+        viewer.resize(viewer.width() - 20, 300);
+        settle();
+    };
+    viewer.LoadFromFile(write("big.htm", paragraphs(1500)));
+    settle();
+    EXPECT_EQ(boxes, QStringList({warning}));
+    EXPECT_EQ(viewer.paintBox()->height(), kMaxDocumentHeight);
+    EXPECT_EQ(viewer.verticalMaximum(), kMaxDocumentHeight - viewer.scrollBox()->viewport()->height());
+
+    // Each new width lays out again and warns again, once for a burst of resizes.
+    onBox = nullptr;
+    viewer.resize(380, 300);
+    viewer.resize(360, 300);
+    settle();
+    EXPECT_EQ(boxes.size(), 2);
+
+    // An offset carried past the limit stops at the end of what can be shown.
+    const TSectionHit last = viewer.sections().SectionAtY(kMaxDocumentHeight - 1);
+    viewer.setPosition(packPosition({last.index, 60000}));
+    EXPECT_EQ(viewer.verticalPosition(), viewer.verticalMaximum());
+}
+
+TEST_F(HtmlViewerTest, ColourAndBorderDefaultsAndChanges)
+{
+    EXPECT_EQ(viewer.Color(), clBtnFace);
+    EXPECT_EQ(viewer.BorderStyle(), bsSingle);
+    EXPECT_FALSE(viewer.ViewImages());
+    viewer.LoadFromFile(write("doc.htm", "<P>Text"));
+    const QPoint gap(viewer.paintBox()->width() - 5, 3);   // in the paragraph gap, right of any text
+    EXPECT_EQ(viewer.paintBox()->grab().toImage().pixelColor(gap), viewer.palette().color(QPalette::Button));
+    viewer.setColor(clWhite);
+    EXPECT_EQ(viewer.Color(), clWhite);
+    EXPECT_EQ(viewer.paintBox()->grab().toImage().pixelColor(gap), QColor(Qt::white));
+    viewer.setBorderStyle(bsNone);
+    EXPECT_EQ(viewer.BorderStyle(), bsNone);
+    EXPECT_EQ(viewer.scrollBox()->frameShape(), QFrame::NoFrame);
+}
