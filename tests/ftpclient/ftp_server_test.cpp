@@ -125,6 +125,7 @@ TEST_F(FtpServerTest, LoginListAndQuit)
     writeFile(remotePath(QStringLiteral("list dir/name with blanks.txt")), "x");
     writeFile(remotePath(QStringLiteral("list dir/plain")), "");
     QDir(s_root->path()).mkdir(QStringLiteral("list dir/sub dir"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("plain"), remotePath(QStringLiteral("list dir/link to plain"))));
     ASSERT_TRUE(runner->run([](TFtp &f) { f.ChangeDir(QStringLiteral("list dir")); }).ok);
     FtpRunResult listed = runner->run([](TFtp &f) { f.Refresh(); });
     ASSERT_TRUE(listed.ok) << ftpInfoName(listed.error);
@@ -132,7 +133,7 @@ TEST_F(FtpServerTest, LoginListAndQuit)
     EXPECT_EQ(ftp->Directories, (QStringList{"..", "sub dir"}));
     QStringList files = ftp->Files;
     files.sort();
-    EXPECT_EQ(files, (QStringList{"name with blanks.txt", "plain"}));
+    EXPECT_EQ(files, (QStringList{"link to plain", "name with blanks.txt", "plain"}));
     EXPECT_EQ(transfersDone, 1);
 
     ASSERT_TRUE(runner->run([](TFtp &f) { f.Quit(); }).ok);
