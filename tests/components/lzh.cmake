@@ -2,8 +2,9 @@
 qs_test(qs_lzh_codec_tests SOURCES lzh_codec_test.cpp lzh_reference.h lzh_reference.cpp lzh_fixtures.h LIBS qs_lzh)
 qs_test(qs_lzh_lha_tests SOURCES lzh_lha_test.cpp lzh_archive.h lzh_fixtures.h LIBS qs_lzh)
 qs_test(qs_lzh_compressor_tests SOURCES lzh_compressor_test.cpp LIBS qs_lzh_component)
-# The fuzz folder is added before testing is enabled, so its corpus replay is registered here.
-if(NOT QS_LIBFUZZER AND TARGET qs_lzh_fuzz)
+# Where the fuzz folder was added before testing was enabled, its corpus replay is registered here.
+get_property(_qs_fuzz_tests DIRECTORY ${PROJECT_SOURCE_DIR}/fuzz PROPERTY TESTS)
+if(NOT QS_LIBFUZZER AND TARGET qs_lzh_fuzz AND NOT "qs_lzh_fuzz_corpus" IN_LIST _qs_fuzz_tests)
   add_test(NAME qs_lzh_fuzz_replay COMMAND qs_lzh_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/lzh)
   set_tests_properties(qs_lzh_fuzz_replay PROPERTIES TIMEOUT 300)
 endif()
