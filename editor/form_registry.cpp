@@ -41,6 +41,7 @@ void initialiseUnits()
 {
     // One line per unit, in this order: colour helpers, the viewer's pictures and imaging
     // library, the balloon-hint defaults, the transition image's random seed.
+    qs::FxImageInit();
 }
 
 void createForms()
