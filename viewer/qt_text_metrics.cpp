@@ -15,23 +15,25 @@ QFont toQFont(const TFont &font)
 
 QtTextMetrics::Entry &QtTextMetrics::entry(const TFont &font)
 {
-    if (last_ && font.name == lastFont_.name && font.size == lastFont_.size && font.style == lastFont_.style)
-        return *last_;
-    const QString key = QStringLiteral("%1/%2/%3").arg(font.name).arg(font.size).arg(font.style);
-    auto &slot = cache_[key];
-    if (!slot) {
-        const QFont f = toQFont(font);
-        slot = std::make_shared<Entry>(device_ ? QFontMetricsF(f, device_) : QFontMetricsF(f));
-        slot->latin1.fill(-1);
-        const QFontMetrics whole = device_ ? QFontMetrics(f, device_) : QFontMetrics(f);
-        slot->metrics.height = whole.height();
-        slot->metrics.descent = whole.descent();
-        slot->metrics.externalLeading = std::max(0, whole.leading());
-        slot->metrics.overhang = 0;
-    }
-    lastFont_ = font;
-    last_ = slot.get();
-    return *slot;
+    auto same = [&](const TFont &f) { return f.size == font.size && f.style == font.style && f.name == font.name; };
+    if (last_ < cache_.size() && same(cache_[last_].first))
+        return *cache_[last_].second;
+    for (std::size_t i = 0; i < cache_.size(); ++i)
+        if (same(cache_[i].first)) {
+            last_ = i;
+            return *cache_[i].second;
+        }
+    const QFont f = toQFont(font);
+    auto e = std::make_unique<Entry>(device_ ? QFontMetricsF(f, device_) : QFontMetricsF(f));
+    e->latin1.fill(-1);
+    const QFontMetrics whole = device_ ? QFontMetrics(f, device_) : QFontMetrics(f);
+    e->metrics.height = whole.height();
+    e->metrics.descent = whole.descent();
+    e->metrics.externalLeading = std::max(0, whole.leading());
+    e->metrics.overhang = 0;
+    cache_.emplace_back(font, std::move(e));
+    last_ = cache_.size() - 1;
+    return *cache_.back().second;
 }
 
 TFontMetrics QtTextMetrics::metrics(const TFont &font)

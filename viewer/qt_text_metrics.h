@@ -9,6 +9,7 @@
 #include <QHash>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -37,9 +38,10 @@ private:
     static qreal advanceAt(Entry &e, QStringView text, qsizetype i, qsizetype &len);
 
     QPaintDevice *device_;
-    QHash<QString, std::shared_ptr<Entry>> cache_;
-    TFont lastFont_;
-    Entry *last_ = nullptr;
+    // A document uses a handful of fonts (colour aside), so a short list searched from the
+    // last one used beats hashing a key for every run.
+    std::vector<std::pair<TFont, std::unique_ptr<Entry>>> cache_;
+    std::size_t last_ = 0;
 };
 
 } // namespace quillst
