@@ -34,6 +34,9 @@ bool TagCommandRunner::run(const TagCommand &command, PageBuffer &page)
     case TagCommand::ToggleUnderline:
         toggle(UnderlineOpen, "<U>", "</U>", page);
         return true;
+    case TagCommand::FontFace:
+        appendFontFace(page);
+        return true;
     case TagCommand::HeadingMenu:
     case TagCommand::ShowForm:
     case TagCommand::NoCommand:
@@ -65,6 +68,23 @@ bool TagCommandRunner::run(const TagCommand &command, PageBuffer &page)
         texts.append(expandTagText(text, values));
     place(command, texts, page);
     return true;
+}
+
+void TagCommandRunner::appendFontFace(PageBuffer &page)
+{
+    // One face per font dialog; the question follows every face, the last one included.
+    QStringList faces;
+    for (;;) {
+        faces.append(env_.chooseFontFace ? env_.chooseFontFace() : QStringLiteral("System"));
+        const bool more = env_.confirm && env_.confirm(QStringLiteral("Add more fonttypes ?"));
+        if (!more || faces.size() >= kMaxFontFaces)
+            break;
+    }
+    appendToDocument(page, QStringLiteral("<FONT FACE="));
+    for (qsizetype i = 0; i < faces.size(); ++i)
+        appendToDocument(page, (i ? QStringLiteral(",\"") : QStringLiteral("\"")) + faces[i] + u'"');
+    appendToDocument(page, QStringLiteral(">"));
+    appendToDocument(page, QStringLiteral("type your text here  </FONT>"));
 }
 
 void TagCommandRunner::place(const TagCommand &command, const QStringList &texts, PageBuffer &page)

@@ -19,7 +19,15 @@ struct TagEnvironment {
     // The user name read at start.
     std::function<QString()> userName;
     QString programVersion;
+    // The font dialog of "Font face": the name of the dialog's font after it closes, whatever
+    // button closed it (after Cancel the face chosen before, at first "System").
+    std::function<QString()> chooseFontFace = {};
+    // A Yes/No question; true for Yes.
+    std::function<bool(const QString &question)> confirm = {};
 };
+
+// "Font face" takes at most this many faces.
+inline constexpr int kMaxFontFaces = 4;
 
 // The embedded item's path: every backslash becomes "/" and every colon "|" (a drive "C:"
 // becomes "C|"); the leading "/" of an absolute path is dropped, since "file:///" holds it.
@@ -40,6 +48,7 @@ public:
 private:
     void place(const TagCommand &command, const QStringList &texts, PageBuffer &page);
     static void toggle(bool &open, const char *start, const char *end, PageBuffer &page);
+    void appendFontFace(PageBuffer &page);
 
     TagEnvironment env_;
 };

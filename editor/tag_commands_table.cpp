@@ -19,6 +19,21 @@ const QString kRuler = QStringLiteral("Horizontal ruler");
 const QString kStructure = QStringLiteral("Document structure tags");
 const QString kTypes = QStringLiteral("Document types");
 const QString kNetscape = QStringLiteral("Netscape specific options");
+const QString kHtml3 = QStringLiteral("Html 3 tags");
+const QString kFont = QStringLiteral("Font based tags");
+const QString kChars = QStringLiteral("Extended characters");
+const QString kMath = QStringLiteral("Math tags");
+const QString kMore = QStringLiteral("More tags");
+const QString kMicrosoft = QStringLiteral("Microsoft browser tags");
+const QString kForms = QStringLiteral("Form commands");
+const QString kTextarea = QStringLiteral("Textarea (editbox)");
+const QString kTables = QStringLiteral("Tables");
+const QString kGraphics = QStringLiteral("Graphics ");
+const QString kFrames = QStringLiteral("Netscape's Frames");
+const QString kImageMaps = QStringLiteral("Client side image maps");
+const QString kSsi = QStringLiteral("Ssi");
+const QString kScripts = QStringLiteral("Scripts");
+const QString kJava = QStringLiteral("Java Script");
 const QString kMisc = QStringLiteral("Misc. tags");
 const QString kLinks = QStringLiteral("Internal && external links");
 const QString kSpecial = QStringLiteral("Special");
@@ -97,9 +112,203 @@ QList<TagCommand> buildTable()
          .texts = {R"(<!DOCTYPE html PUBLIC "-//Sun Microsystems Corp.//DTD HotJava HTML//EN">)"},
          .placement = K::FirstLine},
 
+        // "Html tags " > "Html 3 tags".
+        {.id = "Persontag1", .menu = kMain, .path = {kHtml, kHtml3, "Person tag"}, .texts = {"<PERSON> </PERSON>"}},
+        {.id = "Author1", .menu = kMain, .path = {kHtml, kHtml3, "Author"}, .texts = {"<AU> Your name </AU>"}},
+        {.id = "Acronym1", .menu = kMain, .path = {kHtml, kHtml3, "Acronym"}, .texts = {"<ACRONYM></ACRONYM>"}},
+        {.id = "Insert1", .menu = kMain, .path = {kHtml, kHtml3, "Insert"}, .texts = {"<INS> </INS>"}},
+        {.id = "Delete1", .menu = kMain, .path = {kHtml, kHtml3, "Delete"}, .texts = {"<DEL> </DEL>"}},
+        {.id = "ShortQuote1", .menu = kMain, .path = {kHtml, kHtml3, "Short Quote"}, .texts = {"<Q> </Q>"}},
+        {.id = "DefineTerm1", .menu = kMain, .path = {kHtml, kHtml3, "Define Term"}, .texts = {"<DFN> </DFN>"}},
+        {.id = "Divisions1", .menu = kMain, .path = {kHtml, kHtml3, "Divisions"}, .texts = {"<DIV>"}},
+
+        // "Html tags " > "Font based tags".
+        {.id = "Basefontsize1", .menu = kMain, .path = {kHtml, kFont, "Base font size"}, .prompts = {"Font size?"},
+         .texts = {"<BASE FONT SIZE={1}>"}},
+        {.id = "Fontsize1", .menu = kMain, .path = {kHtml, kFont, "Font size"}, .prompts = {"Fontsize? "},
+         .texts = {"<FONT SIZE={1}> </FONT>"}},
+        {.id = "Emphasis1", .menu = kMain, .path = {kHtml, kFont, "Emphasis"}, .texts = {"<EM> </EM>"}},
+        {.id = "Biggertext1", .menu = kMain, .path = {kHtml, kFont, "Bigger text"}, .texts = {"<BIG> </BIG>"}},
+        {.id = "Smallertext1", .menu = kMain, .path = {kHtml, kFont, "Smaller text"}, .texts = {"<SMALL> </SMALL>"}},
+        {.id = "Subscripttext1", .menu = kMain, .path = {kHtml, kFont, "Subscript text"}, .texts = {"<SUB> </SUB>"}},
+        {.id = "Superscripttext1", .menu = kMain, .path = {kHtml, kFont, "Superscript text"},
+         .texts = {"<SUP> </SUP>"}},
+        {.id = "Strikethroughtext1", .menu = kMain, .path = {kHtml, kFont, "Strike through text"},
+         .texts = {"<S> </S>"}},
+        {.id = "Abbreviation1", .menu = kMain, .path = {kHtml, kFont, "Abbreviation"},
+         .texts = {"<ABBREV> </ABBREV>"}},
+        {.id = "Typewritertext1", .menu = kMain, .path = {kHtml, kFont, "Typewriter text "}, .texts = {"<TT> </TT>"}},
+        {.id = "Bigfirstletter1", .menu = kMain, .path = {kHtml, kFont, "Big first letter"},
+         .texts = {" <FONT SIZE=+6> </FONT>"}},
+
+        // "Html tags " > "Extended characters".
+        {.id = "Copyrightmark1", .menu = kMain, .path = {kHtml, kChars, "Copyright mark"}, .shortcut = "Ctrl+M",
+         .texts = {"&copy;"}},
+        {.id = "Trademarklogo1", .menu = kMain, .path = {kHtml, kChars, "Trademark logo"}, .shortcut = "Ctrl+Q",
+         .texts = {"&reg;"}},
+        {.id = "Ampersand1", .menu = kMain, .path = {kHtml, kChars, "Ampersand"}, .texts = {" &amp;"}},
+        {.id = "Lessthansign1", .menu = kMain, .path = {kHtml, kChars, "Less than sign (<)"}, .texts = {" &lt; "}},
+        {.id = "Greatthansign1", .menu = kMain, .path = {kHtml, kChars, "Great than sign (>)"}, .texts = {" &gt; "}},
+        {.id = "Quotesign1", .menu = kMain, .path = {kHtml, kChars, "Quote sign (\")"}, .texts = {" &quote; "}},
+
+        // "Html tags " > "Math tags".
+        {.id = "Above1", .menu = kMain, .path = {kHtml, kMath, "Above"}, .texts = {"<ABOVE>"}},
+        {.id = "Array1", .menu = kMain, .path = {kHtml, kMath, "Array"}, .texts = {"<ARRAY> </ARRAY>"}},
+        {.id = "Below1", .menu = kMain, .path = {kHtml, kMath, "Below"}, .texts = {"<BELOW>"}},
+        {.id = "Box1", .menu = kMain, .path = {kHtml, kMath, "Box"}, .texts = {"{ }"}},
+        {.id = "Math1", .menu = kMain, .path = {kHtml, kMath, "Math"}, .texts = {"<MATH> </MATH>"}},
+        {.id = "Over1", .menu = kMain, .path = {kHtml, kMath, "Over"}, .texts = {"<OVER>"}},
+        {.id = "Root1", .menu = kMain, .path = {kHtml, kMath, "Root"}, .texts = {"<ROOT>"}},
+        {.id = "Squareroot1", .menu = kMain, .path = {kHtml, kMath, "Square root"}, .texts = {"<SQRT>"}},
+
+        // "Html tags " > "More tags".
+        {.id = "Menulist1", .menu = kMain, .path = {kHtml, kMore, "Menu list"}, .texts = {"<MENU> </MENU>"}},
+        {.id = "Breakline1", .menu = kMain, .path = {kHtml, kMore, "Breakline"}, .texts = {"<BR>"}},
+        {.id = "Wordbreak1", .menu = kMain, .path = {kHtml, kMore, "Word break"}, .texts = {"<WBR>"}},
+        {.id = "Inlinequote1", .menu = kMain, .path = {kHtml, kMore, "Inline quote"}, .texts = {"<Q> </Q>"}},
+        {.id = "Directorylist1", .menu = kMain, .path = {kHtml, kMore, "Directory list"}, .texts = {"<DIR> </DIR>"}},
+        {.id = "Nextid1", .menu = kMain, .path = {kHtml, kMore, "Nextid "}, .prompts = {"Next id number ? "},
+         .texts = {"<NEXTID N={1}>"}},
+        {.id = "Tabid1", .menu = kMain, .path = {kHtml, kMore, "Tabs", "Tab id"},
+         .prompts = {"State id name, unique within document!"}, .texts = {"<TAB ID={1}>"}},
+        {.id = "Tabto1", .menu = kMain, .path = {kHtml, kMore, "Tabs", "Tab to"},
+         .prompts = {"Fill in ID name used in TAB ID"}, .texts = {"<TAB TO={1}>"}},
+        {.id = "Tabalignright1", .menu = kMain, .path = {kHtml, kMore, "Tabs", "Tab align right"},
+         .texts = {"<TAB ALIGN=RIGHT>"}},
+        {.id = "Tabalignleft1", .menu = kMain, .path = {kHtml, kMore, "Tabs", "Tab align left"},
+         .texts = {"<TAB ALIGN=LEFT>"}},
+        {.id = "Tabaligncenter1", .menu = kMain, .path = {kHtml, kMore, "Tabs", "Tab align center"},
+         .texts = {"<TAB ALIGN=CENTER>"}},
+        {.id = "Notewarningclass1", .menu = kMain, .path = {kHtml, kMore, "Notes", "Note (warning class)"},
+         .texts = {"<NOTE CLASS=WARNING> </NOTE>"}},
+        {.id = "NoteCautionclass1", .menu = kMain, .path = {kHtml, kMore, "Notes", "Note (Caution class)"},
+         .texts = {"<NOTE CLASS=CAUTION> </NOTE>"}},
+        {.id = "Messagedigest1", .menu = kMain, .path = {kHtml, kMore, "Message digest"}, .texts = {R"( MD="" )"}},
+        {.id = "Footnotes1", .menu = kMain, .path = {kHtml, kMore, "Footnotes"}, .texts = {"<FN> </FN>"}},
+
+        // "Html tags " > "Microsoft browser tags": the font face loop and the background sound.
+        {.id = "Fontface1", .menu = kMain, .path = {kHtml, kMicrosoft, "Font face"}, .kind = K::FontFace},
+        {.id = "Backgroundsound1", .menu = kMain, .path = {kHtml, kMicrosoft, "Background sound"},
+         .prompts = {"State name of wave file to be played"}, .texts = {R"(<BGSOUND SRC="{1}">)"}},
+
+        // "Html tags " > "Form commands".
+        {.id = "Formstarttag1", .menu = kMain, .path = {kHtml, kForms, "Form start tag"}, .texts = {"<FORM>"}},
+        {.id = "Formendtag1", .menu = kMain, .path = {kHtml, kForms, "Form end tag"}, .texts = {"</FORM>"}},
+        {.id = "Formactiontag1", .menu = kMain, .path = {kHtml, kForms, "Form action tag"},
+         .texts = {R"(<FORM ACTION="">)"}},
+        {.id = "Inputname1", .menu = kMain, .path = {kHtml, kForms, "Input name"}, .texts = {R"(<INPUT NAME="">)"}},
+        {.id = "Option1", .menu = kMain, .path = {kHtml, kForms, "Option"}, .texts = {"<OPTION>"}},
+        {.id = "Optionselected1", .menu = kMain, .path = {kHtml, kForms, "Option selected"},
+         .texts = {"<OPTION SELECTED>"}},
+        {.id = "Select1", .menu = kMain, .path = {kHtml, kForms, "Select"}, .texts = {"<SELECT>"}},
+        {.id = "Deselect1", .menu = kMain, .path = {kHtml, kForms, "De-select"}, .texts = {"</SELECT>"}},
+        {.id = "Selectname1", .menu = kMain, .path = {kHtml, kForms, "Select name"},
+         .texts = {R"(<SELECT NAME="">)"}},
+        {.id = "Inputtype1", .menu = kMain, .path = {kHtml, kForms, "Input type"}, .texts = {R"(<INPUT TYPE="">)"}},
+        {.id = "Mimeencodingtype1", .menu = kMain, .path = {kHtml, kForms, "Mime encoding type"},
+         .texts = {R"( ENCTYPE="application/x-www-form-urlencoded" )"}},
+        {.id = "Checkboxes1", .menu = kMain, .path = {kHtml, kForms, "Checkboxes"}, .texts = {" TYPE=CHECKBOX "}},
+        {.id = "Radiobuttons1", .menu = kMain, .path = {kHtml, kForms, "Radiobuttons"}, .texts = {" TYPE=RADIO "}},
+        {.id = "Resetbuttons1", .menu = kMain, .path = {kHtml, kForms, "Resetbuttons"}, .texts = {" TYPE=RESET "}},
+        {.id = "Textarea1", .menu = kMain, .path = {kHtml, kForms, kTextarea, "Textarea"},
+         .texts = {R"(<TEXTAREA NAME="" ROWS= COLS= ></TEXTAREA>)"}},
+        {.id = "Textareawithwordwrap1", .menu = kMain, .path = {kHtml, kForms, kTextarea, "Textarea with wordwrap"},
+         .texts = {R"(<TEXTAREA NAME="" ROWS= COLS= WRAP=PHYSICAL></TEXTAREA>)"}},
+        {.id = "Textareawithvirtualwordwrap1", .menu = kMain,
+         .path = {kHtml, kForms, kTextarea, "Textarea with virtual wordwrap"},
+         .texts = {R"(<TEXTAREA NAME="" ROWS= COLS= WRAP=VIRTUAL></TEXTAREA>)"}},
+
+        // "Html tags " > "Tables".
+        {.id = "Tablestart1", .menu = kMain, .path = {kHtml, kTables, "Table start"}, .texts = {"<TABLE>"}},
+        {.id = "Tableend1", .menu = kMain, .path = {kHtml, kTables, "Table end"}, .texts = {"</TABLE>"}},
+        {.id = "Tablecaption1", .menu = kMain, .path = {kHtml, kTables, "Table caption"},
+         .texts = {"<CAPTION> </CAPTION>"}},
+        {.id = "Colspan1", .menu = kMain, .path = {kHtml, kTables, "Colspan"}, .prompts = {"Size of Colspan? "},
+         .texts = {" COLSPAN={1} "}},
+        {.id = "Rowspan1", .menu = kMain, .path = {kHtml, kTables, "Rowspan"}, .prompts = {"Size of rowspan? "},
+         .texts = {" ROWSPAN={1} "}},
+        {.id = "TRelement1", .menu = kMain, .path = {kHtml, kTables, "TR element"}, .texts = {"<TR>"}},
+        {.id = "TCelement1", .menu = kMain, .path = {kHtml, kTables, "TC element"}, .texts = {"<TC>"}},
+        {.id = "THelement1", .menu = kMain, .path = {kHtml, kTables, "TH element"}, .texts = {"<TH>"}},
+        {.id = "TDelement1", .menu = kMain, .path = {kHtml, kTables, "TD element"}, .texts = {"<TD>"}},
+
+        // "Html tags " > "Graphics ".
+        {.id = "Insertimagesource1", .menu = kMain, .path = {kHtml, kGraphics, "Insert image source"},
+         .prompts = {"State imagename"}, .texts = {R"(<IMG SRC="{1}">)"}},
+        {.id = "Ismap1", .menu = kMain, .path = {kHtml, kGraphics, "Is map"}, .texts = {"IS MAP "}},
+        {.id = "Imagemap1", .menu = kMain, .path = {kHtml, kGraphics, "Image map"}, .texts = {R"( IMAGE MAP="")"}},
+        {.id = "Alternatetext1", .menu = kMain, .path = {kHtml, kGraphics, "Alternate text"},
+         .prompts = {"State alternate text "}, .texts = {" ALT={1} "}},
+        {.id = "Borders1", .menu = kMain, .path = {kHtml, kGraphics, "Borders"}, .prompts = {"State border size "},
+         .texts = {" BORDER={1} "}},
+        {.id = "Lowsource1", .menu = kMain, .path = {kHtml, kGraphics, "Low source"}, .texts = {R"( LOW SRC="")"}},
+        {.id = "Shapes1", .menu = kMain, .path = {kHtml, kGraphics, "Shapes"}, .texts = {R"( SHAPE="" )"}},
+        {.id = "Units1", .menu = kMain, .path = {kHtml, kGraphics, "Units"}, .texts = {" UNITS=PIXELS "}},
+        {.id = "Heightofimage1", .menu = kMain, .path = {kHtml, kGraphics, "Height of image"},
+         .texts = {R"( HEIGHT="" )"}},
+        {.id = "Widthofimage1", .menu = kMain, .path = {kHtml, kGraphics, "Width of image"},
+         .texts = {R"( WIDTH="" )"}},
+
+        // "Html tags " > "Netscape specific options".
+        {.id = "Standard1", .menu = kMain, .path = {kHtml, kNetscape, kFrames, "Standard"},
+         .texts = {R"(<FRAMESET COLS="20%,80%"> <FRAMESET ROWS="100%">)" "\r", R"(<FRAME SRC="http://"">)" "\r",
+                   R"(<FRAME SRC="http://"">)" "\r", R"(<FRAME NAME="_blank">)" "\r", "</FRAMESET>\r",
+                   "<NOFRAMES> insert text for no frame browsers here\r", "</NOFRAMES>\r"}},
+        {.id = "Usemap1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Usemap"}, .texts = {R"( USEMAPS="")"}},
+        {.id = "Mapname1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Mapname"},
+         .texts = {R"(<MAPNAME="">)"}},
+        {.id = "Areawithhref1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Area with href"},
+         .texts = {R"(<AREA SHAPE="" COORDS="0,0,0,0" HREF="">)"}},
+        {.id = "Areawithnohref1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Area with nohref"},
+         .texts = {R"(<AREA SHAPE="RECT" COORDS="0,0,0,0" NOHREF>)"}},
+        {.id = "Centertag1", .menu = kMain, .path = {kHtml, kNetscape, "Center tag"},
+         .texts = {"<CENTER> </CENTER>\r"}},
+        {.id = "Blinktag1", .menu = kMain, .path = {kHtml, kNetscape, "Blink tag"}, .texts = {"<BLINK> </BLINK>"}},
+        {.id = "Insertfiguresource1", .menu = kMain, .path = {kHtml, kNetscape, "Insert figure source"},
+         .texts = {R"(<FIG SRC="">)"}},
+        {.id = "Insertfigureoverlaysource1", .menu = kMain, .path = {kHtml, kNetscape, "Insert figure overlay source"},
+         .texts = {R"(<OVERLAY SRC="" X= Y= WIDTH= HEIGHT= IMAGEMAP="">)"}},
+        {.id = "Wordbreak2", .menu = kMain, .path = {kHtml, kNetscape, "Wordbreak"}, .texts = {"<WOBR>"}},
+        {.id = "Nobreak1", .menu = kMain, .path = {kHtml, kNetscape, "No-break"}, .texts = {"<NOBR>"}},
+        {.id = "Httpfileupload1", .menu = kMain, .path = {kHtml, kNetscape, "Http file upload"},
+         .texts = {R"(<FORM ENCTYPE="multipart/form-data" ACTION="_URL_" METHOD=POST><BR>Send this file: )"
+                   R"(<INPUT NAME="userfile" TYPE="file"><BR><INPUT TYPE="submit" VALUE="Send File"><BR></FORM>)"}},
         // "Html tags " > "Netscape specific options".
         {.id = "Insertinlineimage1", .menu = kMain, .path = {kHtml, kNetscape, "Insert inline image"},
          .kind = K::ShowForm, .form = "TForm3"},
+
+        // "Ssi": server-side include directives.
+        {.id = "Echo1", .menu = kMain, .path = {kSsi, "Echo"}, .prompts = {"Echo"},
+         .texts = {R"(<!--#echo var="{1}"-->)"}},
+        {.id = "Label1", .menu = kMain, .path = {kSsi, "Label"}, .prompts = {"Labelname"},
+         .texts = {R"(<!--#Label="{1}"-->)"}},
+        {.id = "Goto1", .menu = kMain, .path = {kSsi, "Goto"}, .prompts = {"Goto?"},
+         .texts = {R"(<!--#Goto="{1}"-->)"}},
+        {.id = "Break1", .menu = kMain, .path = {kSsi, "Break"}, .texts = {"<!--#Break-->"}},
+
+        // "Scripts" > "Java Script": statement skeletons; "VB-Script" is a disabled submenu.
+        {.id = "Script1", .menu = kMain, .path = {kScripts, kJava, "Script"},
+         .texts = {"<SCRIPT> Place scripts between these tags! </SCRIPT>"}},
+        {.id = "Scriptlanguage1", .menu = kMain, .path = {kScripts, kJava, "Script language"},
+         .texts = {R"(<SCRIPT LANGUAGE="Javascript"> </SCRIPT>)"}},
+        {.id = "Scriptsource1", .menu = kMain, .path = {kScripts, kJava, "Script source"},
+         .texts = {R"(<SCRIPT SRC=""> </SCRIPT>)"}},
+        {.id = "Break2", .menu = kMain, .path = {kScripts, kJava, "Break"}, .texts = {"break;"}},
+        {.id = "Singlelinecomment1", .menu = kMain, .path = {kScripts, kJava, "Comments", "Single line comment"},
+         .texts = {"// Insert comment here"}},
+        {.id = "Multiplelinecomments1", .menu = kMain, .path = {kScripts, kJava, "Comments", "Multiple line comments"},
+         .texts = {"/* Insert commentlines between here */"}},
+        {.id = "Continue1", .menu = kMain, .path = {kScripts, kJava, "Continue"}, .texts = {"continue;"}},
+        {.id = "For1", .menu = kMain, .path = {kScripts, kJava, "For"}, .texts = {"for ( ; ; ){place routine here}"}},
+        {.id = "Function1", .menu = kMain, .path = {kScripts, kJava, "Function"}, .texts = {"function ()"}},
+        {.id = "IfElse1", .menu = kMain, .path = {kScripts, kJava, "If .. Else"},
+         .texts = {"If ()\r", " {routine}\r", "   else\r"}},
+        {.id = "Return1", .menu = kMain, .path = {kScripts, kJava, "Return"}, .texts = {"return"}},
+        {.id = "Var1", .menu = kMain, .path = {kScripts, kJava, "Var"}, .texts = {"Var"}},
+        {.id = "While1", .menu = kMain, .path = {kScripts, kJava, "While"}, .texts = {"while()"}},
+        {.id = "With1", .menu = kMain, .path = {kScripts, kJava, "With"}, .texts = {"with() {}"}},
+        {.id = "VBScriptitem1", .menu = kMain, .path = {kScripts, "VB-Script", ""}, .kind = K::NoCommand,
+         .submenuDisabled = true},
 
         // "Misc. tags": page fragments, and the dialogs that stand between them in the menu.
         {.id = "Createtemplate1", .menu = kMain, .path = {kMisc, "Create template"}, .shortcut = "Ctrl+T",

@@ -20,6 +20,7 @@ struct TagCommand {
         HeadingMenu,      // pops up the heading menu PopupMenu2
         ShowForm,         // shows the dialog named by `form`
         NoCommand,        // an item that does nothing when chosen
+        FontFace,         // font dialogs for up to four faces, then one FONT FACE start tag
     };
     enum Placement {
         Append,           // one AppendToDocument per text
@@ -40,6 +41,7 @@ struct TagCommand {
     Kind kind = Text;
     Placement placement = Append;
     QString form = {};         // ShowForm: the form's class name
+    bool submenuDisabled = false;  // the submenu that holds the item is shown disabled
 };
 
 // Every row, menus in menu order.

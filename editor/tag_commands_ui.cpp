@@ -1,12 +1,14 @@
 #include "editor/tag_commands_ui.h"
 
 #include "components/input_dialog.h"
+#include "components/message_dialog.h"
 #include "dialogs/program_version.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,18 @@ QMenu *topMenu(QMenuBar *bar, const QString &title)
     return bar->addMenu(title);
 }
 
+// FontDialog1: keeps its font between runs, so a Cancel gives the face chosen before.
+QString chooseFontInDialog(QWidget *parent)
+{
+    static QFont current(QStringLiteral("System"));
+    QFontDialog dialog(current, parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted)
+        current = dialog.selectedFont();
+    return current.family();
+}
+
 TagEnvironment environmentFor(const TagCommandHost &host)
 {
     QWidget *window = host.window;
@@ -45,6 +59,10 @@ TagEnvironment environmentFor(const TagCommandHost &host)
     };
     env.userName = host.userName;
     env.programVersion = ProgramVersion;
+    env.chooseFontFace = host.chooseFontFace ? host.chooseFontFace : [window] { return chooseFontInDialog(window); };
+    env.confirm = [window](const QString &question) {
+        return qs::MessageDlg(window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+    };
     return env;
 }
 
@@ -107,6 +125,8 @@ TagCommands::TagCommands(TagCommandHost host, QObject *parent)
             menu->addSeparator();  // the end tags stand in a second column
             secondColumn = true;
         }
+        if (command.submenuDisabled)
+            menu->menuAction()->setEnabled(false);
         QAction *action = menu->addAction(command.path.last());
         action->setObjectName(command.id);
         if (!command.shortcut.isEmpty())
