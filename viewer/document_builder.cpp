@@ -59,6 +59,19 @@ public:
         if (current_)
             sections_.add(std::move(current_));
     }
+    // An anchor written after the last words of a block, just before the next heading or
+    // paragraph, names what follows: it points at the next section, not at the block it ends.
+    void settleTrailingAnchors()
+    {
+        for (const auto &[entry, at] : anchorsAt_) {
+            const auto *section = dynamic_cast<const TSection *>(names_[entry].second);
+            if (!section || section->text.trimmed().isEmpty() || !QStringView(section->text).mid(at).trimmed().isEmpty())
+                continue;
+            const int index = sections_.indexOf(section);
+            if (index >= 0 && index + 1 < sections_.count())
+                names_[entry].second = sections_.at(index + 1);
+        }
+    }
 
     QString title;
     QString base;
@@ -107,6 +120,7 @@ private:
     THtmlReader &r_;
     TSectionList &sections_;
     TNameList &names_;
+    std::vector<std::pair<std::size_t, int>> anchorsAt_;   // name entry, its section's text length then
     std::vector<TFont> fonts_;
     std::vector<ListFrame> lists_;
     std::vector<bool> linkPushed_;
@@ -331,6 +345,7 @@ void Builder::blockStep(int level)
     case SymName:
         if (!current_)
             newSection(level);
+        anchorsAt_.emplace_back(names_.size(), int(current_->text.size()));
         names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
         break;
     case SymText:
@@ -444,6 +459,7 @@ TBuildResult BuildDocumentFromText(TSectionList &sections, TNameList &names, con
     }
     if (builder) {
         builder->closeCurrent();
+        builder->settleTrailingAnchors();
         result.title = builder->title;
         result.base = builder->base;
     }
