@@ -277,3 +277,27 @@ TEST_F(HtmlViewerTest, ColourAndBorderDefaultsAndChanges)
     EXPECT_EQ(viewer.BorderStyle(), bsNone);
     EXPECT_EQ(viewer.scrollBox()->frameShape(), QFrame::NoFrame);
 }
+
+// An anchor after the last words of a paragraph, just before a heading, names the heading; an
+// anchor inside a paragraph names that paragraph.
+TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
+{
+    viewer.LoadFromFile(write("doc.htm", paragraphs(30) + "<P>Closing words</P>\n<A NAME=\"next\"><H2>Next heading</H2></A>"
+                                             + paragraphs(10) + "<P>Start <A NAME=\"inline\">middle</A> end"
+                                             + paragraphs(30)));
+    viewer.PositionTo("next");
+    const TSectionList &list = viewer.sections();
+    const TSectionHit top = list.SectionAtY(viewer.verticalPosition());
+    ASSERT_NE(top.section, nullptr);
+    EXPECT_FALSE(textAtTop().startsWith("Closing words"));
+    int heading = top.index;
+    while (heading < list.count() && !(dynamic_cast<const TSection *>(list.at(heading))
+                                       && static_cast<const TSection *>(list.at(heading))->text.startsWith("Next heading")))
+        ++heading;
+    ASSERT_LT(heading, list.count());
+    EXPECT_LE(heading - top.index, 1);
+    EXPECT_LT(list.SectionTop(heading) - viewer.verticalPosition(), 40);
+
+    viewer.PositionTo("INLINE");
+    EXPECT_TRUE(textAtTop().startsWith("Start middle end")) << textAtTop().toStdString();
+}

@@ -1,2 +1,3 @@
 qs_test(viewer_html_viewer_logic_test SOURCES html_viewer_logic_test.cpp LIBS qs_viewer_control_logic)
 qs_test(viewer_html_viewer_test GUI SOURCES html_viewer_test.cpp viewer_widget_support.h LIBS qs_viewer_control)
+qs_test(viewer_windows_test GUI SOURCES viewer_windows_test.cpp viewer_widget_support.h LIBS qs_viewer_windows)
