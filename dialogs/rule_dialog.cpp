@@ -1,0 +1,113 @@
+#include "dialogs/rule_dialog.h"
+
+#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/tag_dialog_parts.h"
+#include "platform/widgets/gauge.h"
+#include "platform/widgets/gif_box.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+TForm10 *Form10 = nullptr;
+
+TForm10::TForm10(QWidget *parent) : QDialog(parent)
+{
+    setUpDialogFrame(this, "Form10", QStringLiteral("Horizontal breakline(s)"));
+
+    kind_ = new QButtonGroup(this);
+    RadioGroup2 = radioGroup("RadioGroup2", QStringLiteral("Insert ruler as"),
+                             {QStringLiteral("Standard ruler"), QStringLiteral("As graphic")}, kind_, this);
+    connect(kind_, &QButtonGroup::idClicked, this, &TForm10::RadioGroup2Click);
+    alignment_ = new QButtonGroup(this);
+    RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Alignment"),
+                             {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Center")}, alignment_,
+                             this);
+
+    auto *sizes = new QGridLayout;
+    struct Row { QScrollBar **bar; qs::TGauge **gauge; const char *barName; const char *gaugeName; const char *label; };
+    const Row rows[] = {
+        {&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Size of horizontal breakline"},
+        {&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height of horizontal breakline"},
+    };
+    int r = 0;
+    for (const Row &row : rows) {
+        auto *bar = named(new QScrollBar(Qt::Horizontal, this), row.barName);
+        bar->setRange(0, 100);
+        auto *gauge = named(new qs::TGauge(this), row.gaugeName);
+        connect(bar, &QScrollBar::valueChanged, gauge, [gauge](int position) { gauge->setProgress(position); });
+        sizes->addWidget(new QLabel(QLatin1String(row.label), this), r, 0);
+        sizes->addWidget(gauge, r, 1);
+        sizes->addWidget(bar, r + 1, 0, 1, 2);
+        *row.bar = bar;
+        *row.gauge = gauge;
+        r += 2;
+    }
+
+    GifBox1 = named(new qs::TGifBox(this), "GifBox1");
+    GifBox1->setStretch(false);
+    GifBox1->setMinimumSize(400, 40);
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(RadioGroup2);
+    choices->addWidget(RadioGroup1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *top = new QVBoxLayout(this);
+    top->addLayout(choices);
+    top->addLayout(sizes);
+    top->addWidget(GifBox1);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+RuleValues TForm10::values() const
+{
+    RuleValues v;
+    v.graphic = graphic_;
+    v.pictureName = openFileName_.isEmpty() ? QString() : QFileInfo(openFileName_).fileName();
+    v.alignment = RuleValues::Alignment(alignment_->checkedId());
+    v.breaklineSize = ScrollBar1->value();
+    v.breaklineHeight = ScrollBar2->value();
+    return v;
+}
+
+void TForm10::RadioGroup2Click(int item)
+{
+    if (item == 0) {
+        graphic_ = false;  // the picture stays in the preview box
+        return;
+    }
+    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
+                                                          QStringLiteral("Select a graphic ruler"),
+                                                          QStringLiteral("Gif files|*.GIF"), QStringLiteral("GIF"),
+                                                          openFileName_));
+    if (answer)
+        openFileName_ = answer->fileName;
+    // Whichever button closed the dialog, its current file is previewed and graphic mode is on.
+    GifBox1->setVbxProperty(qs::TGifBox::PropFileName, openFileName_);
+    GifBox1->setVbxProperty(qs::TGifBox::PropPicture, GifBox1->vbxProperty(qs::TGifBox::PropPicture));
+    graphic_ = true;
+}
+
+void TForm10::BitBtn1Click() { handOverAndClose(this, PendingRuler, {buildRuleLine(values())}); }
+
+void TForm10::BitBtn2Click() { close(); }
+
+}  // namespace quillst

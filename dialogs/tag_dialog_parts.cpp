@@ -1,0 +1,107 @@
+#include "dialogs/tag_dialog_parts.h"
+
+#include "components/message_dialog.h"
+#include "dialogs/url_list_file.h"
+#include "platform/widgets/file_system_controls.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
+                      QWidget *parent)
+{
+    auto *box = named(new QGroupBox(title, parent), name);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i], box);
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+QString shortHint(const QString &hint) { return hint.section(u'|', 0, 0); }
+
+QString longHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+void setHint(QWidget *control, const QString &hint)
+{
+    control->setToolTip(shortHint(hint));
+    control->setStatusTip(longHint(hint));
+}
+
+FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter)
+{
+    const QByteArray n = QByteArray::number(number);
+    FileChooser c;
+    c.drive = named(new qs::TDriveComboBox(parent), ("DriveComboBox" + n).constData());
+    c.directories = named(new qs::TDirectoryListBox(parent), ("DirectoryListBox" + n).constData());
+    c.files = named(new qs::TFileListBox(parent), ("FileListBox" + n).constData());
+    c.drive->setDirList(c.directories);
+    c.directories->setFileList(c.files);
+    if (!filter.isEmpty()) {
+        c.filter = named(new qs::TFilterComboBox(parent), ("FilterComboBox" + n).constData());
+        c.filter->setFilter(filter);
+        c.filter->setFileList(c.files);
+    }
+    c.files->setMask(mask);
+    return c;
+}
+
+QString chosenFileName(const qs::TFileListBox *list)
+{
+    const QString chosen = list->FileName();
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
+}
+
+QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *parent)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->addItems(resourceTypes());
+    box->setCurrentIndex(-1);
+    box->setEditText(kResourceTypesText);
+    box->setInsertPolicy(QComboBox::NoInsert);  // typing a text of its own changes nothing
+    QObject::connect(box, &QComboBox::activated, target, [box, target](int index) {
+        const QString type = box->itemText(index);
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            edit->setText(type);
+        else if (auto *combo = qobject_cast<QComboBox *>(target))
+            combo->setEditText(type);
+    });
+    return box;
+}
+
+bool handOverAndClose(QWidget *form, PendingFlag flag, const QStringList &lines)
+{
+    const QString error = Handoff::handOverFile(flag, lines);
+    if (!error.isEmpty()) {
+        qs::MessageDlg(form, error, qs::mtError, qs::mbOK);
+        return false;
+    }
+    form->close();
+    return true;
+}
+
+void setUpDialogFrame(QWidget *form, const char *objectName, const QString &caption)
+{
+    form->setObjectName(QLatin1String(objectName));
+    form->setWindowTitle(caption);
+    form->setFont(QFont(QStringLiteral("System")));
+    form->setWindowFlags(form->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+}  // namespace quillst

@@ -1,0 +1,67 @@
+#pragma once
+// Pieces the tag dialogs share: control naming, radio groups, the class library's
+// "short|long" hints, the file chooser (drive box, directory list, file list, filter box),
+// the resource-type box, and handing lines over through the hand-off file.
+
+#include "dialogs/handoff.h"
+
+#include <QString>
+#include <QStringList>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QWidget;
+
+namespace qs {
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TFilterComboBox;
+}  // namespace qs
+
+namespace quillst {
+
+// Gives a control its name (the objectName is the control's name in the code).
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A group box of radio buttons, one per item, numbered from 0 in `group`; none is checked.
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
+                      QWidget *parent);
+
+// The part of a hint before its bar, the tooltip ("Select a drive |" gives "Select a drive ").
+QString shortHint(const QString &hint);
+// The part after the bar, or the whole hint when it has none.
+QString longHint(const QString &hint);
+// Sets the short part as the tooltip and the long part as the status tip.
+void setHint(QWidget *control, const QString &hint);
+
+// A drive box driving a directory list driving a file list, with an optional filter box.
+struct FileChooser {
+    qs::TDriveComboBox *drive = nullptr;
+    qs::TDirectoryListBox *directories = nullptr;
+    qs::TFileListBox *files = nullptr;
+    qs::TFilterComboBox *filter = nullptr;  // null unless a filter was given
+};
+// Controls named DriveComboBox<n>, DirectoryListBox<n>, FileListBox<n>, FilterComboBox<n>.
+FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter = QString());
+// The selected file's name without its directory; empty when none is selected.
+QString chosenFileName(const qs::TFileListBox *list);
+
+// The resource-type box: the types as items and kResourceTypesText as its text. Choosing an
+// item puts that type into `target` (a line edit or an editable combo box) as its whole text.
+QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *parent);
+
+// Writes the lines to the hand-off file under `flag` and closes `form`; a failed write is
+// shown in the error box and the form stays open with the flag unset. Returns whether it
+// was handed over.
+bool handOverAndClose(QWidget *form, PendingFlag flag, const QStringList &lines);
+
+// A form's usual frame: caption, fixed dialog border, font "System".
+void setUpDialogFrame(QWidget *form, const char *objectName, const QString &caption);
+
+}  // namespace quillst

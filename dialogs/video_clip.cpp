@@ -1,0 +1,149 @@
+#include "dialogs/video_clip.h"
+
+#include "components/meter.h"
+#include "dialogs/tag_dialog_parts.h"
+#include "platform/widgets/file_system_controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+TForm22 *Form22 = nullptr;
+
+namespace {
+
+QGroupBox *chooserPanel(const char *name, const QString &title, const FileChooser &c, QWidget *parent)
+{
+    auto *panel = named(new QGroupBox(title, parent), name);
+    auto *layout = new QVBoxLayout(panel);
+    for (QWidget *w : {static_cast<QWidget *>(c.drive), static_cast<QWidget *>(c.directories),
+                       static_cast<QWidget *>(c.files)}) {
+        w->setParent(panel);
+        layout->addWidget(w);
+    }
+    return panel;
+}
+
+}  // namespace
+
+TForm22::TForm22(QWidget *parent) : QDialog(parent)
+{
+    setUpDialogFrame(this, "Form22", QStringLiteral("[MSN] Play video clip"));
+
+    const FileChooser clips = makeFileChooser(this, 1, QStringLiteral("*.AVI"));
+    DriveComboBox1 = clips.drive;
+    DirectoryListBox1 = clips.directories;
+    FileListBox1 = clips.files;
+    Panel1 = chooserPanel("Panel1", QStringLiteral("Select AVI file"), clips, this);
+    const FileChooser pictures = makeFileChooser(this, 2, QStringLiteral("*.GIF"));
+    DriveComboBox2 = pictures.drive;
+    DirectoryListBox2 = pictures.directories;
+    FileListBox2 = pictures.files;
+    Panel2 = chooserPanel("Panel2", QStringLiteral("Select gif file"), pictures, this);
+
+    loops_ = new QButtonGroup(this);
+    RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Loops"),
+                             {QStringLiteral("Infinite (keep on playing)"), QStringLiteral("Select with scrollbar")},
+                             loops_, this);
+    loops_->button(1)->setChecked(true);
+    alignment_ = new QButtonGroup(this);
+    RadioGroup2 = radioGroup("RadioGroup2", QStringLiteral("Alignment of video"),
+                             {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")}, alignment_,
+                             this);
+    alignment_->button(VideoClipValues::Center)->setChecked(true);
+    start_ = new QButtonGroup(this);
+    RadioGroup3 = radioGroup("RadioGroup3", QStringLiteral("Playing options"),
+                             {QStringLiteral("Start playing after loading"),
+                              QStringLiteral("Start playing when mouse touches"), QStringLiteral("Do both of the above")},
+                             start_, this);
+    setHint(RadioGroup3, QStringLiteral("Set playing options"));
+    start_->button(VideoClipValues::StartOnOpen)->setChecked(true);
+
+    // Each bar sets its meter's progress, then the meter's caption to that progress.
+    struct Row { QScrollBar **bar; qs::TNeatoMeter **meter; const char *barName; const char *meterName; const char *hint; };
+    const Row loopRows[] = {
+        {&ScrollBar1, &NeatoMeter1, "ScrollBar1", "NeatoMeter1", "Set number of loops"},
+        {&ScrollBar4, &NeatoMeter4, "ScrollBar4", "NeatoMeter4", "Loop delay"},
+    };
+    const Row sizeRows[] = {
+        {&ScrollBar2, &NeatoMeter2, "ScrollBar2", "NeatoMeter2", "height of video"},
+        {&ScrollBar3, &NeatoMeter3, "ScrollBar3", "NeatoMeter3", "Width of video"},
+    };
+    auto makeGroup = [this](const QString &title, const Row (&rows)[2]) {
+        auto *group = new QGroupBox(title, this);
+        auto *layout = new QGridLayout(group);
+        int r = 0;
+        for (const Row &row : rows) {
+            auto *bar = named(new QScrollBar(Qt::Horizontal, group), row.barName);
+            bar->setRange(0, 100);
+            setHint(bar, QLatin1String(row.hint));
+            auto *meter = named(new qs::TNeatoMeter(group), row.meterName);
+            meter->setMinimumSize(60, 20);
+            connect(bar, &QScrollBar::valueChanged, meter, [meter](int position) {
+                meter->setCompleted(position);
+                meter->setCaption(QString::number(meter->Completed()));
+            });
+            layout->addWidget(bar, r, 0);
+            layout->addWidget(meter, r, 1);
+            *row.bar = bar;
+            *row.meter = meter;
+            ++r;
+        }
+        return group;
+    };
+    QGroupBox *loopGroup = makeGroup(QStringLiteral("Loop scrollbar and delay"), loopRows);
+    QGroupBox *sizeGroup = makeGroup(QStringLiteral("Height && Width of video"), sizeRows);
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm22::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm22::BitBtn2Click);
+
+    auto *files = new QHBoxLayout;
+    files->addWidget(Panel1);
+    files->addWidget(Panel2);
+    auto *options = new QGridLayout;
+    options->addWidget(RadioGroup1, 0, 0);
+    options->addWidget(loopGroup, 0, 1);
+    options->addWidget(RadioGroup2, 1, 0);
+    options->addWidget(RadioGroup3, 1, 1);
+    options->addWidget(sizeGroup, 2, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *top = new QVBoxLayout(this);
+    top->addLayout(files);
+    top->addLayout(options);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+VideoClipValues TForm22::values() const
+{
+    VideoClipValues v;
+    v.clipName = chosenFileName(FileListBox1);
+    v.pictureName = chosenFileName(FileListBox2);
+    v.infiniteLoops = loops_->checkedId() == 0;
+    v.loops = ScrollBar1->value();
+    v.loopDelay = ScrollBar4->value();
+    v.alignment = VideoClipValues::Alignment(qMax(0, alignment_->checkedId()));
+    v.start = VideoClipValues::StartOption(qMax(0, start_->checkedId()));
+    v.height = ScrollBar2->value();
+    v.width = ScrollBar3->value();
+    return v;
+}
+
+void TForm22::BitBtn1Click() { handOverAndClose(this, PendingVideo, {buildVideoClipLine(values())}); }
+
+void TForm22::BitBtn2Click() { close(); }
+
+}  // namespace quillst

@@ -1,0 +1,145 @@
+// url.dat: records of two lines, the per-user copy seeded from the shipped one, and the
+// URL master's anchor.
+#include "dialogs/url_list_file.h"
+
+#include "platform/app_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quillst;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class UrlListFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        root = home.path();
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        ASSERT_TRUE(QDir(root).mkpath("program"));
+        qs::AppPaths::setProgramDir(root + "/program");
+        path = root + "/url.dat";
+    }
+    void TearDown() override { qs::AppPaths::setProgramDir(QString()); }
+
+    QTemporaryDir home;
+    QString root;
+    QString path;
+};
+
+}  // namespace
+
+TEST_F(UrlListFile, ReadsPairsInFileOrder)
+{
+    const QByteArray longUrl = "http://example.org/" + QByteArray(400, 'a');
+    struct Case { const char *name; QByteArray bytes; QList<UrlRecord> expected; };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"two records", "a\r\nA\r\nb\r\nB\r\n", {{"a", "A"}, {"b", "B"}}},
+        {"odd number of lines", "a\r\nA\r\nb\r\n", {{"a", "A"}, {"b", ""}}},
+        {"no final break, LF only", "a\nA\nb\nB", {{"a", "A"}, {"b", "B"}}},
+        {"empty description", "a\r\n\r\n", {{"a", ""}}},
+        {"a long line is kept whole", longUrl + "\r\nLong\r\n", {{QString::fromLatin1(longUrl), "Long"}}},
+        {"duplicates stay", "a\r\nA\r\na\r\nA\r\n", {{"a", "A"}, {"a", "A"}}},
+    };
+    for (const Case &c : cases) {
+        writeAll(path, c.bytes);
+        bool ok = false;
+        EXPECT_EQ(readUrlList(path, &ok), c.expected) << c.name;
+        EXPECT_TRUE(ok) << c.name;
+    }
+}
+
+TEST_F(UrlListFile, MissingFileIsAnEmptyListAndUnreadableOneAnError)
+{
+    bool ok = false;
+    EXPECT_TRUE(readUrlList(path, &ok).isEmpty());
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(QDir(root).mkdir("url.dat"));  // a directory where the file is expected
+    EXPECT_TRUE(readUrlList(path, &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(appendUrlRecord(path, {"x", "X"}).isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(UrlListFile, AppendGrowsTheFileByOneRecord)
+{
+    EXPECT_EQ(appendUrlRecord(path, {"news:", ""}), "");  // created when missing
+    EXPECT_EQ(readAll(path), "news:\r\n\r\n");
+    EXPECT_EQ(appendUrlRecord(path, {"news:", ""}), "");
+    EXPECT_EQ(readAll(path), "news:\r\n\r\nnews:\r\n\r\n");
+    // A record from an odd file is completed before the next one follows.
+    writeAll(path, "a\r\nA\r\nb\r\n");
+    EXPECT_EQ(appendUrlRecord(path, {"c", "C"}), "");
+    EXPECT_EQ(readAll(path), "a\r\nA\r\nb\r\n\r\nc\r\nC\r\n");
+}
+
+TEST_F(UrlListFile, LineBreaksInAFieldCannotShiftTheRecords)
+{
+    EXPECT_EQ(appendUrlRecord(path, {"http://a/\r\nb", "one\ntwo\rthree"}), "");
+    EXPECT_EQ(appendUrlRecord(path, {"next", "Next"}), "");
+    EXPECT_EQ(readUrlList(path), (QList<UrlRecord>{{"http://a/ b", "one two three"}, {"next", "Next"}}));
+}
+
+TEST_F(UrlListFile, AFailedRewriteLeavesTheFileAsItWas)
+{
+    writeAll(path, "a\r\nA\r\n");
+    const QString through = path + "/inner.dat";  // a path through a regular file
+    EXPECT_FALSE(rewriteUrlList(through, {{"b", "B"}}).isEmpty());
+    EXPECT_EQ(readAll(path), "a\r\nA\r\n");
+}
+
+TEST_F(UrlListFile, PerUserCopyIsSeededOnceFromTheShippedFile)
+{
+    writeAll(root + "/program/url.dat", "help.htm\r\nHelp\r\n");
+    QString error = "x";
+    const QString copy = urlListPath(&error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(copy, qs::AppPaths::rootFile("url.dat"));
+    EXPECT_EQ(readUrlList(copy), (QList<UrlRecord>{{"help.htm", "Help"}}));
+    EXPECT_EQ(appendUrlRecord(copy, {"b", "B"}), "");
+    EXPECT_EQ(urlListPath(), copy);  // the user's copy is kept, not seeded again
+    EXPECT_EQ(readUrlList(copy).size(), 2);
+    EXPECT_EQ(readAll(root + "/program/url.dat"), "help.htm\r\nHelp\r\n");
+}
+
+TEST_F(UrlListFile, ShippedListIsPairsOfUrlAndDescription)
+{
+    const QString shipped = qEnvironmentVariable("QS_SOURCE_DIR") + "/data/url.dat";
+    const QByteArray bytes = readAll(shipped);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.count("\r\n") % 2, 0);
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    for (const UrlRecord &r : readUrlList(shipped)) {
+        EXPECT_FALSE(r.url.isEmpty());
+        EXPECT_FALSE(r.description.isEmpty()) << r.url.toStdString();
+    }
+}
+
+TEST(UrlAnchor, ValuesAsStored)
+{
+    EXPECT_EQ(buildUrlAnchor({"news:", "Group"}), R"(<A HREF="news:">Group</A>)");
+    EXPECT_EQ(buildUrlAnchor({R"(a"b)", ""}), R"(<A HREF="a"b"></A>)");
+    EXPECT_EQ(resourceTypes().first(), "http://");
+    EXPECT_EQ(resourceTypes().size(), 11);
+    EXPECT_EQ(kResourceTypesText, "rescource types");
+}
