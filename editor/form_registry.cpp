@@ -10,6 +10,7 @@
 #include "dialogs/template_dialog.h"
 #include "dialogs/user_tag_dialog.h"
 #include "editor/main_window.h"
+#include "viewer/viewer_windows.h"
 
 #include <functional>
 #include <vector>
@@ -53,7 +54,10 @@ void createForms()
     // TForm43, TForm45, TForm46. Each form joins with one line at its place.
     create(Form1);
     create(Form3);
+    create(Form7);
+    create(Form8);
     create(Form13);
+    create(Form16);
     create(Form18);
     create(Form20);
     create(Form26);
