@@ -301,3 +301,33 @@ TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
     viewer.PositionTo("INLINE");
     EXPECT_TRUE(textAtTop().startsWith("Start middle end")) << textAtTop().toStdString();
 }
+
+// Pictures on: each asks its host once, the document grows, and the reading place stays.
+TEST_F(HtmlViewerTest, ViewImagesLaysOutAgainAndKeepsThePlace)
+{
+    viewer.LoadFromFile(write("pics.htm", paragraphs(10) + "<P><IMG SRC=\"big.gif\" ALT=\"pic\"><IMG SRC=\"b.gif\">"
+                                              + paragraphs(40)));
+    QStringList requested;
+    viewer.OnBitmapRequest = [&](const QString &src, QImage &bitmap) {
+        requested << src;
+        bitmap = QImage(40, 400, QImage::Format_RGB32);
+        bitmap.fill(Qt::red);
+        return true;
+    };
+    const int tall = viewer.paintBox()->height();
+    viewer.setPosition(packPosition({40, 6}));
+    const int before = viewer.verticalPosition();
+
+    viewer.setViewImages(true);
+    EXPECT_TRUE(viewer.ViewImages());
+    EXPECT_EQ(requested, QStringList({"big.gif", "b.gif"}));
+    EXPECT_GT(viewer.paintBox()->height(), tall + 300);
+    EXPECT_EQ(unpackPosition(viewer.Position()), (TDocumentPosition{40, 6}));
+    EXPECT_GT(viewer.verticalPosition(), before + 300);
+
+    viewer.setViewImages(true);
+    viewer.setViewImages(false);
+    EXPECT_EQ(requested.size(), 2);
+    EXPECT_EQ(viewer.paintBox()->height(), tall);
+    EXPECT_EQ(viewer.verticalPosition(), before);
+}

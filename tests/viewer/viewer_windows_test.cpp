@@ -235,11 +235,10 @@ TEST_F(ViewerWindowsTest, EveryLinkOfTheHelpPageWorks)
             form.HTMLViewer1HotSpotClick(link);
             EXPECT_TRUE(showsNearTop(viewer, m.captured(1))) << link.toStdString();
         } else {
-            mouse(viewer->paintBox(), QEvent::MouseMove, {});
             form.HTMLViewer1HotSpotClick(link);
             EXPECT_NE(viewer->Title(), "Help on Quillstead") << link.toStdString();
             EXPECT_FALSE(viewer->Title().isEmpty()) << link.toStdString();
-            EXPECT_FALSE(linksOf(viewer->sections()).isEmpty() && viewer->sections().count() == 0);
+            EXPECT_EQ(form.windowTitle(), viewer->Title());
         }
         form.Backto1Click();
         EXPECT_EQ(viewer->Title(), "Help on Quillstead") << link.toStdString();
@@ -326,4 +325,8 @@ TEST_F(ViewerWindowsTest, HelpWindowScreenshot)
         for (int x = 0; x < body.width(); x += 3)
             colours.insert(body.pixel(x, y));
     EXPECT_GT(colours.size(), 4);
+
+    // And after a jump from the contents, with the heading at the top.
+    form.HTMLViewer1HotSpotClick("#tags");
+    EXPECT_TRUE(form.grab().save(QDir::currentPath() + "/help_window_tags.png"));
 }
