@@ -362,6 +362,7 @@ void Builder::blockStep(int level)
 void Builder::preformatted()
 {
     closeCurrent();
+    const TFont outer = top();
     const bool pushed = push();
     top().name = QStringLiteral("Courier New");
     top().size = 10;
@@ -419,8 +420,12 @@ void Builder::preformatted()
     if (!line.isEmpty())
         flush();
     closeCurrent();
+    // With the stack full the block borrowed the top font; give it back as it was rather
+    // than pop a font the block did not push.
     if (pushed)
         pop();
+    else
+        top() = outer;
     r_.ReadToken();
 }
 

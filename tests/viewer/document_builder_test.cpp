@@ -101,6 +101,13 @@ TEST(DocumentBuilder, FontStackHoldsAtMost25)
     for (int i = 0; i < 30; ++i)
         html += QStringLiteral("</h1>");
     html += QStringLiteral("<a href=l><tt>y</tt>w</a>z");
+    // At the limit a preformatted block borrows the top font (here the heading's) and gives
+    // it back as it was.
+    const auto pre = build(QStringLiteral("<tt>").repeated(23) + QStringLiteral("<h1><pre>p</pre>after"));
+    const auto *after = dynamic_cast<const TSection *>(pre->sections.at(pre->sections.count() - 1));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->text, QStringLiteral("after"));
+    EXPECT_EQ(runs(*after), "0:Courier New 24 1 -9");
     const auto doc = build(html);
     // 24 headings are pushed; each end pops one while more than the base font is left.
     int headingGaps = 0;
