@@ -1,0 +1,74 @@
+// What the viewer windows make a user wait for: loading the help page into the control, and
+// laying a long page out again when the window is resized (a drag sends one per step).
+#include "viewer/html_viewer.h"
+
+#include "components/message_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace quillst;
+
+namespace {
+
+QString helpPage()
+{
+    return qEnvironmentVariable("QS_SOURCE_DIR", QStringLiteral(QS_SOURCE_DIR)) + QStringLiteral("/data/help.htm");
+}
+
+// Some 25000 pixels of headings and paragraphs at 800 pixels, inside the height the viewer scrolls.
+QString longPage(const QTemporaryDir &dir)
+{
+    QByteArray html = "<TITLE>Long</TITLE>";
+    for (int i = 0; i < 250; ++i)
+        html += "<H2>Part " + QByteArray::number(i) + "</H2><P>The quick brown fox jumps over the lazy dog "
+                "and <A HREF=\"x.htm\">a link</A> among plain words that wrap across the page.\n";
+    const QString path = dir.path() + QStringLiteral("/long.htm");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(html);
+    return path;
+}
+
+void BM_LoadHelpPage(benchmark::State &state)
+{
+    THTMLViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    for (auto _ : state)
+        viewer.LoadFromFile(helpPage() + QStringLiteral("#files"));
+}
+BENCHMARK(BM_LoadHelpPage)->Unit(benchmark::kMicrosecond);
+
+void BM_ResizeLongPage(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    THTMLViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    viewer.LoadFromFile(longPage(dir));
+    int width = 800;
+    for (auto _ : state) {
+        width = width == 800 ? 790 : 800;
+        viewer.resize(width, 600);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ResizeLongPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A box would wait for a user; with other fonts the long page may pass the height limit.
+    qs::setMessageBoxRunner([](const qs::MessageBoxRequest &) { return int(qs::mrOk); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
