@@ -153,6 +153,8 @@ TEST_F(ViewerWindowsTest, PreviewReportsAMissingDocumentOnceAndKeepsItsPage)
 
 TEST_F(ViewerWindowsTest, HelpFollowsLinksAcrossFilesAndGoesBack)
 {
+    // Loaded from the program directory even though the current directory has no copy.
+    ASSERT_FALSE(QFileInfo::exists(QDir::currentPath() + "/help.htm"));
     TForm8 form;
     EXPECT_EQ(form.windowTitle(), "HELP ON QUILLSTEAD");
     form.show();
