@@ -9,6 +9,7 @@
 #include "editor/intake_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
+#include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
@@ -301,6 +302,7 @@ void TForm1::FormCreate()
 {
     // The file commands; they set the compressor's block handlers for each of its runs.
     fileCommands = installFileCommands(this);
+    viewCommands = installViewCommands(this);
     pbUtilStatusBar1->setFontColor(colour(kBlue));
     pbUtilStatusBar1->setColor(colour(kSilver));
     QFont barFont(QStringLiteral("MS Serif"));

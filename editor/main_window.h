@@ -29,6 +29,7 @@ namespace quillst {
 class IntakeUi;
 class TagCommands;
 class FileCommands;
+class ViewCommands;
 
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
@@ -85,6 +86,8 @@ public:
     IntakeUi *intake = nullptr;
     // The file commands: File menu items, top-bar buttons, dialogs and the compressor.
     FileCommands *fileCommands = nullptr;
+    // Preview, browsers, the FTP client, help and print dialogs.
+    ViewCommands *viewCommands = nullptr;
 
     // Non-visual components.
     qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing

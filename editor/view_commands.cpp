@@ -1,0 +1,178 @@
+#include "editor/view_commands.h"
+
+#include "platform/app_paths.h"
+#include "platform/view_request.h"
+#include "viewer/viewer_windows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace quillst {
+
+namespace {
+
+QPrinter &applicationPrinter()
+{
+    static QPrinter printer;
+    return printer;
+}
+
+}  // namespace
+
+ViewCommands::ViewCommands(ViewCommandsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+{
+    showForm = [](QWidget *form) {
+        if (!form)
+            return;
+        form->show();
+        form->raise();
+        form->activateWindow();
+    };
+    runPrintDialog = [this] {
+        QPrintDialog dialog(&applicationPrinter(), host_.window);
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection);
+        dialog.exec();  // nothing is printed: the result is not used
+    };
+    runPrinterSetupDialog = [this] {
+        QPageSetupDialog dialog(&applicationPrinter(), host_.window);
+        dialog.exec();
+    };
+
+    QMenu *file = host_.fileMenu;
+    QAction *external = host_.externalBrowserItem;
+    addItem(file, external, QStringLiteral("Viewcurrentdocument1"), QStringLiteral("View current document"),
+            QKeySequence(Qt::Key_F10), &ViewCommands::ViewInternal);
+    addItem(file, external, QStringLiteral("Viewdocumentvianetscape1"), QStringLiteral("View document via netscape"),
+            QKeySequence(Qt::Key_F11), &ViewCommands::ViewNetscape);
+    external->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    connect(external, &QAction::triggered, this, &ViewCommands::ViewExternal);
+    addItem(file, host_.exitItem, QStringLiteral("StartFTPsession1"), QStringLiteral("Start FTP session"),
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), &ViewCommands::StartFtp);
+    addItem(file, host_.exitItem, QStringLiteral("Printdocument1"), QStringLiteral("Print document"),
+            QKeySequence(Qt::ALT | Qt::Key_P), &ViewCommands::PrintDocument);
+    addItem(file, host_.exitItem, QStringLiteral("Setupprinter1"), QStringLiteral("Setup printer"),
+            QKeySequence(Qt::ALT | Qt::Key_Z), &ViewCommands::SetupPrinter);
+    addItem(host_.helpMenu, nullptr, QStringLiteral("OnlineHelp1"), QStringLiteral("Online &Help"),
+            QKeySequence(Qt::ALT | Qt::Key_H), &ViewCommands::ShowHelp);
+    addItem(host_.helpMenu, nullptr, QStringLiteral("Information1"), QStringLiteral("Information"),
+            QKeySequence(Qt::ALT | Qt::Key_I), &ViewCommands::ShowInformation);
+
+    QMenu *views = new QMenu(QStringLiteral("View documents"), host_.window);
+    views->setObjectName(QStringLiteral("Viewdocuments1"));
+    host_.popupMenu->addMenu(views);
+    addItem(views, nullptr, QStringLiteral("Viewdocumentinternal1"), QStringLiteral("View document (internal)"), {},
+            &ViewCommands::ViewInternal);
+    addItem(views, nullptr, QStringLiteral("Viewdocumentexternal1"), QStringLiteral("View document (external)"), {},
+            &ViewCommands::ViewExternal);
+    addItem(views, nullptr, QStringLiteral("Viewdocumentnetscape1"), QStringLiteral("View document (netscape)"), {},
+            &ViewCommands::ViewNetscape);
+    addItem(host_.popupMenu, nullptr, QStringLiteral("Onlinehelpfile1"), QStringLiteral("Online helpfile"), {},
+            &ViewCommands::ShowHelp);
+
+    struct Button { bool top; const char *name; const char *hint; void (ViewCommands::*handler)(); };
+    const Button buttons[] = {
+        {true, "SpeedButton18", "View current html file", &ViewCommands::ViewInternal},
+        {false, "SpeedButton29", "View current html file", &ViewCommands::ViewInternal},
+        {true, "SpeedButton20", "View document via netscape", &ViewCommands::ViewNetscape},
+        {true, "SpeedButton19", "External html viewer", &ViewCommands::ViewExternal},
+        {false, "SpeedButton22", "", &ViewCommands::ViewExternal},
+        {true, "SpeedButton21", "Start ftp session, make sure you have Winsock active and dialed in to your server",
+         &ViewCommands::StartFtp},
+        {true, "SpeedButton15",
+         "Click here to get help on usage of quillstead, this will\ropen the help file in html format|",
+         &ViewCommands::ShowHelp},
+        {true, "SpeedButton28", "Displays information about quillstead", &ViewCommands::ShowInformation},
+    };
+    for (const Button &b : buttons)
+        if (QAbstractButton *button = host_.addButton(b.top, QString::fromLatin1(b.name), QString::fromLatin1(b.hint)))
+            connect(button, &QAbstractButton::clicked, this, b.handler);
+}
+
+QAction *ViewCommands::addItem(QMenu *menu, QAction *before, const QString &name, const QString &caption,
+                               const QKeySequence &key, void (ViewCommands::*handler)())
+{
+    auto *action = new QAction(caption, menu);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, handler);
+    menu->insertAction(before, action);
+    return action;
+}
+
+QString ViewCommands::netscapeItem(const QString &fileName)
+{
+    return fileName + qs::NetscapeService::kItemSuffix;
+}
+
+bool ViewCommands::isBrowserPlaceholder(const QString &path)
+{
+    const QString value = path.trimmed();
+    return value.isEmpty() || value.compare(QStringLiteral("error"), Qt::CaseInsensitive) == 0
+        || value.compare(QStringLiteral("not defined"), Qt::CaseInsensitive) == 0;
+}
+
+QString ViewCommands::ftpClientPath()
+{
+    return qs::AppPaths::programDir() + QStringLiteral("/qv_ftp");
+}
+
+void ViewCommands::ViewInternal()
+{
+    const QString error = qs::writeViewRequest(host_.activeFileName());
+    if (!error.isEmpty()) {
+        host_.showError(error);
+        return;
+    }
+    showForm(Form7);
+}
+
+void ViewCommands::ViewNetscape()
+{
+    // A new conversation each time; without the service nothing is sent and nothing is shown.
+    if (DdeClientConv1.SetLink(QStringLiteral("Netscape"), QStringLiteral("WWW_OpenURL")))
+        DdeClientConv1.RequestData(netscapeItem(host_.activeFileName()), 1000);
+}
+
+void ViewCommands::ViewExternal()
+{
+    const QString browser = host_.browserPath();
+    if (isBrowserPlaceholder(browser))
+        return;
+    host_.exec->ProgName = browser;
+    host_.exec->ProgParams = host_.activeFileName();
+    host_.exec->Execute();
+}
+
+void ViewCommands::StartFtp()
+{
+    host_.exec->ProgName = ftpClientPath();
+    host_.exec->ProgParams.clear();
+    host_.exec->Execute();
+}
+
+void ViewCommands::ShowHelp()
+{
+    showForm(Form8);
+}
+
+void ViewCommands::ShowInformation()
+{
+    showForm(Form16);
+}
+
+void ViewCommands::PrintDocument()
+{
+    runPrintDialog();
+}
+
+void ViewCommands::SetupPrinter()
+{
+    runPrinterSetupDialog();
+}
+
+}  // namespace quillst
