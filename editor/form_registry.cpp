@@ -1,6 +1,9 @@
 #include "editor/form_registry.h"
 
 #include "components/fx_image_order.h"
+#include "dialogs/about_form.h"
+#include "dialogs/advice_form.h"
+#include "dialogs/bug_report.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/macro_list_dialog.h"
@@ -9,6 +12,7 @@
 #include "dialogs/stamp_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "dialogs/user_tag_dialog.h"
+#include "dialogs/win_status.h"
 #include "editor/main_window.h"
 #include "viewer/viewer_windows.h"
 
@@ -54,6 +58,7 @@ void createForms()
     // TForm43, TForm45, TForm46. Each form joins with one line at its place.
     create(Form1);
     create(Form3);
+    create(Form4);
     create(Form7);
     create(Form8);
     create(Form13);
@@ -62,8 +67,11 @@ void createForms()
     create(Form20);
     create(Form26);
     create(Form29);
+    create(Form31);
     create(Form32);
     create(Form33);
+    create(winstatus);
+    create(Form46);
 }
 
 void destroyForms()
