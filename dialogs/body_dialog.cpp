@@ -72,16 +72,10 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent)
     RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Microsoft extension"),
                              {QStringLiteral("Use watermark feature")}, watermark_, this);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm9::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm9::BitBtn2Click);
 
-    auto *buttonsRow = new QHBoxLayout;
-    buttonsRow->addStretch();
-    buttonsRow->addWidget(BitBtn1);
-    buttonsRow->addWidget(BitBtn2);
+    QHBoxLayout *buttonsRow = okCancelRow(BitBtn1, BitBtn2);
     auto *top = new QVBoxLayout(this);
     top->addLayout(rows);
     top->addWidget(RadioGroup1);

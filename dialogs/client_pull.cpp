@@ -28,8 +28,7 @@ TForm19::TForm19(QWidget *parent) : QDialog(parent)
                              "Sounds you want loaded automaticly every X seconds."})
         lines->addWidget(new QLabel(QLatin1String(line), information));
 
-    ScrollBar1 = named(new QScrollBar(Qt::Horizontal, this), "ScrollBar1");
-    ScrollBar1->setRange(0, 100);
+    ScrollBar1 = positionBar(this, "ScrollBar1", Qt::Horizontal);
     setHint(ScrollBar1, QStringLiteral("Leaving this value to zero can lead to strange things, the server will load "
                                        "the page cont."));
     NeatoMeter1 = named(new qs::TNeatoMeter(this), "NeatoMeter1");
@@ -38,16 +37,10 @@ TForm19::TForm19(QWidget *parent) : QDialog(parent)
     connect(ScrollBar1, &QScrollBar::valueChanged, NeatoMeter1, &qs::TNeatoMeter::setCompleted);
     Edit1 = named(new QLineEdit(QStringLiteral("http://"), this), "Edit1");
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm19::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm19::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm19::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm19::BitBtn2Click);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
     auto *top = new QVBoxLayout(this);
     top->addWidget(information);
     top->addWidget(new QLabel(QStringLiteral("Refresh control"), this));

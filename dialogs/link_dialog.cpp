@@ -69,14 +69,11 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent)
     GifBox1->setMinimumSize(100, 100);
     (new QVBoxLayout(Panel1))->addWidget(GifBox1);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm11::BitBtn1Click);
     setHint(BitBtn1, QStringLiteral("If all went ok, click here to transport the data to the main edit box|"));
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm11::BitBtn2Click);
     setHint(BitBtn2, QStringLiteral("Click here to go back to the editbox, any changes in the link will not be "
                                     "transported|"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm11::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm11::BitBtn2Click);
 
     auto *link = new QGridLayout;
     link->addWidget(ComboBox1, 0, 0);

@@ -39,16 +39,10 @@ TForm15::TForm15(QWidget *parent) : QDialog(parent)
                             static_cast<QWidget *>(Edit2)})
         hidden->setVisible(false);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("Create list"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm15::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm15::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("Create list"), &TForm15::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm15::BitBtn2Click);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
     auto *top = new QVBoxLayout(this);
     top->addWidget(RadioGroup1);
     top->addWidget(Label1);

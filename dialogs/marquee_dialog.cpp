@@ -3,6 +3,7 @@
 #include "components/message_dialog.h"
 #include "components/meter.h"
 #include "dialogs/tag_dialog_parts.h"
+#include "dialogs/template_dialog_text.h"
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 
@@ -57,8 +58,7 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     int index = 0;
     for (const Row &row : rows) {
         QWidget *group = index < 2 ? static_cast<QWidget *>(sizeGroup) : miscGroup;
-        auto *bar = named(new QScrollBar(row.orientation, group), row.barName);
-        bar->setRange(0, 100);
+        auto *bar = positionBar(group, row.barName, row.orientation);
         setHint(bar, QLatin1String(row.hint));
         auto *meter = named(new qs::TPieMeter(group), row.meterName);
         meter->setCaption(QStringLiteral(" "));
@@ -94,10 +94,8 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     CheckBox2->setEnabled(false);
     (new QVBoxLayout(fontGroup))->addWidget(CheckBox2);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm23::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm23::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm23::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm23::BitBtn2Click);
 
     auto *left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Type in text that is going to scroll"), this));
@@ -111,10 +109,7 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     checks->addWidget(borderGroup);
     checks->addWidget(fontGroup);
     right->addLayout(checks);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
     right->addLayout(buttons);
     auto *top = new QHBoxLayout(this);
     top->addLayout(left);
@@ -142,10 +137,8 @@ void TForm23::BitBtn1Click()
 {
     const MarqueeValues v = values();
     // The text also goes to the scratch file "\HTMLT2.TMP", which stays behind.
-    QByteArray scratch;
-    for (const QString &line : v.text)
-        scratch += line.toUtf8() + "\r\n";
-    const QString error = qs::writeFileAtomically(qs::AppPaths::rootFile(QStringLiteral("HTMLT2.TMP")), scratch);
+    const QString error =
+        qs::writeFileAtomically(qs::AppPaths::rootFile(QStringLiteral("HTMLT2.TMP")), textFileBytes(v.text));
     if (!error.isEmpty()) {
         qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
         return;

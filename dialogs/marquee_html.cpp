@@ -28,14 +28,4 @@ QString marqueeMeterCaption(MarqueeMeter meter, int value)
     return QLatin1String(kPrefix[int(meter)]) + QString::number(value);
 }
 
-QStringList memoLines(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 }  // namespace quillst

@@ -32,8 +32,4 @@ enum class MarqueeMeter { Height, Width, ScrollAmount, Loops, Vspace, Hspace };
 // What a meter shows for a bar position: "Height = 5", ..., "Infinite" for no loops.
 QString marqueeMeterCaption(MarqueeMeter meter, int value);
 
-// A memo's text as its lines: none for an empty memo, and a final line break ends the last
-// line rather than starting another.
-QStringList memoLines(const QString &text);
-
 }  // namespace quillst

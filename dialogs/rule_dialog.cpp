@@ -40,8 +40,7 @@ TForm10::TForm10(QWidget *parent) : QDialog(parent)
     };
     int r = 0;
     for (const Row &row : rows) {
-        auto *bar = named(new QScrollBar(Qt::Horizontal, this), row.barName);
-        bar->setRange(0, 100);
+        auto *bar = positionBar(this, row.barName, Qt::Horizontal);
         auto *gauge = named(new qs::TGauge(this), row.gaugeName);
         connect(bar, &QScrollBar::valueChanged, gauge, [gauge](int position) { gauge->setProgress(position); });
         sizes->addWidget(new QLabel(QLatin1String(row.label), this), r, 0);
@@ -56,19 +55,13 @@ TForm10::TForm10(QWidget *parent) : QDialog(parent)
     GifBox1->setStretch(false);
     GifBox1->setMinimumSize(400, 40);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm10::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm10::BitBtn2Click);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(RadioGroup2);
     choices->addWidget(RadioGroup1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
     auto *top = new QVBoxLayout(this);
     top->addLayout(choices);
     top->addLayout(sizes);

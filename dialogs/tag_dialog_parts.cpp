@@ -9,7 +9,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -27,6 +28,19 @@ QGroupBox *radioGroup(const char *name, const QString &title, const QStringList 
         layout->addWidget(button);
     }
     return box;
+}
+
+QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel)
+{
+    ok->setDefault(true);
+    return buttonRow({ok, cancel});
+}
+
+QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation)
+{
+    auto *bar = named(new QScrollBar(orientation, parent), name);
+    bar->setRange(0, 100);
+    return bar;
 }
 
 QString shortHint(const QString &hint) { return hint.section(u'|', 0, 0); }
@@ -85,23 +99,17 @@ QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *paren
     return box;
 }
 
-bool handOverAndClose(QWidget *form, PendingFlag flag, const QStringList &lines)
+bool handOverAndClose(QDialog *form, PendingFlag flag, const QStringList &lines)
 {
     const QString error = Handoff::handOverFile(flag, lines);
-    if (!error.isEmpty()) {
-        qs::MessageDlg(form, error, qs::mtError, qs::mbOK);
-        return false;
-    }
-    form->close();
-    return true;
+    closeUnlessError(form, error);
+    return error.isEmpty();
 }
 
-void setUpDialogFrame(QWidget *form, const char *objectName, const QString &caption)
+void setUpDialogFrame(QDialog *form, const char *objectName, const QString &caption)
 {
-    form->setObjectName(QLatin1String(objectName));
-    form->setWindowTitle(caption);
+    setUpDialog(form, objectName, caption);
     form->setFont(QFont(QStringLiteral("System")));
-    form->setWindowFlags(form->windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
 }  // namespace quillst

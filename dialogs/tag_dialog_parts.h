@@ -1,16 +1,22 @@
 #pragma once
-// Pieces the tag dialogs share: control naming, radio groups, the class library's
+// Pieces the tag dialogs share, beside the form helpers of settings_dialog_form.h: radio groups, the class library's
 // "short|long" hints, the file chooser (drive box, directory list, file list, filter box),
 // the resource-type box, and handing lines over through the hand-off file.
 
 #include "dialogs/handoff.h"
+#include "dialogs/settings_dialog_form.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QButtonGroup;
+class QDialog;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QScrollBar;
 class QWidget;
 
 namespace qs {
@@ -22,16 +28,23 @@ class TFilterComboBox;
 
 namespace quillst {
 
-// Gives a control its name (the objectName is the control's name in the code).
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // A group box of radio buttons, one per item, numbered from 0 in `group`; none is checked.
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
                       QWidget *parent);
+
+// A button of the form that calls `slot` when clicked.
+template <typename Form>
+QPushButton *formButton(Form *form, const char *name, const QString &caption, void (Form::*slot)())
+{
+    auto *button = named(new QPushButton(caption, form), name);
+    QObject::connect(button, &QPushButton::clicked, form, slot);
+    return button;
+}
+// The form's OK and Cancel in a row at the right; OK is the default button.
+QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel);
+
+// A horizontal or vertical scroll bar with the class library's default range 0 to 100.
+QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation = Qt::Horizontal);
 
 // The part of a hint before its bar, the tooltip ("Select a drive |" gives "Select a drive ").
 QString shortHint(const QString &hint);
@@ -59,9 +72,9 @@ QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *paren
 // Writes the lines to the hand-off file under `flag` and closes `form`; a failed write is
 // shown in the error box and the form stays open with the flag unset. Returns whether it
 // was handed over.
-bool handOverAndClose(QWidget *form, PendingFlag flag, const QStringList &lines);
+bool handOverAndClose(QDialog *form, PendingFlag flag, const QStringList &lines);
 
 // A form's usual frame: caption, fixed dialog border, font "System".
-void setUpDialogFrame(QWidget *form, const char *objectName, const QString &caption);
+void setUpDialogFrame(QDialog *form, const char *objectName, const QString &caption);
 
 }  // namespace quillst

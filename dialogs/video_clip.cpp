@@ -81,8 +81,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
         auto *layout = new QGridLayout(group);
         int r = 0;
         for (const Row &row : rows) {
-            auto *bar = named(new QScrollBar(Qt::Horizontal, group), row.barName);
-            bar->setRange(0, 100);
+            auto *bar = positionBar(group, row.barName, Qt::Horizontal);
             setHint(bar, QLatin1String(row.hint));
             auto *meter = named(new qs::TNeatoMeter(group), row.meterName);
             meter->setMinimumSize(60, 20);
@@ -101,11 +100,8 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     QGroupBox *loopGroup = makeGroup(QStringLiteral("Loop scrollbar and delay"), loopRows);
     QGroupBox *sizeGroup = makeGroup(QStringLiteral("Height && Width of video"), sizeRows);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm22::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm22::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm22::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm22::BitBtn2Click);
 
     auto *files = new QHBoxLayout;
     files->addWidget(Panel1);
@@ -116,10 +112,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     options->addWidget(RadioGroup2, 1, 0);
     options->addWidget(RadioGroup3, 1, 1);
     options->addWidget(sizeGroup, 2, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
     auto *top = new QVBoxLayout(this);
     top->addLayout(files);
     top->addLayout(options);

@@ -52,13 +52,3 @@ TEST(MarqueeLines, MeterCaptions)
     for (const Case &c : cases)
         EXPECT_EQ(marqueeMeterCaption(c.meter, c.value).toStdString(), c.expected);
 }
-
-TEST(MarqueeLines, MemoTextAsLines)
-{
-    struct Case { const char *text; QStringList expected; };
-    const Case cases[] = {
-        {"", {}}, {"a", {"a"}}, {"a\nb", {"a", "b"}}, {"a\n", {"a"}}, {"\n", {""}}, {"a\n\nb", {"a", "", "b"}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(memoLines(c.text), c.expected) << c.text;
-}

@@ -11,3 +11,15 @@ qs_test(qs_tag_dialogs_html_tests SOURCES
   marquee_html_test.cpp
   LIBS qs_tag_dialogs_html)
 qs_test(qs_url_list_file_tests CORE SOURCES url_list_file_test.cpp LIBS qs_tag_dialogs_html)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+qs_test(qs_tag_dialog_form_tests GUI SOURCES
+  tag_dialog_fixture.h
+  body_dialog_test.cpp
+  rule_dialog_test.cpp
+  link_dialog_test.cpp
+  url_list_dialog_test.cpp
+  list_dialog_test.cpp
+  client_pull_test.cpp
+  video_clip_test.cpp
+  marquee_dialog_test.cpp
+  LIBS qs_tag_dialogs Qt6::Test)

@@ -1,0 +1,116 @@
+#pragma once
+// What the tag dialogs' form tests share: a private home, answered message boxes and common
+// dialogs, the hand-off flags cleared, and window activation on the offscreen platform.
+
+#include "components/message_dialog.h"
+#include "dialogs/handoff.h"
+#include "dialogs/settings_dialog_boxes.h"
+#include "platform/app_paths.h"
+
+#include <QApplication>
+#include <array>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace tagdialogs {
+
+inline void activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A 1x1 GIF picture.
+inline const QByteArray kTinyGif = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+class TagDialogFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        root = QDir(home.path()).canonicalPath();
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        ASSERT_TRUE(QDir(root).mkpath("program"));
+        ASSERT_TRUE(QDir(root).mkpath("pics"));
+        qs::AppPaths::setProgramDir(root + "/program");
+        savedDir = QDir::currentPath();
+        quillst::Handoff::clearAll();
+        savedBoxes = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            boxes.append(r.text);
+            return int(qs::mrOk);
+        });
+        savedDialogs = quillst::setCommonDialogRunner([this](const quillst::CommonDialogRequest &r) {
+            requests.push_back(r);
+            if (answers.empty())
+                return std::optional<quillst::CommonDialogAnswer>();
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        other.setObjectName("OtherWindow");
+        other.show();
+    }
+    void TearDown() override
+    {
+        qs::setMessageBoxRunner(savedBoxes);
+        quillst::setCommonDialogRunner(savedDialogs);
+        qs::AppPaths::setProgramDir(QString());
+        quillst::Handoff::clearAll();
+        QDir::setCurrent(savedDir);
+    }
+
+    // The next common dialog closes with OK and this colour or file, or with Cancel.
+    void answerColour(const QColor &c) { answers.push_back(quillst::CommonDialogAnswer{{}, c, {}}); }
+    void answerFile(const QString &name) { answers.push_back(quillst::CommonDialogAnswer{name, {}, {}}); }
+    void answerCancel() { answers.push_back(std::nullopt); }
+
+    // The form is shown and becomes the active window, coming from another window.
+    void showAndActivate(QWidget *form)
+    {
+        activate(&other);
+        form->show();
+        activate(form);
+    }
+
+    using Pending = quillst::PendingFlag;
+    bool pending(Pending flag) const { return quillst::Handoff::isPending(flag); }
+    QStringList handed(Pending flag) const { return quillst::Handoff::result(flag).lines; }
+
+    QTemporaryDir home;
+    QString root;
+    QString savedDir;
+    QStringList boxes;
+    std::deque<std::optional<quillst::CommonDialogAnswer>> answers;
+    std::vector<quillst::CommonDialogRequest> requests;
+    qs::MessageBoxRunner savedBoxes;
+    quillst::CommonDialogRunner savedDialogs;
+    QWidget other;
+};
+
+}  // namespace tagdialogs
