@@ -520,6 +520,8 @@ public:
     std::size_t getBytes(std::uint8_t *data, std::size_t size) override
     {
         const std::size_t n = std::min(size, size_ - pos_);
+        if (n == 0)
+            return 0;  // an empty input may have no buffer at all
         std::memcpy(data, data_ + pos_, n);
         pos_ += n;
         return n;
