@@ -190,6 +190,10 @@ QList<TagCommand> buildTable()
         {.id = "Fontface1", .menu = kMain, .path = {kHtml, kMicrosoft, "Font face"}, .kind = K::FontFace},
         {.id = "Backgroundsound1", .menu = kMain, .path = {kHtml, kMicrosoft, "Background sound"},
          .prompts = {"State name of wave file to be played"}, .texts = {R"(<BGSOUND SRC="{1}">)"}},
+        {.id = "Playvideoclip1", .menu = kMain, .path = {kHtml, kMicrosoft, "Play video clip"}, .kind = K::ShowForm,
+         .form = "TForm22"},
+        {.id = "Marquee1", .menu = kMain, .path = {kHtml, kMicrosoft, "Marquee"}, .kind = K::ShowForm,
+         .form = "TForm23"},
 
         // "Html tags " > "Form commands".
         {.id = "Formstarttag1", .menu = kMain, .path = {kHtml, kForms, "Form start tag"}, .texts = {"<FORM>"}},
@@ -322,12 +326,20 @@ QList<TagCommand> buildTable()
          .kind = K::ShowForm, .form = "TForm3"},
         {.id = "Body1", .menu = kMain, .path = {kMisc, "Body "}, .shortcut = "Ctrl+B", .kind = K::ShowForm,
          .form = "TForm9"},
+        {.id = "Horizontalrule1", .menu = kMain, .path = {kMisc, "Horizontal rule"}, .shortcut = "Ctrl+H",
+         .kind = K::ShowForm, .form = "TForm10"},
         {.id = "Createinternallinks1", .menu = kMain, .path = {kMisc, kLinks, "Create internal links"},
          .shortcut = "Ctrl+J", .prompts = {"Name internal link "},
          .texts = {R"(<A NAME="{1}"> line of description goes here</A>)"}},
         {.id = "Jumptointernallink1", .menu = kMain, .path = {kMisc, kLinks, "Jump to internal link"},
          .shortcut = "Ctrl+B", .prompts = {"Name of link to jump to ", "Link description"},
          .texts = {R"(<A HREF="#{1}"> {2}</A>)"}},
+        {.id = "Createexternallinks1", .menu = kMain, .path = {kMisc, kLinks, "Create external links"},
+         .shortcut = "Ctrl+K", .kind = K::ShowForm, .form = "TForm11"},
+        {.id = "Listelement1", .menu = kMain, .path = {kMisc, "List element"}, .shortcut = "Ctrl+L",
+         .kind = K::ShowForm, .form = "TForm15"},
+        {.id = "Clientpulloptions1", .menu = kMain, .path = {kMisc, "Client pull options "}, .shortcut = "Alt+X",
+         .kind = K::ShowForm, .form = "TForm19"},
 
         // "Special".
         {.id = "Titlenameofdocument1", .menu = kMain, .path = {kSpecial, "Title name of document"},
@@ -337,10 +349,24 @@ QList<TagCommand> buildTable()
         {.id = "Insertpagelastmodifiedline1", .menu = kMain, .path = {kSpecial, "Insert page last modified line"},
          .shortcut = "Alt+F6",
          .texts = {"<HR>\r", "<NOTE> Page last modified at - {date} on {time} By : {user} </NOTE><BR>\r", "<HR>\r"}},
+        {.id = "Urlmanager1", .menu = kMain, .path = {kSpecial, "Url manager"}, .shortcut = "Ctrl+Alt+U",
+         .kind = K::ShowForm, .form = "TForm42"},
+
+        // The windows opened from "Document ", "&Options" and "&Help".
+        {.id = "Viewstatusofwindows1", .menu = kMain, .path = {"Document ", "View status of windows"},
+         .kind = K::ShowForm, .form = "Twinstatus"},
+        {.id = "Createbugreport1", .menu = kMain, .path = {"&Options", "Create bugreport"}, .kind = K::ShowForm,
+         .form = "TForm46"},
+        {.id = "Placingyourpageoninternet1", .menu = kMain, .path = {"&Help", "&Placing your page on internet"},
+         .kind = K::ShowForm, .form = "TForm4"},
+        {.id = "About1", .menu = kMain, .path = {"&Help", "&About"}, .shortcut = "Alt+A", .kind = K::ShowForm,
+         .form = "TForm31"},
 
         // The document context menu.
         {.id = "Insertcurrenttimedate1", .menu = kPopup1, .path = {"Insert current time && date"},
          .texts = {"{time} - {date}"}},
+        {.id = "Insertexternallink1", .menu = kPopup1, .path = {"Insert external link"}, .kind = K::ShowForm,
+         .form = "TForm11"},
     };
     // The heading menu: start tags in the first column, end tags in the second.
     for (const char *prefix : {"<H", "</H"}) {
