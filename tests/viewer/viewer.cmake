@@ -10,6 +10,7 @@ qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_sup
 if(NOT QS_LIBFUZZER)
   add_test(NAME viewer_fuzz_corpus_replay COMMAND viewer_document_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer)
   set_tests_properties(viewer_fuzz_corpus_replay PROPERTIES TIMEOUT 300)
+  add_test(NAME viewer_pcx_fuzz_corpus_replay COMMAND viewer_pcx_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/pcx)
 endif()
 # The layout tool prints the title, the sections and their lines.
 add_test(NAME viewer_html_layout_tool COMMAND html_layout --width 200 ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/basic.htm)
