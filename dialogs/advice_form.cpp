@@ -53,7 +53,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     top->setSpacing(0);
     top->addWidget(Memo1);
     top->addWidget(Button1);
-    resize(440, 300);
+    setFixedSize(440, 300);  // a dialog border: not resized by the user
     centreOnScreen(this);
 }
 

@@ -46,7 +46,7 @@ TForm46::TForm46(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttonRow({Button1, Button2}));
-    resize(460, 300);
+    setFixedSize(460, 300);  // a dialog border: not resized by the user
     centreOnScreen(this);
 }
 
