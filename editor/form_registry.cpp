@@ -3,15 +3,23 @@
 #include "components/fx_image_order.h"
 #include "dialogs/about_form.h"
 #include "dialogs/advice_form.h"
+#include "dialogs/body_dialog.h"
 #include "dialogs/bug_report.h"
+#include "dialogs/client_pull.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/link_dialog.h"
+#include "dialogs/list_dialog.h"
 #include "dialogs/macro_list_dialog.h"
+#include "dialogs/marquee_dialog.h"
+#include "dialogs/rule_dialog.h"
 #include "dialogs/saving_popup.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/stamp_dialog.h"
 #include "dialogs/template_dialog.h"
+#include "dialogs/url_list_dialog.h"
 #include "dialogs/user_tag_dialog.h"
+#include "dialogs/video_clip.h"
 #include "dialogs/win_status.h"
 #include "editor/main_window.h"
 #include "viewer/viewer_windows.h"
@@ -61,16 +69,24 @@ void createForms()
     create(Form4);
     create(Form7);
     create(Form8);
+    create(Form9);
+    create(Form10);
+    create(Form11);
     create(Form13);
+    create(Form15);
     create(Form16);
     create(Form18);
+    create(Form19);
     create(Form20);
+    create(Form22);
+    create(Form23);
     create(Form26);
     create(Form29);
     create(Form31);
     create(Form32);
     create(Form33);
     create(winstatus);
+    create(Form42);
     create(Form46);
 }
 
