@@ -2,10 +2,13 @@
 // against Qt's QTextDocument on the same input at the same width. Also a re-layout of a
 // 64 KB page, which must fit in a frame.
 #include "viewer/document_builder.h"
+#include "viewer/qt_canvas.h"
 #include "viewer/qt_text_metrics.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -91,6 +94,25 @@ void BM_ViewerRelayout64K(benchmark::State &state)
     }
 }
 
+// One screenful (800 x 600) painted from the middle of a 1 MB page, as a scroll repaints.
+void BM_ViewerPaintScreen(benchmark::State &state)
+{
+    TSectionList sections;
+    TNameList names;
+    BuildDocumentFromText(sections, names, generatedDocument(1 << 20));
+    sections.Background = clBtnFace;
+    QImage screen(kWidth, 600, QImage::Format_RGB32);
+    QtTextMetrics metrics(&screen);
+    const qint64 height = sections.MeasureAll(metrics, kWidth);
+    const int top = int(height / 2);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        painter.translate(0, -top);
+        QtCanvas canvas(painter, QGuiApplication::palette());
+        sections.PaintAll(canvas, metrics, QRect(0, top, kWidth, 600), kWidth);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ViewerDocument)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
@@ -98,6 +120,7 @@ BENCHMARK(BM_QTextDocumentDocument)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)
 BENCHMARK(BM_ViewerParagraph)->Arg(200 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTextDocumentParagraph)->Arg(200 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewerRelayout64K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerPaintScreen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
