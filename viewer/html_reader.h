@@ -41,7 +41,8 @@ public:
 
 class THtmlReader {
 public:
-    // Starts reading `text`: the first character is read, no token yet.
+    // Starts reading `text`: the first character is read, no token yet. Like ReadChar, this
+    // throws EParseError when the text opens a comment that never closes.
     explicit THtmlReader(QString text);
 
     void ReadChar();     // next character, comments skipped
