@@ -1,0 +1,149 @@
+#include "editor/macros.h"
+
+#include "dialogs/macro_list_dialog_file.h"
+#include "editor/stamp_insert.h"
+#include "platform/clock.h"
+
+#include <vector>
+
+namespace quillst {
+
+bool scanLine(QString &line, QStringView token, const std::function<QString()> &value,
+              const std::function<bool(qsizetype, qsizetype, const QString &)> &replaced)
+{
+    if (token.isEmpty())
+        return true;
+    const qsizetype limit = line.size();
+    for (qsizetype at = 0; at < limit; ++at) {
+        at = line.indexOf(token, at);
+        if (at < 0 || at >= limit)
+            break;
+        const QString text = value();
+        line.replace(at, token.size(), text);
+        if (!replaced(at, token.size(), text))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The page's lines, read once at the start of a run and kept equal to the page as the run
+// changes it, so each replacement edits the page at its own characters and nothing else.
+class RunLines {
+public:
+    explicit RunLines(PageBuffer &page) : page_(page)
+    {
+        const QString text = page.text();
+        const QStringList split = text.split(QLatin1Char('\n'));
+        lines_.assign(split.cbegin(), split.cend());
+        // The empty line after a final line break is not a line of the page.
+        count_ = text.isEmpty() ? 0 : int(text.endsWith(QLatin1Char('\n')) ? lines_.size() - 1 : lines_.size());
+    }
+
+    int count() const { return count_; }
+    QString &operator[](int index) { return lines_[size_t(index)]; }
+
+    // One replacement at `column` of the line that starts at `start`.
+    void replace(qsizetype start, qsizetype column, qsizetype length, const QString &text)
+    {
+        page_.remove(start + column, length);
+        if (!text.isEmpty())
+            page_.insert(start + column, text);
+    }
+
+    // New lines right after line `index`, whose text (as it stands) starts at `start`.
+    void insertAfter(int index, qsizetype start, const QStringList &lines)
+    {
+        if (lines.isEmpty())
+            return;
+        const QString &line = lines_[size_t(index)];
+        page_.insert(start + line.size(), QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        lines_.insert(lines_.begin() + index + 1, lines.cbegin(), lines.cend());
+    }
+
+private:
+    PageBuffer &page_;
+    std::vector<QString> lines_;
+    int count_ = 0;
+};
+
+QString builtInValue(int token, const MacroSources &sources)
+{
+    switch (token) {
+    case 0: return qs::Clock::longTimeNow();
+    case 1: return qs::Clock::shortDateNow();
+    case 2:
+    case 3: return sources.userName;
+    case 4: return sources.userEmail;
+    default: return QString();
+    }
+}
+
+constexpr int kStampToken = 5;
+
+}  // namespace
+
+QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status)
+{
+    const QString savedMessage = status.centerMessage();
+    status.setCenterMessage(QStringLiteral("MACRO-CHECK"));
+    RunLines lines(page);
+    const int n = lines.count();
+    status.setGaugeMax(n);
+
+    QString error;
+    qsizetype start = 0;
+    for (int i = 0; i < n; ++i) {
+        status.setGaugeProgress(i + 1);
+        // The line is written back to the list as it stands after each token, so a stamp
+        // inserted after it sees its current length.
+        QString line = lines[i];
+        for (int token = 0; token < int(std::size(kBuiltInMacros)); ++token) {
+            const bool finished = scanLine(
+                line, QStringView(kBuiltInMacros[token]), [&] { return builtInValue(token, sources); },
+                [&](qsizetype column, qsizetype length, const QString &text) {
+                    lines.replace(start, column, length, text);
+                    lines[i] = line;
+                    if (token != kStampToken)
+                        return true;
+                    QStringList stamp;
+                    error = readStampLines(sources.stampFile, &stamp);
+                    if (!error.isEmpty())
+                        return false;
+                    lines.insertAfter(i, start, stamp);
+                    return true;
+                });
+            if (!finished)
+                return error;
+        }
+        lines[i] = line;
+        start += line.size() + 1;
+    }
+
+    QList<Macro> macros = readMacroList(sources.macroFile, &error);
+    if (!error.isEmpty())
+        return error;
+    macros.removeIf([](const Macro &m) { return m.name.isEmpty(); });
+    // Each line's result depends on that line alone, so taking every macro in file order on
+    // one line before the next gives the same page as one pass over the lines per macro.
+    start = 0;
+    for (int i = 0; i < n && !macros.isEmpty(); ++i) {
+        QString line = lines[i];
+        for (const Macro &macro : std::as_const(macros)) {
+            scanLine(line, macro.name, [&] { return macro.replacement; },
+                     [&](qsizetype column, qsizetype length, const QString &text) {
+                         lines.replace(start, column, length, text);
+                         return true;
+                     });
+        }
+        lines[i] = line;
+        start += line.size() + 1;
+    }
+
+    status.setGaugeProgress(0);
+    status.setCenterMessage(savedMessage);
+    return QString();
+}
+
+}  // namespace quillst
