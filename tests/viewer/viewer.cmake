@@ -5,13 +5,6 @@ qs_test(viewer_painting_test SOURCES painting_test.cpp viewer_test_support.h LIB
 qs_test(viewer_images_test CORE SOURCES images_test.cpp viewer_test_support.h LIBS qs_viewer_core qs_viewer_pcx)
 add_dependencies(viewer_images_test qs_imlib221)
 qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_support.h LIBS qs_viewer_qt)
-# The saved fuzz corpus, replayed as a test here too: fuzz/ is configured before testing is
-# enabled, so the test qs_fuzz adds there is not registered.
-if(NOT QS_LIBFUZZER)
-  add_test(NAME viewer_fuzz_corpus_replay COMMAND viewer_document_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer)
-  set_tests_properties(viewer_fuzz_corpus_replay PROPERTIES TIMEOUT 300)
-  add_test(NAME viewer_pcx_fuzz_corpus_replay COMMAND viewer_pcx_fuzz ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/pcx)
-endif()
 # The layout tool prints the title, the sections and their lines.
 add_test(NAME viewer_html_layout_tool COMMAND html_layout --width 200 ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/basic.htm)
 set_tests_properties(viewer_html_layout_tool PROPERTIES
