@@ -4,6 +4,7 @@
 #include "editor/stamp_insert.h"
 #include "platform/clock.h"
 
+#include <array>
 #include <vector>
 
 namespace quillst {
@@ -82,6 +83,40 @@ QString builtInValue(int token, const MacroSources &sources)
 
 constexpr int kStampToken = 5;
 
+// Which pairs of adjacent characters a line holds, hashed into 512 bits: a token with a pair
+// the line lacks cannot be in it, which spares most searches of a long page.
+class PairFilter {
+public:
+    static std::vector<quint16> pairsOf(QStringView text)
+    {
+        std::vector<quint16> pairs;
+        for (qsizetype i = 1; i < text.size(); ++i)
+            pairs.push_back(hash(text[i - 1], text[i]));
+        return pairs;
+    }
+    void set(QStringView line)
+    {
+        bits_.fill(0);
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const quint16 h = hash(line[i - 1], line[i]);
+            bits_[h >> 6] |= quint64(1) << (h & 63);
+        }
+    }
+    // False only when the line cannot hold a token of these pairs (a one-character token has
+    // none and is always searched).
+    bool mayHold(const std::vector<quint16> &pairs) const
+    {
+        for (const quint16 h : pairs)
+            if (!(bits_[h >> 6] & (quint64(1) << (h & 63))))
+                return false;
+        return true;
+    }
+
+private:
+    static quint16 hash(QChar a, QChar b) { return quint16((a.unicode() * 31u + b.unicode()) & 511u); }
+    std::array<quint64, 8> bits_{};
+};
+
 }  // namespace
 
 QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status)
@@ -92,6 +127,11 @@ QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus 
     const int n = lines.count();
     status.setGaugeMax(n);
 
+    std::vector<std::vector<quint16>> builtInPairs;
+    for (const char16_t *token : kBuiltInMacros)
+        builtInPairs.push_back(PairFilter::pairsOf(QStringView(token)));
+    PairFilter filter;
+
     QString error;
     qsizetype start = 0;
     for (int i = 0; i < n; ++i) {
@@ -99,12 +139,17 @@ QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus 
         // The line is written back to the list as it stands after each token, so a stamp
         // inserted after it sees its current length.
         QString line = lines[i];
+        filter.set(line);
         for (int token = 0; token < int(std::size(kBuiltInMacros)); ++token) {
+            if (!filter.mayHold(builtInPairs[size_t(token)]))
+                continue;
+            bool changed = false;
             const bool finished = scanLine(
                 line, QStringView(kBuiltInMacros[token]), [&] { return builtInValue(token, sources); },
                 [&](qsizetype column, qsizetype length, const QString &text) {
                     lines.replace(start, column, length, text);
                     lines[i] = line;
+                    changed = true;
                     if (token != kStampToken)
                         return true;
                     QStringList stamp;
@@ -116,6 +161,8 @@ QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus 
                 });
             if (!finished)
                 return error;
+            if (changed)
+                filter.set(line);
         }
         lines[i] = line;
         start += line.size() + 1;
@@ -125,17 +172,27 @@ QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus 
     if (!error.isEmpty())
         return error;
     macros.removeIf([](const Macro &m) { return m.name.isEmpty(); });
+    std::vector<std::vector<quint16>> macroPairs;
+    for (const Macro &macro : std::as_const(macros))
+        macroPairs.push_back(PairFilter::pairsOf(macro.name));
     // Each line's result depends on that line alone, so taking every macro in file order on
     // one line before the next gives the same page as one pass over the lines per macro.
     start = 0;
     for (int i = 0; i < n && !macros.isEmpty(); ++i) {
         QString line = lines[i];
-        for (const Macro &macro : std::as_const(macros)) {
-            scanLine(line, macro.name, [&] { return macro.replacement; },
+        filter.set(line);
+        for (qsizetype m = 0; m < macros.size(); ++m) {
+            if (!filter.mayHold(macroPairs[size_t(m)]))
+                continue;
+            bool changed = false;
+            scanLine(line, macros[m].name, [&] { return macros[m].replacement; },
                      [&](qsizetype column, qsizetype length, const QString &text) {
                          lines.replace(start, column, length, text);
+                         changed = true;
                          return true;
                      });
+            if (changed)
+                filter.set(line);
         }
         lines[i] = line;
         start += line.size() + 1;
