@@ -1,2 +1,4 @@
 # The FTP client program: its rules without a display.
 qs_test(ftp_main_logic_test SOURCES ftp_main_logic_test.cpp LIBS qs_ftp_main_logic)
+# The main window on the offscreen platform, its engine over the scripted transport.
+qs_test(ftp_main_window_test GUI SOURCES ftp_main_window_test.cpp fake_transport.h LIBS qs_ftp_main Qt6::Test)

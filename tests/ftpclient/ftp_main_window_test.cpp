@@ -1,0 +1,660 @@
+// The FTP client's main window on the offscreen platform, its engine over a scripted transport:
+// login questions, the remote lists, every command with its guard, hostile listings, the trace,
+// the local commands and the way out.
+#include "components/message_dialog.h"
+#include "ftpclient/ftp_input.h"
+#include "ftpclient/ftp_main.h"
+#include "ftpclient/ftp_main_boxes.h"
+#include "ftpclient/led_display.h"
+#include "ftpclient/site_picker.h"
+#include "platform/widgets/file_system_controls.h"
+#include "tests/ftpclient/fake_transport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace qvftp;
+using qvftp::test::FakeTransport;
+
+namespace {
+
+struct Box {
+    QString text, caption;
+    bool yesNo;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray listLine(const QByteArray &kind, const QByteArray &name)
+{
+    return kind + "rw-r--r--   1 owner    group        5 Jan 01 00:00 " + name;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid() && root.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+        // The local panel sits two levels down, so names climbing out of it stay in the fixture.
+        panel = root.path() + QStringLiteral("/a/b/panel");
+        ASSERT_TRUE(QDir().mkpath(panel));
+        writeFile(panel + QStringLiteral("/a.txt"), "alpha");
+        writeFile(panel + QStringLiteral("/b.txt"), "beta");
+        ASSERT_TRUE(QDir::setCurrent(panel));
+
+        resetFtpBoxes();
+        FtpBoxes &boxes = ftpBoxes();
+        boxes.message = [this](QWidget *, const QString &text, const QString &caption, bool yesNo) {
+            messages.push_back({text, caption, yesNo});
+            return yesNo ? answerYes : true;
+        };
+        boxes.input = [this](TInputForm &, const InputRequest &request) {
+            inputs.push_back(request);
+            if (answers.empty())
+                return InputAnswer{false, QString()};
+            InputAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        // A dialog that takes the name it proposes in the directory it opens in.
+        boxes.saveFile = [this](QWidget *, const SaveRequest &request) {
+            saves.push_back(request);
+            if (saveAnswer)
+                return *saveAnswer;
+            return request.fileName.isEmpty() ? QString() : QDir(request.directory).filePath(request.fileName);
+        };
+        boxes.pickSite = [this](TForm2 &picker) {
+            if (!site.isEmpty()) {
+                for (QListWidget *list : {picker.ListBox1, picker.ListBox2, picker.ListBox3})
+                    list->clear();
+                picker.ListBox1->addItem(site[0]);
+                picker.ListBox2->addItem(site[1]);
+                picker.ListBox3->addItem(site[2]);
+                if (selectSite)
+                    picker.ListBox1->setCurrentRow(0);
+            }
+            return pickOk;
+        };
+        boxes.openDocument = [this](const QString &path) {
+            opened << path;
+            return openWorks;
+        };
+
+        auto owned = std::make_unique<FakeTransport>();
+        t = owned.get();
+        form = std::make_unique<TForm1>(nullptr, std::move(owned));
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        resetFtpBoxes();
+        qs::ScreenCursor::set(qs::crDefault);
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void pump() { QCoreApplication::sendPostedEvents(); }
+    void server(const QByteArray &line)
+    {
+        t->reply(line);
+        pump();
+    }
+    QString lastCommand() const { return t->commands().isEmpty() ? QString() : t->commands().last(); }
+
+    // Logs in through the site picker as bob and answers the first listing.
+    void login(const QList<QByteArray> &listing = {})
+    {
+        form->Button1->click();
+        ASSERT_TRUE(t->controlOpen);
+        t->events->controlConnected();
+        server("220 welcome");
+        server("331 password please");
+        server("230 logged in");
+        server("215 UNIX Type: L8");
+        ASSERT_EQ(lastCommand(), QStringLiteral("PWD"));
+        answerListing(listing);
+    }
+    void answerListing(const QList<QByteArray> &listing)
+    {
+        server("257 \"/home/bob\" is current");
+        server("200 type set");
+        server("200 PORT ok");
+        ASSERT_EQ(lastCommand(), QStringLiteral("LIST"));
+        server("150 listing");
+        t->accept();
+        QByteArray bytes;
+        for (const QByteArray &line : listing)
+            bytes += line + "\r\n";
+        t->data(bytes);
+        t->dataClose();
+        server("226 done");
+    }
+    // Runs a download or upload that the window started, the data going the given way.
+    void answerTransfer(const QByteArray &download)
+    {
+        server("200 type set");
+        server("200 PORT ok");
+        server("150 opening (5 bytes)");
+        t->accept();
+        if (!download.isEmpty())
+            t->data(download);
+        t->dataClose();
+        server("226 done");
+    }
+    QStringList items(const QListWidget *list) const
+    {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    void select(QListWidget *list, const QString &text)
+    {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->setCurrentItem(found.first());
+    }
+    bool busy() const { return qs::ScreenCursor::get() == qs::crHourGlass; }
+
+    QTemporaryDir home, root;
+    QString panel;
+    FakeTransport *t = nullptr;
+    std::unique_ptr<TForm1> form;
+
+    std::vector<Box> messages;
+    bool answerYes = true;
+    std::vector<InputRequest> inputs;
+    std::deque<InputAnswer> answers;
+    std::vector<SaveRequest> saves;
+    std::optional<QString> saveAnswer;
+    QStringList site{QStringLiteral("ftp.example.org"), QStringLiteral("bob"), QStringLiteral("secret")};
+    bool selectSite = true, pickOk = true;
+    QStringList opened;
+    bool openWorks = true;
+};
+
+TEST_F(WindowTest, StartsOfflineWithItsControls)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("QUILLSTEAD FTP CLIENT VS 1.0/B"));
+    EXPECT_EQ(form->size(), QSize(562, 449));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    EXPECT_EQ(form->bytecounter->Caption(), QStringLiteral("0000000"));
+    EXPECT_EQ(form->bytecounter->Columns(), 12);
+    EXPECT_EQ(form->bytecounter->SegmentSize(), 1);
+    EXPECT_EQ(form->SpeedButton2->toolTip(), QStringLiteral("Transfer selected file(s) to local disc"));
+    EXPECT_EQ(form->SaveDialog1.Title, QStringLiteral("Save logfile to disc"));
+    EXPECT_EQ(form->Log->isReadOnly(), true);
+    EXPECT_EQ(form->FileListBox1->Directory(), panel);
+    EXPECT_EQ(items(form->FileListBox1), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    for (const char *name : {"Panel1", "DirectoryListBox1", "ListBox2", "bytecounter", "Log", "Button10", "SpeedButton1"})
+        EXPECT_NE(form->findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(WindowTest, LoginFillsTheRemoteListsAndMasksThePassword)
+{
+    login({"total 2", listLine("d", "public_html"), listLine("-", "index.htm"), listLine("-", "<b>bold</b>.htm")});
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(form->Ftp1->Connected());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("ftp.example.org"));
+    EXPECT_EQ(form->Label2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(items(form->ListBox1), (QStringList{QStringLiteral(".."), QStringLiteral("public_html")}));
+    EXPECT_EQ(items(form->ListBox2), (QStringList{QStringLiteral("index.htm"), QStringLiteral("<b>bold</b>.htm")}));
+    EXPECT_TRUE(t->commands().contains(QStringLiteral("PASS secret")));
+    const QStringList log = form->logLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("USER bob")));
+    EXPECT_TRUE(log.contains(QStringLiteral("PASS ****")));
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("secret")));
+    EXPECT_TRUE(log.contains(QStringLiteral("226 done")));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, CancelledPickerAsksForEveryLoginValue)
+{
+    pickOk = false;
+    answers = {{true, QStringLiteral("ftp.example.org")}, {false, QStringLiteral("bob")}, {true, QStringLiteral("s3cret")}};
+    form->Button1->click();
+    ASSERT_TRUE(t->controlOpen);
+    t->events->controlConnected();
+    server("220 welcome");
+    server("331 password please");
+    ASSERT_EQ(inputs.size(), 3u);
+    const struct {
+        const char *caption, *prompt;
+        bool password;
+    } expected[] = {{"Hostname", "Enter the hostname.", false},
+                    {"User ID", "Enter the user id.", false},
+                    {"Password", "Enter the password.", true}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(inputs[i].caption, QLatin1String(expected[i].caption));
+        EXPECT_EQ(inputs[i].prompt, QLatin1String(expected[i].prompt));
+        EXPECT_EQ(inputs[i].password, expected[i].password);
+    }
+    // Cancel still gives what was typed.
+    EXPECT_TRUE(t->commands().contains(QStringLiteral("USER bob")));
+    EXPECT_EQ(lastCommand(), QStringLiteral("PASS s3cret"));
+    EXPECT_FALSE(form->logLines().join(u'\n').contains(QStringLiteral("s3cret")));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+}
+
+TEST_F(WindowTest, PickerWithoutASelectionStartsNothing)
+{
+    selectSite = false;
+    form->Button1->click();
+    EXPECT_FALSE(t->controlOpen);
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(inputs.empty());
+}
+
+TEST_F(WindowTest, EngineErrorsShownAndTheBusyMarkEnds)
+{
+    // A server name that cannot be resolved.
+    t->lookupFails = true;
+    form->Button1->click();
+    pump();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Invalid Server"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Velmora"));
+    EXPECT_FALSE(messages[0].yesNo);
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(form->Ftp1->Connected());
+    // A refused password.
+    t->lookupFails = false;
+    form->Button1->click();
+    t->events->controlConnected();
+    server("220 welcome");
+    server("331 password please");
+    server("530 no");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, QStringLiteral("Access Denied"));
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(form->Ftp1->Connected());
+    // Connect opens again.
+    form->Button1->click();
+    EXPECT_TRUE(busy());
+}
+
+TEST_F(WindowTest, RemoteCommandsSendTheirNames)
+{
+    login({listLine("d", "public_html"), listLine("-", "index.htm")});
+    struct Case {
+        const char *what;
+        QListWidget *list;
+        const char *selected;
+        QPushButton *button;
+        std::deque<InputAnswer> answers;
+        QStringList commands;    // sent, each answered by the reply below
+        QByteArray reply;
+        const char *box;         // the question asked, if any
+    } cases[] = {
+        {"mkdir", nullptr, nullptr, form->Button4, {{true, QStringLiteral("new dir")}}, {QStringLiteral("MKD new dir")},
+         "257 created", nullptr},
+        {"rmdir", form->ListBox1, "public_html", form->Button5, {}, {QStringLiteral("RMD public_html")}, "250 gone",
+         "Are you sure you want to remove public_html ?"},
+        {"delete", form->ListBox2, "index.htm", form->Button13, {}, {QStringLiteral("DELE index.htm")}, "250 gone",
+         "Are you sure you want to remove index.htm ?"},
+        {"rename", form->ListBox2, "index.htm", form->Button12, {{true, QStringLiteral("home.htm")}},
+         {QStringLiteral("RNFR index.htm"), QStringLiteral("RNTO home.htm")}, "", nullptr},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        t->sent.clear();
+        if (c.list)
+            select(c.list, QLatin1String(c.selected));
+        answers = c.answers;
+        c.button->click();
+        EXPECT_TRUE(busy());
+        if (c.commands.size() == 2) {
+            server("350 go on");
+            server("250 renamed");
+        } else {
+            server(c.reply);
+        }
+        pump();
+        EXPECT_EQ(t->commands(), c.commands);
+        EXPECT_FALSE(busy());
+        if (c.box) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, QLatin1String(c.box));
+            EXPECT_TRUE(messages[0].yesNo);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        // The lists stay as they were until a refresh.
+        EXPECT_EQ(items(form->ListBox2), QStringList{QStringLiteral("index.htm")});
+    }
+}
+
+TEST_F(WindowTest, CancelledOrRefusedCommandsLeaveTheWindowUsable)
+{
+    login({listLine("d", "pub"), listLine("-", "index.htm")});
+    // Cancel in the directory name and No to the delete question send nothing.
+    answers = {{false, QStringLiteral("typed")}};
+    form->Button4->click();
+    select(form->ListBox2, QStringLiteral("index.htm"));
+    answerYes = false;
+    form->Button13->click();
+    EXPECT_TRUE(t->commands().endsWith(QStringLiteral("LIST")));
+    EXPECT_FALSE(busy());
+    // A refusal is shown and ends the busy mark.
+    answers = {{true, QStringLiteral("x")}};
+    form->Button4->click();
+    server("550 not allowed");
+    pump();
+    EXPECT_EQ(lastCommand(), QStringLiteral("MKD x"));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, QStringLiteral("Permission Denied"));
+    EXPECT_FALSE(busy());
+    // While a command runs the others do nothing.
+    answers = {{true, QStringLiteral("y")}};
+    form->Button4->click();
+    const qsizetype sent = t->commands().size();
+    select(form->ListBox1, QStringLiteral("pub"));
+    form->Button5->click();
+    form->Button15->click();
+    form->Button11->click();
+    emit form->ListBox1->itemDoubleClicked(form->ListBox1->currentItem());
+    EXPECT_EQ(t->commands().size(), sent);
+}
+
+TEST_F(WindowTest, ChangeDirectoryRefreshesTheLists)
+{
+    login({listLine("d", "pub"), listLine("-", "index.htm")});
+    select(form->ListBox1, QStringLiteral("pub"));
+    emit form->ListBox1->itemDoubleClicked(form->ListBox1->currentItem());
+    EXPECT_EQ(lastCommand(), QStringLiteral("CWD pub"));
+    EXPECT_TRUE(busy());
+    server("250 ok");
+    pump();
+    EXPECT_EQ(items(form->ListBox1), QStringList{QStringLiteral("..")});
+    EXPECT_TRUE(items(form->ListBox2).isEmpty());
+    EXPECT_EQ(lastCommand(), QStringLiteral("PWD"));
+    answerListing({listLine("-", "inner.htm")});
+    pump();
+    EXPECT_EQ(items(form->ListBox2), QStringList{QStringLiteral("inner.htm")});
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(WindowTest, DownloadAndUpload)
+{
+    login({listLine("-", "index.htm")});
+    // Cancelling the save dialog neither downloads nor changes the busy mark.
+    saveAnswer = QString();
+    select(form->ListBox2, QStringLiteral("index.htm"));
+    form->SpeedButton2->click();
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(lastCommand(), QStringLiteral("LIST"));
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].fileName, QStringLiteral("index.htm"));
+    EXPECT_EQ(saves[0].directory, panel);
+
+    saveAnswer.reset();
+    form->SpeedButton2->click();
+    EXPECT_TRUE(busy());
+    answerTransfer("hello");
+    pump();
+    EXPECT_TRUE(t->commands().contains(QStringLiteral("RETR index.htm")));
+    EXPECT_EQ(readAll(panel + QStringLiteral("/index.htm")), "hello");
+    EXPECT_TRUE(items(form->FileListBox1).contains(QStringLiteral("index.htm")));
+    EXPECT_EQ(form->bytecounter->Caption(), QString());
+    EXPECT_FALSE(busy());
+
+    select(form->FileListBox1, QStringLiteral("a.txt"));
+    form->SpeedButton1->click();
+    EXPECT_TRUE(busy());
+    server("200 type set");
+    server("200 PORT ok");
+    EXPECT_EQ(lastCommand(), QStringLiteral("STOR a.txt"));
+    t->accept();
+    server("150 send it");
+    for (int guard = 0; t->dataOpen && guard < 1000; ++guard)
+        t->events->dataWritable();
+    server("226 stored");
+    pump();
+    EXPECT_EQ(t->dataSent, "alpha");
+    EXPECT_FALSE(busy());
+    // A local file that cannot be written is reported.
+    saveAnswer = panel + QStringLiteral("/b.txt/inside");
+    select(form->ListBox2, QStringLiteral("index.htm"));
+    form->SpeedButton2->click();
+    pump();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, QStringLiteral("Cannot open the local file ") + *saveAnswer);
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(WindowTest, HostileListingCannotPlaceADownloadOutsideTheDirectory)
+{
+    // "evil" followed by a bare CR splits into a second line that names a path two levels up.
+    login({listLine("-", "../../escape.txt"), listLine("-", "/abs-escape.txt"), listLine("-", "esc\x1b[2Jname"),
+           listLine("-", "evil\r../../escaped-by-line-break.txt"), listLine("-", "..\x0a"), listLine("-", "ok.txt")});
+    const QStringList names = items(form->ListBox2);
+    ASSERT_TRUE(names.contains(QStringLiteral("../../escape.txt")));
+    ASSERT_TRUE(names.contains(QStringLiteral("../../escaped-by-line-break.txt")));
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        saves.clear();
+        t->sent.clear();
+        select(form->ListBox2, name);
+        form->SpeedButton2->click();
+        ASSERT_EQ(saves.size(), 1u);
+        if (name == QLatin1String("ok.txt") || name == QLatin1String("evil")) {
+            EXPECT_EQ(saves[0].fileName, name);
+            answerTransfer("plain");
+            pump();
+        } else {
+            EXPECT_EQ(saves[0].fileName, QString());   // the dialog proposes no name: nothing is fetched
+            EXPECT_TRUE(t->commands().isEmpty());
+        }
+        EXPECT_FALSE(busy());
+    }
+    QStringList files;
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root.path()).relativeFilePath(it.next());
+    files.sort();
+    EXPECT_EQ(files, (QStringList{QStringLiteral("a/b/panel/a.txt"), QStringLiteral("a/b/panel/b.txt"),
+                                  QStringLiteral("a/b/panel/evil"), QStringLiteral("a/b/panel/ok.txt")}));
+}
+
+TEST_F(WindowTest, ExitWhileConnectedQuitsFirst)
+{
+    login({listLine("-", "index.htm")});
+    // During a transfer the window just stays.
+    select(form->ListBox2, QStringLiteral("index.htm"));
+    form->SpeedButton2->click();
+    form->Button10->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->closing());
+    EXPECT_FALSE(t->commands().contains(QStringLiteral("QUIT")));
+    answerTransfer("hello");
+    pump();
+    EXPECT_FALSE(busy());
+    // Idle: QUIT, and the program ends when the server has closed.
+    form->Button10->click();
+    EXPECT_EQ(lastCommand(), QStringLiteral("QUIT"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->closing());
+    server("221 bye");
+    t->events->controlClosed(0);
+    pump();
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, DisconnectGoesOffline)
+{
+    login({});
+    form->Button11->click();
+    EXPECT_EQ(lastCommand(), QStringLiteral("QUIT"));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    EXPECT_TRUE(busy());
+    server("221 bye");
+    t->events->controlClosed(0);
+    pump();
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(form->Ftp1->Connected());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->ended());
+    form->Button10->click();   // offline: closes at once
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, FullTraceStartsAfresh)
+{
+    form->setLogCapacity(80);
+    login({});
+    const QStringList lines = form->logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(QStringLiteral("226 done")));
+    EXPECT_LE(lines.join(u'\n').size(), 80);
+    EXPECT_FALSE(lines.contains(QStringLiteral("220 welcome")));
+}
+
+TEST_F(WindowTest, TraceSavedAsLogfile)
+{
+    login({});
+    form->Button16->click();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].title, QStringLiteral("Save logfile to disc"));
+    EXPECT_EQ(saves[0].filter, QStringLiteral("Logfile|*.LOG"));
+    // The fake dialog takes an empty proposal as Cancel: nothing is written.
+    EXPECT_EQ(QDir(panel).entryList(QDir::Files).size(), 2);
+    saveAnswer = panel + QStringLiteral("/session.log");
+    form->Button16->click();
+    QByteArray expected;
+    for (const QString &line : form->logLines())
+        expected += line.toUtf8() + "\r\n";
+    EXPECT_EQ(readAll(*saveAnswer), expected);
+    EXPECT_TRUE(expected.contains("PASS ****\r\n"));
+    EXPECT_EQ(form->SaveDialog1.FileName, *saveAnswer);
+    // A directory in the way: an error box.
+    saveAnswer = panel;
+    form->Button16->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("Unable to write to"))) << messages.back().text.toStdString();
+}
+
+TEST_F(WindowTest, LocalFileCommands)
+{
+    select(form->FileListBox1, QStringLiteral("a.txt"));
+    // Rename never replaces a file.
+    answers = {{true, QStringLiteral("b.txt")}};
+    form->Button8->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(readAll(panel + QStringLiteral("/a.txt")), "alpha");
+    EXPECT_EQ(readAll(panel + QStringLiteral("/b.txt")), "beta");
+    EXPECT_EQ(inputs.back().caption, QStringLiteral("Rename"));
+    EXPECT_EQ(inputs.back().prompt, QStringLiteral("Enter new name:"));
+    select(form->FileListBox1, QStringLiteral("a.txt"));
+    answers = {{true, QStringLiteral("../c.txt")}};
+    form->Button8->click();
+    EXPECT_EQ(readAll(panel + QStringLiteral("/c.txt")), "alpha");
+    EXPECT_EQ(items(form->FileListBox1), (QStringList{QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+
+    // Delete asks first; No keeps the file.
+    messages.clear();
+    select(form->FileListBox1, QStringLiteral("c.txt"));
+    answerYes = false;
+    form->Button9->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Are you sure you want to delete c.txt ?"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Delete File"));
+    EXPECT_TRUE(QFile::exists(panel + QStringLiteral("/c.txt")));
+    answerYes = true;
+    form->Button9->click();
+    EXPECT_FALSE(QFile::exists(panel + QStringLiteral("/c.txt")));
+    EXPECT_EQ(items(form->FileListBox1), QStringList{QStringLiteral("b.txt")});
+
+    // Make a directory: it becomes current; remove it: back to the parent.
+    answers = {{true, QStringLiteral("sub")}};
+    form->Button2->click();
+    const QString sub = panel + QStringLiteral("/sub");
+    EXPECT_EQ(form->DirectoryListBox1->Directory(), sub);
+    EXPECT_EQ(QDir::currentPath(), sub);
+    messages.clear();
+    writeFile(sub + QStringLiteral("/keep"), "k");
+    form->Button3->click();
+    ASSERT_EQ(messages.size(), 2u);   // the question, then the failure
+    EXPECT_EQ(messages[0].text, QStringLiteral("Are you sure you want to remove ") + sub + QStringLiteral(" ?"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Remove Directory"));
+    EXPECT_EQ(QDir::currentPath(), sub);
+    EXPECT_EQ(form->DirectoryListBox1->Directory(), sub);
+    QFile::remove(sub + QStringLiteral("/keep"));
+    form->Button3->click();
+    EXPECT_FALSE(QFileInfo::exists(sub));
+    EXPECT_EQ(form->DirectoryListBox1->Directory(), panel);
+    EXPECT_EQ(QDir::currentPath(), panel);
+}
+
+TEST_F(WindowTest, ViewStartsTheEditorAndExecOpensByType)
+{
+    // A file name a shell would act on reaches the editor as one argument.
+    const QString name = QStringLiteral("x; touch pwned.txt");
+    writeFile(panel + QLatin1Char('/') + name, "text");
+    const QString script = root.path() + QStringLiteral("/editor.sh");
+    const QString out = root.path() + QStringLiteral("/args.txt");
+    writeFile(script, ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + out + ".tmp\nmv " + out +
+                       ".tmp " + out + "\n").toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ftpBoxes().editorLookup = [script] {
+        EditorLookup lookup;
+        lookup.defaultEntry = [] { return QString(); };
+        lookup.findProgram = [script](const QString &program) {
+            return program == QLatin1String("mousepad") ? script : QString();
+        };
+        return lookup;
+    };
+    form->FileListBox1->Update();
+    select(form->FileListBox1, name);
+    form->Button6->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
+    EXPECT_EQ(readAll(out), (panel + QLatin1Char('/') + name + QLatin1Char('\n')).toUtf8());
+    EXPECT_FALSE(QFile::exists(panel + QStringLiteral("/pwned.txt")));
+    EXPECT_TRUE(messages.empty());
+
+    form->Button7->click();
+    EXPECT_EQ(opened, QStringList{panel + QLatin1Char('/') + name});
+    openWorks = false;
+    form->Button7->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Cannot open ") + name);
+
+    // No editor anywhere: said so.
+    ftpBoxes().editorLookup = [] {
+        EditorLookup lookup;
+        lookup.findProgram = [](const QString &) { return QString(); };
+        return lookup;
+    };
+    form->Button6->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, QStringLiteral("No text editor found to view ") + name);
+}
+
+}  // namespace
