@@ -86,7 +86,7 @@ protected:
 
 TEST_F(FileCommandFiles, BackupIsAByteCopyOfTheHtmFile)
 {
-    const QByteArray old("caf\xe9\r\nno final break \x00 byte", 31);
+    const QByteArray old("caf\xe9\r\nno final break \x00 byte", 27);
     writeFile(path("INDEX.HTM"), old);
     writeFile(path("INDEX.BAK"), "older backup");
     bool made = false;
