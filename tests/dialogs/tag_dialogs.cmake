@@ -23,3 +23,7 @@ qs_test(qs_tag_dialog_form_tests GUI SOURCES
   video_clip_test.cpp
   marquee_dialog_test.cpp
   LIBS qs_tag_dialogs Qt6::Test)
+qs_test(qs_tag_dialogs_editor_tests GUI SOURCES
+  tag_dialog_fixture.h
+  body_url_list_marquee_editor_test.cpp
+  LIBS qs_editor qs_tag_dialogs Qt6::Test)
