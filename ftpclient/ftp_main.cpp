@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace qvftp {
 
 namespace {
@@ -177,7 +179,10 @@ void TForm1::build()
     bytecounter->setCaption(QStringLiteral("0000000"));
 
     Label1 = place(new QLabel(QStringLiteral("Connected to "), this), "Label1", {8, 304, 88, 16});
-    Label2 = place(new QLabel(QStringLiteral("[OFFLINE]"), this), "Label2", {96, 304, 456, 16});
+    Label1->adjustSize();
+    // The server name follows the caption, however wide the font sets it.
+    const int nameLeft = std::max(96, Label1->geometry().right() + 1);
+    Label2 = place(new QLabel(QStringLiteral("[OFFLINE]"), this), "Label2", {nameLeft, 304, 556 - nameLeft, 16});
     // A site's name is shown as it stands, never read as markup.
     Label1->setTextFormat(Qt::PlainText);
     Label2->setTextFormat(Qt::PlainText);
