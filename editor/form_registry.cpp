@@ -12,11 +12,13 @@
 #include "dialogs/list_dialog.h"
 #include "dialogs/macro_list_dialog.h"
 #include "dialogs/marquee_dialog.h"
+#include "dialogs/meter_window.h"
 #include "dialogs/rule_dialog.h"
 #include "dialogs/saving_popup.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/stamp_dialog.h"
 #include "dialogs/template_dialog.h"
+#include "dialogs/undo_list.h"
 #include "dialogs/url_list_dialog.h"
 #include "dialogs/user_tag_dialog.h"
 #include "dialogs/video_clip.h"
@@ -80,7 +82,9 @@ void createForms()
     create(Form20);
     create(Form22);
     create(Form23);
+    create(Form25);
     create(Form26);
+    create(Form28);
     create(Form29);
     create(Form31);
     create(Form32);

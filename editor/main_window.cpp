@@ -9,6 +9,7 @@
 #include "editor/intake_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
+#include "editor/text_tools_install.h"
 #include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
 #include "platform/activation.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(QWidget *parent)
     buildTimers();
     FormCreate();
     installTagCommandsAndIntake();
+    textTools = installTextTools(this);
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
 
@@ -535,6 +537,8 @@ void TForm1::Timer6Timer()
 
 void TForm1::Timer7Timer()
 {
+    if (textTools)
+        textTools->Timer7Timer();
 }
 
 void TForm1::macrotimerTimer()

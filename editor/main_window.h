@@ -30,6 +30,7 @@ class IntakeUi;
 class TagCommands;
 class FileCommands;
 class ViewCommands;
+class TextTools;
 
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
@@ -88,6 +89,8 @@ public:
     FileCommands *fileCommands = nullptr;
     // Preview, browsers, the FTP client, help and print dialogs.
     ViewCommands *viewCommands = nullptr;
+    // Text tools, undo buffer and list, find and replace: Edit and Document menu items.
+    TextTools *textTools = nullptr;
 
     // Non-visual components.
     qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing

@@ -3,6 +3,7 @@
 #include "components/message_dialog.h"
 #include "editor/main_window.h"
 #include "editor/tag_commands_ui.h"
+#include "tests/editor/text_tools_test_support.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QAction>
@@ -36,19 +37,6 @@ QStringList captions(const QMenu *menu)
         if (!a->isSeparator())
             out.append(a->menu() ? a->menu()->title() : a->text());
     return out;
-}
-
-// Runs `act` on the font dialog once it is up (it runs its own loop inside the command).
-void whenFontDialogShows(std::function<void(QFontDialog *)> act)
-{
-    QTimer::singleShot(10, [act] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QFontDialog *>(w); dialog && dialog->isVisible()) {
-                act(dialog);
-                return;
-            }
-        whenFontDialogShows(act);
-    });
 }
 
 class TagRowsWindow : public qs::test::TempHome {
@@ -137,18 +125,18 @@ TEST_F(TagRowsWindow, FontFaceThroughTheFontDialog)
     // Cancelled at once: the dialog's first font.
     boxes.clear();
     w.document1->setPlainText("");
-    whenFontDialogShows([](QFontDialog *d) { d->reject(); });
+    quillst::test::whenShown<QFontDialog>([](QFontDialog *d) { d->reject(); });
     item->trigger();
     EXPECT_EQ(w.document1->toPlainText(), "<FONT FACE=\"System\">type your text here  </FONT>");
     EXPECT_EQ(boxes, QStringList({"Add more fonttypes ?"}));
 
     // A face chosen with OK, then the dialog cancelled: the chosen face both times.
     QString chosen;
-    whenFontDialogShows([&chosen](QFontDialog *d) {
+    quillst::test::whenShown<QFontDialog>([&chosen](QFontDialog *d) {
         d->setCurrentFont(QFont("DejaVu Sans"));
         chosen = d->currentFont().family();
         d->accept();
-        whenFontDialogShows([](QFontDialog *again) { again->reject(); });
+        quillst::test::whenShown<QFontDialog>([](QFontDialog *again) { again->reject(); });
     });
     // Two faces: Yes after the first, No after the second.
     int asked = 0;

@@ -1,0 +1,53 @@
+#pragma once
+// The find and replace commands on the main window: FindInMemo over a page's memo, the
+// handlers of FindDialog1 and ReplaceDialog1 with their questions and messages, one page or
+// all three.
+
+#include "editor/find_replace_dialog.h"
+#include "editor/page_buffer.h"
+
+#include <QObject>
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace quillst {
+
+// What the text tools and the search need of the main window.
+struct PageAccess {
+    QWidget *window = nullptr;
+    std::function<int()> activePage;
+    std::function<void(int page)> setActivePage;
+    std::function<QPlainTextEdit *(int page)> pageMemo;
+    std::function<PageBuffer &(int page)> pageBuffer;
+};
+
+// Searches the memo from its selection; a hit becomes the selection.
+bool FindInMemo(QPlainTextEdit *memo, const QString &text, const FindOptions &options);
+
+class FindReplaceCommands : public QObject {
+    Q_OBJECT
+public:
+    FindReplaceCommands(PageAccess pages, QObject *parent);
+
+    TFindReplaceDialog *FindDialog1 = nullptr;
+    TFindReplaceDialog *ReplaceDialog1 = nullptr;
+
+public slots:
+    void Search1Click();            // shows FindDialog1
+    void Searchandreplace1Click();  // shows ReplaceDialog1
+    void FindDialog1Find();
+    void ReplaceDialog1Find();
+    void ReplaceDialog1Replace(bool all);
+    void ReplaceInAllDocuments(bool all);
+
+private:
+    // Replace (one or all) on a page from its selection; true when a next hit is selected.
+    bool replaceOnPage(int page, bool all);
+    bool ask(const QString &question) const;
+    void tell(const QString &text) const;
+
+    PageAccess pages_;
+};
+
+}  // namespace quillst

@@ -1,0 +1,78 @@
+#pragma once
+// The text tools on the main window: compact, strip tags (with the meter window), the undo
+// buffer's refresh and the undo list, repeat, case change, the memo's clipboard and undo,
+// copy and paste of the first page, the info screen, and the search commands. Items go into
+// the "Edit" and "Document " menus and the context menu, buttons onto both tool bars.
+
+#include "editor/find_replace_ui.h"
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace quillst {
+
+struct TextToolsHost {
+    PageAccess pages;
+    QMenu *editMenu = nullptr;
+    QMenu *documentMenu = nullptr;
+    QMenu *popupMenu1 = nullptr;
+    std::function<QAbstractButton *(const QString &name, const QString &hint)> addTopButton;
+    std::function<QAbstractButton *(const QString &name, const QString &hint)> addLeftButton;
+    QPlainTextEdit *undoMemo = nullptr;       // Memo3
+    PageBuffer *undoBuffer = nullptr;         // Memo3's lines
+    PageBuffer *repeatBuffer = nullptr;       // Memo4's lines
+    std::function<QString(int page)> pageFileName;
+    std::function<void(const QString &text)> showError;
+    // SaveDialog2 of the strip command: the chosen file, "" after Cancel. The default shows it.
+    std::function<QString()> chooseTextFile = {};
+};
+
+// The last `count` lines of the memo as it displays them, the last one first, found from the
+// end of its text without counting its lines.
+QStringList lastShownLines(QPlainTextEdit *memo, int count);
+
+class TextTools : public QObject {
+    Q_OBJECT
+public:
+    TextTools(TextToolsHost host, QObject *parent);
+
+    QAction *action(const QString &name) const { return actions_.value(name); }
+    QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
+    FindReplaceCommands *findReplace() const { return find_; }
+    // Puts another SaveDialog2 in place (tests).
+    void setTextFileChooser(std::function<QString()> choose) { host_.chooseTextFile = std::move(choose); }
+
+public slots:
+    void Compactdocument1Click();
+    void Striphtmltagsfromdocument1Click();
+    void Undo1Click();
+    void Repeatlastcommand1Click();
+    void Uppercaseselectedtext1Click();
+    void Lowercaseselectedtext1Click();
+    void CopyPageClick();
+    void PastePageClick();
+    void Viewstatusscreen1Click();
+    // The undo buffer's refill; runs without the event loop and reads only the page's end.
+    void Timer7Timer();
+
+private:
+    QPlainTextEdit *activeMemo() const;
+    void changeCase(QString (*change)(QString));
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                     std::function<void()> run);
+    void addButton(const std::function<QAbstractButton *(const QString &, const QString &)> &add, const char *name,
+                   const QString &hint, std::function<void()> run);
+
+    TextToolsHost host_;
+    FindReplaceCommands *find_ = nullptr;
+    QHash<QString, QAction *> actions_;
+    QHash<QString, QAbstractButton *> buttons_;
+};
+
+}  // namespace quillst

@@ -1,0 +1,333 @@
+// The text tools and the search on the real main window (offscreen): find and replace over
+// the three pages with their messages, the undo list's line reaching the first page at the
+// next activation, strip tags with its meter window, compact, case change and the rest.
+#include "components/message_dialog.h"
+#include "dialogs/handoff.h"
+#include "dialogs/info_screen.h"
+#include "components/meter.h"
+#include "dialogs/meter_window.h"
+#include "dialogs/undo_list.h"
+#include "editor/main_window.h"
+#include "editor/memo_page_buffer.h"
+#include "editor/page_lines.h"
+#include "editor/text_tools.h"
+#include "editor/text_tools_ui.h"
+#include "platform/app_paths.h"
+#include "tests/editor/text_tools_test_support.h"
+#include "tests/platform/platform_test_env.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace quillst;
+
+namespace {
+
+class TextToolsWindow : public qs::test::TempHome {
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            boxes.append(r.text);
+            if (r.buttons & qs::mbYes)
+                return int(answerYes ? qs::mrYes : qs::mrNo);
+            return int(qs::mrOk);
+        });
+        Handoff::clearAll();
+        Form25 = new TForm25;
+        Form28 = new TForm28;
+        Form29 = new TForm29;
+        window = std::make_unique<TForm1>();
+        window->Timer7->stop();  // refreshed by the tests themselves
+        window->resize(800, 600);
+        window->show();
+        quillst::test::activate(window.get());
+        boxes.clear();  // the missing-settings warning
+    }
+    void TearDown() override
+    {
+        window.reset();
+        for (QWidget **form : {reinterpret_cast<QWidget **>(&Form25), reinterpret_cast<QWidget **>(&Form28),
+                               reinterpret_cast<QWidget **>(&Form29)}) {
+            delete *form;
+            *form = nullptr;
+        }
+        qs::setMessageBoxRunner(saved);
+        Handoff::clearAll();
+        TempHome::TearDown();
+    }
+
+    TForm1 &w() { return *window; }
+    FindReplaceCommands &find() { return *w().textTools->findReplace(); }
+    void setPages(const QString &a, const QString &b, const QString &c)
+    {
+        w().document1->setPlainText(a);
+        w().document2->setPlainText(b);
+        w().document3->setPlainText(c);
+    }
+    QStringList pageTexts() const
+    {
+        return {window->document1->toPlainText(), window->document2->toPlainText(),
+                window->document3->toPlainText()};
+    }
+    QString selected(QPlainTextEdit *memo) const { return memo->textCursor().selectedText(); }
+
+    QStringList boxes;
+    bool answerYes = true;
+    qs::MessageBoxRunner saved;
+    std::unique_ptr<TForm1> window;
+};
+
+}  // namespace
+
+TEST_F(TextToolsWindow, FindAcrossThePages)
+{
+    setPages("first page", "a needle here", "needle again");
+    w().memopanel->setCurrentIndex(2);
+    w().textTools->action("Search1")->trigger();
+    ASSERT_TRUE(find().FindDialog1->isVisible());
+    find().FindDialog1->FindEdit->setText("NEEDLE");
+
+    // All pages: the first page misses, the second has the hit.
+    find().FindDialog1->FindNextButton->click();
+    EXPECT_EQ(boxes, QStringList({"Do you want to search in all active documents ?",
+                                  "Cannot locate : NEEDLE in document [1]"}));
+    EXPECT_EQ(w().activePage(), 1);
+    EXPECT_EQ(selected(w().document2), "needle");
+
+    // No hit anywhere: three messages and the page that was active comes back.
+    boxes.clear();
+    find().FindDialog1->FindEdit->setText("zebra");
+    find().FindDialog1->FindNextButton->click();
+    EXPECT_EQ(boxes, QStringList({"Do you want to search in all active documents ?",
+                                  "Cannot locate : zebra in document [1]", "Cannot locate : zebra in document [2]",
+                                  "Cannot locate : zebra in document [3]"}));
+    EXPECT_EQ(w().activePage(), 1);
+
+    // The active page only, with match case: nothing, then the hit ending the page.
+    answerYes = false;
+    boxes.clear();
+    w().memopanel->setCurrentIndex(2);
+    w().document3->moveCursor(QTextCursor::Start);
+    find().FindDialog1->FindEdit->setText("AGAIN");
+    find().FindDialog1->MatchCaseBox->setChecked(true);
+    find().FindDialog1->FindNextButton->click();
+    EXPECT_EQ(boxes, QStringList({"Do you want to search in all active documents ?", "Cannot locate : AGAIN"}));
+    find().FindDialog1->MatchCaseBox->setChecked(false);
+    find().FindDialog1->FindNextButton->click();
+    EXPECT_EQ(selected(w().document3), "again");
+
+    // The replace dialog's Find Next has its own message.
+    boxes.clear();
+    find().ReplaceDialog1->FindEdit->setText("zebra");
+    find().ReplaceDialog1->FindNextButton->click();
+    EXPECT_EQ(boxes, QStringList({"Cannot find \"zebra\"."}));
+}
+
+TEST_F(TextToolsWindow, ReplaceAcrossThePages)
+{
+    setPages("tag and TAG", "no such word", "tag tag");
+    w().memopanel->setCurrentIndex(1);
+    w().textTools->action("Searchandreplace1")->trigger();
+    TFindReplaceDialog &dialog = *find().ReplaceDialog1;
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.FindEdit->setText("tag");
+    dialog.ReplaceEdit->setText("<tag>");  // holds the find text
+
+    dialog.ReplaceAllButton->click();
+    EXPECT_EQ(pageTexts(), QStringList({"<tag> and <tag>", "no such word", "<tag> <tag>"}));
+    EXPECT_EQ(boxes, QStringList({"Do you want to search and replace in all active documents ?"}));
+    EXPECT_EQ(w().activePage(), 1);
+
+    // Replace one on every page: each page's message names it; the second page's own message
+    // has no full stop.
+    boxes.clear();
+    dialog.FindEdit->setText("zebra");
+    dialog.ReplaceButton->click();
+    EXPECT_EQ(boxes, QStringList({"Do you want to search and replace in all active documents ?",
+                                  "Cannot find \"zebra\" Document [1]", "Cannot find \"zebra\" Document [2]",
+                                  "Cannot find \"zebra\" Document [3]", "Cannot find \"zebra\""}));
+
+    // Replace one on the active page: the selected hit is replaced and the next one selected.
+    answerYes = false;
+    boxes.clear();
+    w().memopanel->setCurrentIndex(0);
+    w().document1->setPlainText("one two one two");
+    w().document1->moveCursor(QTextCursor::Start);
+    dialog.FindEdit->setText("two");
+    dialog.ReplaceEdit->setText("2");
+    dialog.FindNextButton->click();
+    EXPECT_EQ(selected(w().document1), "two");
+    dialog.ReplaceButton->click();
+    EXPECT_EQ(w().document1->toPlainText(), "one 2 one two");
+    EXPECT_EQ(selected(w().document1), "two");
+    dialog.ReplaceButton->click();
+    EXPECT_EQ(w().document1->toPlainText(), "one 2 one 2");
+    EXPECT_EQ(boxes.last(), "Cannot find \"two\" .");
+}
+
+TEST_F(TextToolsWindow, UndoListLineReachesTheFirstPageAtTheNextActivation)
+{
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append("line " + QString::number(i));
+    w().memopanel->setCurrentIndex(2);
+    w().document3->setPlainText(ten.join(u'\n'));
+    w().document1->setPlainText("start ");
+    w().document1->moveCursor(QTextCursor::End);
+    w().Timer7Timer();
+    EXPECT_EQ(w().Memo3->toPlainText(), "\nline 10\nline 9\nline 8\nline 7\nline 6\n");
+    EXPECT_EQ(Form29->linesInUndoBuffer(), "7");
+
+    w().textTools->action("Undo1")->trigger();
+    ASSERT_TRUE(Form28->isVisible());
+    QStringList shown;
+    for (int i = 0; i < Form28->ListBox1->count(); ++i)
+        shown.append(Form28->ListBox1->item(i)->text());
+    EXPECT_EQ(shown, QStringList({"line 10", "line 9", "line 8", "line 7", "line 6"}));
+
+    quillst::test::activate(Form28);
+    QListWidget *list = Form28->ListBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(Form28->Edit1->text(), "line 9");
+    EXPECT_EQ(QApplication::clipboard()->text(), "line 9");
+    EXPECT_TRUE(Handoff::isPending(PendingUndo));
+    EXPECT_TRUE(Form28->isVisible());  // a click leaves the list open
+
+    quillst::test::activate(window.get());
+    EXPECT_EQ(w().document1->toPlainText(), "start line 9");  // the first page, not the active one
+    EXPECT_EQ(w().document3->toPlainText(), ten.join(u'\n'));
+    EXPECT_FALSE(Handoff::isPending(PendingUndo));
+}
+
+TEST_F(TextToolsWindow, RefillReadsTheLinesAsShown)
+{
+    // A wrapped page: the refill from the page's end agrees with the line operations.
+    w().memopanel->setCurrentIndex(0);
+    w().document1->setPlainText(QString(400, u'w') + "\nshort\n" + QString(300, u'x'));
+    MemoPageBuffer buffer(w().document1);
+    EXPECT_EQ(undoBufferEntriesFromLastLines(lastShownLines(w().document1, 5)), undoBufferEntries(buffer));
+    ASSERT_GT(lineCount(buffer), 3);  // the long lines are wrapped
+    w().document1->setPlainText("a\nb\n");
+    EXPECT_EQ(undoBufferEntriesFromLastLines(lastShownLines(w().document1, 5)),
+              QStringList({"", "b", "a", "", "", ""}));
+}
+
+TEST_F(TextToolsWindow, StripTagsWritesTheFileAndClosesTheMeterOnEveryPath)
+{
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            shows += e->type() == QEvent::Show;
+            return false;
+        }
+    } meter;
+    Form25->installEventFilter(&meter);
+
+    w().memopanel->setCurrentIndex(1);
+    w().document2->setPlainText("<B>word</B> second\n<HR>\nplain");
+    const QString target = dir() + "/plain.txt";
+    quillst::test::whenShown<QFileDialog>([&](QFileDialog *d) {
+        d->selectFile(target);
+        static_cast<QDialog *>(d)->accept();
+    });
+    w().textTools->action("Striphtmltagsfromdocument1")->trigger();
+    EXPECT_EQ(meter.shows, 1);
+    EXPECT_FALSE(Form25->isVisible());
+    EXPECT_EQ(Form25->NeatoMeter1->Completed(), 100);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Converted by quillstead "));
+    EXPECT_EQ(lines.mid(1), QList<QByteArray>({"\r", "word second\r", "plain\r", ""}));
+    EXPECT_EQ(w().document2->toPlainText(), "<B>word</B> second\n<HR>\nplain");  // the page is unchanged
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // A directory in the file's place: the error box, and the meter window is gone.
+    ASSERT_TRUE(QDir(dir()).mkdir("taken.txt"));
+    w().textTools->setTextFileChooser([this] { return dir() + "/taken.txt"; });
+    w().textTools->action("Striphtmltagsfromdocument1")->trigger();
+    EXPECT_EQ(meter.shows, 2);
+    EXPECT_FALSE(Form25->isVisible());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("taken.txt")) << boxes[0].toStdString();
+
+    // Cancel writes nothing and shows no meter.
+    w().textTools->setTextFileChooser([] { return QString(); });
+    w().textTools->action("Striphtmltagsfromdocument1")->trigger();
+    EXPECT_EQ(meter.shows, 2);
+}
+
+TEST_F(TextToolsWindow, CompactThroughTheScratchFiles)
+{
+    w().memopanel->setCurrentIndex(0);
+    w().document1->setPlainText("<HTML>\n<HEAD>\n");
+    answerYes = false;
+    w().textTools->action("Compactdocument1")->trigger();
+    EXPECT_EQ(w().document1->toPlainText(), "<HTML>\n<HEAD>\n");
+    ASSERT_EQ(boxes, QStringList({"This will compact your file by eliminating all CR's \rare you sure you want this?"}));
+
+    answerYes = true;
+    w().textTools->button("CompactLeftButton")->click();
+    EXPECT_EQ(w().document1->toPlainText(), "<HTML><HEAD>");
+    EXPECT_TRUE(QFileInfo::exists(qs::AppPaths::rootFile("hmtltm1.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(qs::AppPaths::rootFile("hmtltm2.tmp")));
+
+    // A scratch file that cannot be written: the error box, and the page keeps its text.
+    QFile::remove(qs::AppPaths::rootFile("hmtltm2.tmp"));
+    ASSERT_TRUE(QDir(qs::AppPaths::driveRoot()).mkdir("hmtltm2.tmp"));
+    w().document1->setPlainText("a\nb");
+    boxes.clear();
+    w().textTools->button("CompactTopButton")->click();
+    EXPECT_EQ(w().document1->toPlainText(), "a\nb");
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].contains("hmtltm2.tmp")) << boxes[1].toStdString();
+}
+
+TEST_F(TextToolsWindow, CaseRepeatClipboardAndStatusScreen)
+{
+    TForm1 &win = w();
+    win.memopanel->setCurrentIndex(1);
+    win.document2->setPlainText("h\xc3\xa9llo world");
+    QTextCursor c = win.document2->textCursor();
+    c.setPosition(0);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    win.document2->setTextCursor(c);
+    win.document2->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(win.document2, Qt::Key_U, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(win.document2->toPlainText(), "H\xc3\xa9LLO world");
+
+    // Repeat: the last changed line of the first page, appended to the active page.
+    win.document1->setPlainText("typed line");
+    QTest::keyClick(win.document2, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(win.document2->toPlainText(), "H\xc3\xa9LLO worldtyped line\n");
+
+    // Copy page and paste act on the first page whatever page is active.
+    win.textTools->button("CopyPageButton")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "typed line");
+    win.document1->moveCursor(QTextCursor::End);
+    win.textTools->button("PastePageButton")->click();
+    EXPECT_EQ(win.document1->toPlainText(), "typed linetyped line");
+
+    win.setPageFileName(1, dir() + "/page.htm");
+    win.textTools->action("Viewstatusscreen1")->trigger();
+    EXPECT_TRUE(Form29->isVisible());
+    EXPECT_EQ(Form29->fileName(), dir() + "/page.htm");
+}
