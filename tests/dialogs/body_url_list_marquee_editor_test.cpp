@@ -3,9 +3,12 @@
 // clipboard at the caret, the list skeleton goes to the first page whatever page is active,
 // and the marquee's lines arrive whole at the end of the active page.
 #include "dialogs/body_dialog.h"
+#include "dialogs/client_pull.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/link_dialog.h"
 #include "dialogs/list_dialog.h"
 #include "dialogs/marquee_dialog.h"
+#include "dialogs/rule_dialog.h"
 #include "dialogs/url_list_dialog.h"
 #include "editor/main_window.h"
 #include "editor/tag_commands_ui.h"
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextCursor>
 
 using namespace quillst;
@@ -38,7 +42,10 @@ protected:
         ini.close();
         Form29 = new TForm29;
         Form9 = new TForm9;
+        Form10 = new TForm10;
+        Form11 = new TForm11;
         Form15 = new TForm15;
+        Form19 = new TForm19;
         Form23 = new TForm23;
         Form42 = new TForm42;
         window = std::make_unique<TForm1>();
@@ -49,10 +56,13 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (QWidget *form : std::initializer_list<QWidget *>{Form9, Form15, Form23, Form42, Form29})
+        for (QWidget *form : std::initializer_list<QWidget *>{Form9, Form10, Form11, Form15, Form19, Form23, Form42, Form29})
             delete form;
         Form9 = nullptr;
+        Form10 = nullptr;
+        Form11 = nullptr;
         Form15 = nullptr;
+        Form19 = nullptr;
         Form23 = nullptr;
         Form42 = nullptr;
         Form29 = nullptr;
@@ -73,6 +83,31 @@ protected:
 };
 
 }  // namespace
+
+// The menu shortcuts reach the dialogs from a focused document, ahead of the text editor's own
+// bindings for the same keys.
+TEST_F(TagDialogsOnTheMainWindow, ShortcutsInTheDocumentShowTheDialogs)
+{
+    struct Case { Qt::Key key; Qt::KeyboardModifiers modifiers; QWidget *form; };
+    const Case cases[] = {
+        {Qt::Key_B, Qt::ControlModifier, Form9},
+        {Qt::Key_H, Qt::ControlModifier, Form10},
+        {Qt::Key_K, Qt::ControlModifier, Form11},
+        {Qt::Key_L, Qt::ControlModifier, Form15},
+        {Qt::Key_X, Qt::AltModifier, Form19},
+        {Qt::Key_U, Qt::ControlModifier | Qt::AltModifier, Form42},
+    };
+    window->document1->setPlainText("keep this text");
+    for (const Case &c : cases) {
+        activate(window.get());
+        window->document1->setFocus();
+        QTest::keyClick(window->document1, c.key, c.modifiers);
+        EXPECT_TRUE(c.form->isVisible()) << c.form->windowTitle().toStdString();
+        activate(c.form);  // let the form's own activation settle before the next key
+        c.form->close();
+    }
+    EXPECT_EQ(window->document1->toPlainText(), "keep this text");
+}
 
 TEST_F(TagDialogsOnTheMainWindow, BodyLineReplacesThePagesBodyLineInPlace)
 {
