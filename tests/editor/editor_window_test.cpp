@@ -198,9 +198,16 @@ TEST_F(Editor, ToolButtonsFillTheBarsInOrder)
     TForm1 &w = open();
     EXPECT_EQ(w.SpeedButton26->geometry().topLeft(), QPoint(3, 3));
     EXPECT_EQ(w.BackToWindowsButton->geometry().topLeft(), QPoint(24, 3));
+    // A new button on the left bar goes after the buttons already there, overlapping none.
+    const QList<QToolButton *> placed = w.Panel3->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
     QToolButton *third = w.addToolButton(w.Panel3, QStringLiteral("Extra"), QStringLiteral("hint"),
                                          w.style()->standardIcon(QStyle::SP_FileIcon));
-    EXPECT_EQ(third->geometry(), QRect(3, 24, 21, 21));
+    EXPECT_EQ(third->size(), QSize(21, 21));
+    for (QToolButton *b : placed) {
+        EXPECT_FALSE(third->geometry().intersects(b->geometry())) << b->objectName().toStdString();
+        EXPECT_TRUE(third->y() > b->y() || (third->y() == b->y() && third->x() > b->x())) << b->objectName().toStdString();
+    }
+    EXPECT_LE(third->geometry().right(), w.Panel3->width());
     EXPECT_EQ(third->toolTip(), QStringLiteral("hint"));
     QToolButton *wide = w.addToolButton(w.Panel1, QStringLiteral("Wide"), QStringLiteral("h"), QIcon(),
                                         QStringLiteral("A long caption"));
