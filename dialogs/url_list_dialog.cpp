@@ -84,7 +84,7 @@ void TForm42::readList()
     bool ok = true;
     const QList<UrlRecord> records = readUrlList(path, &ok);
     if (error.isEmpty() && !ok)
-        error = QStringLiteral("Unable to read %1").arg(path);
+        error = unreadableUrlListText(path);
     for (const UrlRecord &r : records) {
         ListBox1->addItem(r.url);
         ListBox2->addItem(r.description);
@@ -102,7 +102,7 @@ void TForm42::Button1Click()
     QList<UrlRecord> records;
     for (int i = 0; i < ListBox1->count(); ++i)
         records.append({ListBox1->item(i)->text(), ListBox2->item(i) ? ListBox2->item(i)->text() : QString()});
-    const QString error = rewriteUrlList(urlListPath(), records);
+    const QString error = replaceUrlList(urlListPath(), records);
     if (!error.isEmpty()) {
         // The new record stays in the lists until the next activation.
         qs::MessageDlg(this, error, qs::mtError, qs::mbOK);

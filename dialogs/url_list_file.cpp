@@ -40,14 +40,23 @@ QString rewriteUrlList(const QString &path, const QList<UrlRecord> &records)
     return qs::writeLineRecords(path, 2, toLines(records), {});
 }
 
+QString unreadableUrlListText(const QString &path) { return QStringLiteral("Unable to read %1").arg(path); }
+
 QString appendUrlRecord(const QString &path, const UrlRecord &record)
 {
     bool ok = true;
     QList<UrlRecord> records = readUrlList(path, &ok);
     if (!ok)
-        return QStringLiteral("Unable to read %1").arg(path);
+        return unreadableUrlListText(path);
     records.append(record);
     return rewriteUrlList(path, records);
+}
+
+QString replaceUrlList(const QString &path, const QList<UrlRecord> &records)
+{
+    bool ok = true;
+    readUrlList(path, &ok);
+    return ok ? rewriteUrlList(path, records) : unreadableUrlListText(path);
 }
 
 QString urlListField(const QString &text)

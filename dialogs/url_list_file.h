@@ -23,12 +23,17 @@ QString urlListPath(QString *error = nullptr);
 // description; lines are kept whole. A missing file is an empty list with *ok true, a file that
 // cannot be read an empty list with *ok false.
 QList<UrlRecord> readUrlList(const QString &path, bool *ok = nullptr);
+// The error text for a list that exists but cannot be read.
+QString unreadableUrlListText(const QString &path);
 // Replaces the file whole (atomically) with the records. Returns "" or the error text; on an
 // error the file is as it was.
 QString rewriteUrlList(const QString &path, const QList<UrlRecord> &records);
 // Adds one record at the end, creating the file when it is missing; an unreadable file is
 // left alone and reported. Returns "" or the error text.
 QString appendUrlRecord(const QString &path, const UrlRecord &record);
+// Rewrites the file with the records, unless a file is there that cannot be read: the records
+// it holds may be missing from `records`, so it is left alone and reported.
+QString replaceUrlList(const QString &path, const QList<UrlRecord> &records);
 
 // A line break typed or pasted into a field would shift every later record by a line, so
 // each break becomes one blank.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ TEST_F(UrlListFile, MissingFileIsAnEmptyListAndUnreadableOneAnError)
     ASSERT_TRUE(QDir(root).mkdir("url.dat"));  // a directory where the file is expected
     EXPECT_TRUE(readUrlList(path, &ok).isEmpty());
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(appendUrlRecord(path, {"x", "X"}).isEmpty());
+    EXPECT_EQ(appendUrlRecord(path, {"x", "X"}), unreadableUrlListText(path));
+    EXPECT_EQ(replaceUrlList(path, {{"x", "X"}}), unreadableUrlListText(path));
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -105,7 +107,10 @@ TEST_F(UrlListFile, AFailedRewriteLeavesTheFileAsItWas)
     writeAll(path, "a\r\nA\r\n");
     const QString through = path + "/inner.dat";  // a path through a regular file
     EXPECT_FALSE(rewriteUrlList(through, {{"b", "B"}}).isEmpty());
+    EXPECT_FALSE(replaceUrlList(through, {{"b", "B"}}).isEmpty());
     EXPECT_EQ(readAll(path), "a\r\nA\r\n");
+    EXPECT_EQ(replaceUrlList(path, {{"b", "B"}}), "");  // a readable list is replaced whole
+    EXPECT_EQ(readAll(path), "b\r\nB\r\n");
 }
 
 TEST_F(UrlListFile, PerUserCopyIsSeededOnceFromTheShippedFile)
