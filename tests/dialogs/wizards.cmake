@@ -1,0 +1,8 @@
+# The pages the thumbnail, mail form, index page and guestbook wizards build.
+qs_test(qs_wizard_pages_tests CORE SOURCES
+  thumbnail_page_test.cpp
+  mail_form_page_test.cpp
+  index_wizard_page_test.cpp
+  guestbook_page_test.cpp
+  wizard_lines.h
+  LIBS qs_wizard_pages)
