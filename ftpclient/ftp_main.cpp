@@ -113,7 +113,6 @@ QPushButton *TForm1::button(QWidget *parent, const char *name, const QString &te
         b->setFont(arial(11, false));
     if (!hint.isEmpty())
         b->setToolTip(hint);
-    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
