@@ -383,6 +383,40 @@ TEST_F(WindowTest, CancelledOrRefusedCommandsLeaveTheWindowUsable)
     EXPECT_EQ(t->commands().size(), sent);
 }
 
+TEST_F(WindowTest, RefreshShowsNoHourglassButClosesTheOtherCommands)
+{
+    login({listLine("-", "index.htm")});
+    form->Button15->click();
+    EXPECT_EQ(lastCommand(), QStringLiteral("PWD"));
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(form->busy());
+    const qsizetype sent = t->commands().size();
+    form->Button11->click();   // disconnect
+    form->Button10->click();   // exit
+    answers = {{true, QStringLiteral("x")}};
+    form->Button4->click();
+    EXPECT_EQ(t->commands().size(), sent);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("ftp.example.org"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->closing());
+    // The byte counter follows the data as it comes.
+    server("257 \"/\"");
+    server("200 type set");
+    server("200 PORT ok");
+    server("150 listing");
+    t->accept();
+    const QByteArray line = listLine("-", "fresh.htm") + "\r\n";
+    t->data(line);
+    EXPECT_EQ(form->bytecounter->Caption(), QString::number(line.size()));
+    t->dataClose();
+    server("226 done");
+    pump();
+    EXPECT_EQ(items(form->ListBox2), QStringList{QStringLiteral("fresh.htm")});
+    EXPECT_FALSE(form->busy());
+    form->Button11->click();
+    EXPECT_EQ(lastCommand(), QStringLiteral("QUIT"));
+}
+
 TEST_F(WindowTest, ChangeDirectoryRefreshesTheLists)
 {
     login({listLine("d", "pub"), listLine("-", "index.htm")});
