@@ -1,13 +1,12 @@
 #include "dialogs/image_dialog.h"
 
-#include "components/message_dialog.h"
 #include "dialogs/handoff.h"
+#include "dialogs/tag_dialog_parts.h"
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,29 +20,6 @@
 namespace quillst {
 
 TForm3 *Form3 = nullptr;
-
-namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
-                      QWidget *parent)
-{
-    auto *box = named(new QGroupBox(title, parent), name);
-    auto *layout = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], box);
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return box;
-}
-
-}  // namespace
 
 void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box)
 {
@@ -62,15 +38,12 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);
 
-    DriveComboBox1 = named(new qs::TDriveComboBox(this), "DriveComboBox1");
-    DirectoryListBox1 = named(new qs::TDirectoryListBox(this), "DirectoryListBox1");
-    FilterComboBox1 = named(new qs::TFilterComboBox(this), "FilterComboBox1");
-    FileListBox1 = named(new qs::TFileListBox(this), "FileListBox1");
-    DriveComboBox1->setDirList(DirectoryListBox1);
-    DirectoryListBox1->setFileList(FileListBox1);
-    FilterComboBox1->setFilter(QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"));
-    FilterComboBox1->setFileList(FileListBox1);
-    FileListBox1->setMask(QStringLiteral("*.GIF;*.JPG"));
+    const FileChooser chooser =
+        makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"), QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"));
+    DriveComboBox1 = chooser.drive;
+    DirectoryListBox1 = chooser.directories;
+    FilterComboBox1 = chooser.filter;
+    FileListBox1 = chooser.files;
     FileListBox1->setToolTip(QStringLiteral("Double click here to preview gif files"));
     connect(FileListBox1, &qs::TFileListBox::DblClick, this, &TForm3::FileListBox1DblClick);
 
@@ -153,8 +126,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
 ImageTagValues TForm3::values() const
 {
     ImageTagValues v;
-    const QString chosen = FileListBox1->FileName();
-    v.fileName = chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
+    v.fileName = chosenFileName(FileListBox1);
     v.alignment = ImageTagValues::Alignment(qMax(0, alignment_->checkedId()));
     v.altText = Edit1->text();
     switch (border_->checkedId()) {
@@ -171,12 +143,7 @@ ImageTagValues TForm3::values() const
 
 void TForm3::BitBtn1Click()
 {
-    const QString error = Handoff::handOverFile(PendingImage, {buildImageLine(values())});
-    if (!error.isEmpty()) {
-        qs::MessageDlg(this, error, qs::mtError, qs::mbOK);  // the dialog stays open, no flag set
-        return;
-    }
-    close();
+    handOverAndClose(this, PendingImage, {buildImageLine(values())});  // on an error it stays open, no flag set
 }
 
 void TForm3::BitBtn2Click() { close(); }

@@ -12,8 +12,12 @@ qs_library(qs_tag_dialogs_html CORE SOURCES
   video_clip_html.h video_clip_html.cpp
   marquee_html.h marquee_html.cpp
   LIBS qs_platform qs_user_data qs_colour_helpers)
+# What the tag dialogs and the image dialog share (named controls, radio groups, hints, the
+# file chooser, hand-off with its error box).
+qs_library(qs_tag_dialog_parts WIDGETS SOURCES tag_dialog_parts.h tag_dialog_parts.cpp
+  LIBS qs_tag_dialogs_html qs_handoff qs_settings_dialogs qs_platform_widgets qs_msgdlg)
+target_link_libraries(qs_image_dialog PUBLIC qs_tag_dialog_parts)
 qs_library(qs_tag_dialogs WIDGETS SOURCES
-  tag_dialog_parts.h tag_dialog_parts.cpp
   body_dialog.h body_dialog.cpp
   rule_dialog.h rule_dialog.cpp
   link_dialog.h link_dialog.cpp
@@ -22,5 +26,5 @@ qs_library(qs_tag_dialogs WIDGETS SOURCES
   client_pull.h client_pull.cpp
   video_clip.h video_clip.cpp
   marquee_dialog.h marquee_dialog.cpp
-  LIBS qs_tag_dialogs_html qs_handoff qs_handoff_clipboard qs_image_dialog qs_settings_dialogs
-       qs_platform_widgets qs_meter qs_msgdlg qs_activation)
+  LIBS qs_tag_dialog_parts qs_tag_dialogs_html qs_handoff qs_handoff_clipboard qs_image_dialog
+       qs_settings_dialogs qs_platform_widgets qs_meter qs_msgdlg qs_activation)
