@@ -7,6 +7,7 @@
 #include "dialogs/info_screen.h"
 #include "editor/file_commands_install.h"
 #include "editor/intake_ui.h"
+#include "editor/macros_install.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
 #include "editor/text_tools_install.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget *parent)
     buildTimers();
     FormCreate();
     installTagCommandsAndIntake();
+    macroCommands = installMacroCommands(this);
     textTools = installTextTools(this);
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
@@ -543,6 +545,8 @@ void TForm1::Timer7Timer()
 
 void TForm1::macrotimerTimer()
 {
+    if (macroCommands)
+        macroCommands->macrotimerTimer();
 }
 
 }  // namespace quillst

@@ -29,6 +29,7 @@ namespace quillst {
 class IntakeUi;
 class TagCommands;
 class FileCommands;
+class MacroCommands;
 class ViewCommands;
 class TextTools;
 
@@ -87,6 +88,9 @@ public:
     IntakeUi *intake = nullptr;
     // The file commands: File menu items, top-bar buttons, dialogs and the compressor.
     FileCommands *fileCommands = nullptr;
+    // Macro runs (menu, context item, SpeedButton12/13, macrotimer); also sets up the user-tag
+    // list ListBox1 and stamp insertion.
+    MacroCommands *macroCommands = nullptr;
     // Preview, browsers, the FTP client, help and print dialogs.
     ViewCommands *viewCommands = nullptr;
     // Text tools, undo buffer and list, find and replace: Edit and Document menu items.

@@ -40,6 +40,7 @@ bool TagCommandRunner::run(const TagCommand &command, PageBuffer &page)
     case TagCommand::HeadingMenu:
     case TagCommand::ShowForm:
     case TagCommand::NoCommand:
+    case TagCommand::Code:
         return false;
     case TagCommand::Text:
     case TagCommand::EmbeddedItem:

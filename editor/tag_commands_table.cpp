@@ -57,6 +57,9 @@ QList<TagCommand> buildTable()
         {.id = "SpeedButton9", .caption = "CR", .hint = "Inserts carriage return (cr)", .texts = {"\r"}},
         {.id = "SpeedButton5", .hint = "Insert a inline image to active document|", .kind = K::ShowForm,
          .form = "TForm3"},
+        {.id = "SpeedButton27", .hint = "Insert textfile into document", .kind = K::ShowForm, .form = "TForm17"},
+        {.id = "SpeedButton12", .caption = "Auto", .hint = "Auto macro-checking button", .kind = K::Code},
+        {.id = "SpeedButton13", .caption = "{M}", .hint = "Process macros on the fly|cool eh?", .kind = K::Code},
 
         // "Html tags " > "Standard tags".
         {.id = "HTMLstarttag1", .menu = kMain, .path = {kHtml, kStandard, "HTML start tag"}, .texts = {"<HTML>"}},
@@ -194,6 +197,8 @@ QList<TagCommand> buildTable()
          .form = "TForm22"},
         {.id = "Marquee1", .menu = kMain, .path = {kHtml, kMicrosoft, "Marquee"}, .kind = K::ShowForm,
          .form = "TForm23"},
+        {.id = "Fontcolor1", .menu = kMain, .path = {kHtml, kMicrosoft, "Font color"}, .kind = K::ShowForm,
+         .form = "TForm27"},
 
         // "Html tags " > "Form commands".
         {.id = "Formstarttag1", .menu = kMain, .path = {kHtml, kForms, "Form start tag"}, .texts = {"<FORM>"}},
@@ -258,6 +263,8 @@ QList<TagCommand> buildTable()
          .texts = {R"(<FRAMESET COLS="20%,80%"> <FRAMESET ROWS="100%">)" "\r", R"(<FRAME SRC="http://"">)" "\r",
                    R"(<FRAME SRC="http://"">)" "\r", R"(<FRAME NAME="_blank">)" "\r", "</FRAMESET>\r",
                    "<NOFRAMES> insert text for no frame browsers here\r", "</NOFRAMES>\r"}},
+        {.id = "Creationwizard2", .menu = kMain, .path = {kHtml, kNetscape, kFrames, "Creation wizard"},
+         .kind = K::ShowForm, .form = "TForm30"},
         {.id = "Usemap1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Usemap"}, .texts = {R"( USEMAPS="")"}},
         {.id = "Mapname1", .menu = kMain, .path = {kHtml, kNetscape, kImageMaps, "Mapname"},
          .texts = {R"(<MAPNAME="">)"}},
@@ -340,6 +347,8 @@ QList<TagCommand> buildTable()
          .kind = K::ShowForm, .form = "TForm15"},
         {.id = "Clientpulloptions1", .menu = kMain, .path = {kMisc, "Client pull options "}, .shortcut = "Alt+X",
          .kind = K::ShowForm, .form = "TForm19"},
+        {.id = "Designtables1", .menu = kMain, .path = {kMisc, "Design tables"}, .shortcut = "Ctrl+P",
+         .kind = K::ShowForm, .form = "TForm24"},
 
         // "Special".
         {.id = "Titlenameofdocument1", .menu = kMain, .path = {kSpecial, "Title name of document"},
@@ -349,8 +358,17 @@ QList<TagCommand> buildTable()
         {.id = "Insertpagelastmodifiedline1", .menu = kMain, .path = {kSpecial, "Insert page last modified line"},
          .shortcut = "Alt+F6",
          .texts = {"<HR>\r", "<NOTE> Page last modified at - {date} on {time} By : {user} </NOTE><BR>\r", "<HR>\r"}},
+        // Alt+1 and Ctrl+Ins are given by the macro commands (editor/macros_ui.cpp).
+        {.id = "Processmacrosindocument1", .menu = kMain, .path = {kSpecial, "Process macro's in document"},
+         .kind = K::Code},
+        {.id = "Showuserdefinedtags1", .menu = kMain, .path = {kSpecial, "Show userdefined tags"},
+         .shortcut = "Alt+F1", .kind = K::Code},
+        {.id = "Insertstampinformation1", .menu = kMain, .path = {kSpecial, "Insert stamp information"},
+         .kind = K::Code},
         {.id = "Urlmanager1", .menu = kMain, .path = {kSpecial, "Url manager"}, .shortcut = "Ctrl+Alt+U",
          .kind = K::ShowForm, .form = "TForm42"},
+        {.id = "Inserttextfile1", .menu = kMain, .path = {kSpecial, "Insert textfile"}, .shortcut = "Alt+F2",
+         .kind = K::ShowForm, .form = "TForm17"},
 
         // The windows opened from "Document ", "&Options" and "&Help".
         {.id = "Viewstatusofwindows1", .menu = kMain, .path = {"Document ", "View status of windows"},
@@ -365,6 +383,7 @@ QList<TagCommand> buildTable()
         // The document context menu.
         {.id = "Insertcurrenttimedate1", .menu = kPopup1, .path = {"Insert current time && date"},
          .texts = {"{time} - {date}"}},
+        {.id = "Processmacros1", .menu = kPopup1, .path = {"Process macro's"}, .kind = K::Code},
         {.id = "Insertexternallink1", .menu = kPopup1, .path = {"Insert external link"}, .kind = K::ShowForm,
          .form = "TForm11"},
     };

@@ -21,6 +21,7 @@ struct TagCommand {
         ShowForm,         // shows the dialog named by `form`
         NoCommand,        // an item that does nothing when chosen
         FontFace,         // font dialogs for up to four faces, then one FONT FACE start tag
+        Code,             // the window's own handler, connected to the item or button by id
     };
     enum Placement {
         Append,           // one AppendToDocument per text

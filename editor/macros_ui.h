@@ -1,0 +1,33 @@
+#pragma once
+// The macro commands on the main window: "Process macro's in document", the context item,
+// the tool buttons SpeedButton13 (a run) and SpeedButton12 (automatic checking on or off), and
+// the run at each tick of macrotimer. A run keeps the caret and the view where they were.
+
+#include "editor/macros.h"
+#include "editor/macros_host.h"
+
+#include <QObject>
+
+namespace quillst {
+
+class MacroCommands : public QObject {
+    Q_OBJECT
+public:
+    MacroCommands(MacroHost host, QObject *parent = nullptr);
+
+    // One run over the active page, its error in the error box. A run asked for while a run or
+    // its error box is still open does nothing.
+    void Processmacrosindocument1Click();
+    void macrotimerTimer();
+    void SpeedButton12Click();
+
+    // Where a run finds its files: the stamp file named in the settings ("default.stp" when
+    // none), from the current directory, and the user's macro list.
+    MacroSources sources() const;
+
+private:
+    MacroHost host_;
+    bool running_ = false;
+};
+
+}  // namespace quillst

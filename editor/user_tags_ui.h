@@ -1,0 +1,34 @@
+#pragma once
+// "Show userdefined tags" (the list ListBox1 over the documents, filled from "\usertag.dat";
+// a click appends the entry to the active page, a typed key hides the list) and "Insert
+// stamp information" (a stamp file chosen in OpenDialog5, appended as a comment).
+
+#include "editor/file_commands_dialog.h"
+#include "editor/macros_host.h"
+
+#include <QObject>
+
+class QListWidgetItem;
+
+namespace quillst {
+
+class UserTagCommands : public QObject {
+    Q_OBJECT
+public:
+    UserTagCommands(MacroHost host, QObject *parent = nullptr);
+
+    // Patterns match either case ("*.STP" and "*.stp").
+    TFileDialog OpenDialog5{false, QStringLiteral("STP"), QStringLiteral("Quillstead stampfile|*.STP"),
+                            QStringLiteral("Load stampfile")};
+
+    void Showuserdefinedtags1Click();
+    void ListBox1Click(QListWidgetItem *item);
+    void Insertstampinformation1Click();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MacroHost host_;
+};
+
+}  // namespace quillst
