@@ -7,3 +7,12 @@ qs_library(qs_wizard_pages CORE SOURCES
   index_wizard_page.h index_wizard_page.cpp
   guestbook_page.h guestbook_page.cpp
   LIBS qs_platform)
+# The four wizard forms.
+qs_library(qs_wizards WIDGETS SOURCES
+  wizard_form_parts.h wizard_form_parts.cpp
+  thumbnail_wizard.h thumbnail_wizard.cpp
+  mail_form.h mail_form.cpp
+  index_wizard.h index_wizard.cpp
+  guestbook.h guestbook.cpp
+  LIBS qs_wizard_pages qs_tag_dialogs qs_settings_dialogs qs_handoff qs_handoff_clipboard qs_platform_widgets
+       qs_meter qs_toggler qs_rotary_knob qs_msgdlg qs_activation)

@@ -1,0 +1,78 @@
+#pragma once
+// TForm43, "Thumbnail wizard": a page of small pictures from the picture files the author
+// selects, saved as a file of its own or, with "Copy to active page", put on the clipboard
+// under PendingThumbnails for the active document.
+
+#include "dialogs/thumbnail_wizard_page.h"
+#include "dialogs/wizard_form_parts.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qs {
+class TChiselCheckBox;
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TFilterComboBox;
+class TPieMeter;
+class TRotaryKnob;
+}  // namespace qs
+
+namespace quillst {
+
+class TForm43 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm43(QWidget *parent = nullptr);
+
+    // The wizard's values as its controls hold them.
+    ThumbnailValues values() const;
+    // The result lines of the last OK.
+    const QStringList &resultLines() const { return resultLines_; }
+
+    qs::TDriveComboBox *DriveComboBox1;
+    qs::TDirectoryListBox *DirectoryListBox1;
+    qs::TFilterComboBox *FilterComboBox1;
+    qs::TFileListBox *FileListBox1;
+    qs::TRotaryKnob *RotaryKnob1;
+    qs::TRotaryKnob *RotaryKnob2;
+    qs::TRotaryKnob *RotaryKnob3;
+    qs::TPieMeter *PieMeter1;
+    qs::TPieMeter *PieMeter2;
+    QLabel *Label3;
+    QLineEdit *Edit1;
+    QLineEdit *Edit2;
+    QCheckBox *Download;
+    QCheckBox *borders;
+    QCheckBox *centerimg;
+    qs::TChiselCheckBox *copytopage;
+    QPlainTextEdit *Memo1;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+
+    PageSaveDialog SaveDialog1;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Edit2DblClick();
+    void FormActivate();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QStringList resultLines_;
+    bool bodyImagePicked_ = false;
+    QString openDialogFile_;  // the browse dialog's last file
+};
+
+extern TForm43 *Form43;
+
+}  // namespace quillst
