@@ -1,7 +1,13 @@
 // A macro run over a 20,000-line page with 50 user macros, beside the same replacements done
-// by QString::replace on the whole text, token after token.
+// by QString::replace on the whole text, token after token; the run on the plain page model
+// and on the editor's memo.
 #include "editor/macros.h"
+#include "editor/macros_ui.h"
+#include "editor/memo_page_buffer.h"
 #include "editor/page_buffer.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,6 +95,25 @@ void BM_MacroRun(benchmark::State &state)
 // The argument: one line in so many holds a macro (20: the goal; 1: every line).
 BENCHMARK(BM_MacroRun)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same run on a wrapping memo as the editor's pages are, not shown.
+void BM_MacroRunOnMemo(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    NoStatus status;
+    QPlainTextEdit memo;
+    memo.resize(800, 600);
+    memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    quillst::MemoPageBuffer buffer(&memo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.setPlainText(pageText(int(state.range(0))));
+        state.ResumeTiming();
+        const QString error = quillst::runMacrosOnMemo(&memo, buffer, f.sources, status);
+        benchmark::DoNotOptimize(error);
+    }
+}
+BENCHMARK(BM_MacroRunOnMemo)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_StringReplace(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -110,4 +135,13 @@ BENCHMARK(BM_StringReplace)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

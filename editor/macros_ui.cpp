@@ -30,6 +30,21 @@ private:
 
 }  // namespace
 
+QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSources &sources, MacroRunStatus &status)
+{
+    // A cursor of our own follows the edits; text put in at its place goes after it.
+    QTextCursor caret = memo->textCursor();
+    caret.setKeepPositionOnInsert(true);
+    const int scroll = memo->verticalScrollBar()->value();
+    QTextCursor block(memo->document());
+    block.beginEditBlock();
+    const QString error = runMacros(page, sources, status);
+    block.endEditBlock();
+    memo->setTextCursor(caret);
+    memo->verticalScrollBar()->setValue(scroll);
+    return error;
+}
+
 MacroCommands::MacroCommands(MacroHost host, QObject *parent) : QObject(parent), host_(std::move(host))
 {
     for (const char *id : {"Processmacrosindocument1", "Processmacros1"})
@@ -65,15 +80,8 @@ void MacroCommands::Processmacrosindocument1Click()
         return;
     running_ = true;
     const int page = host_.activePage();
-    QPlainTextEdit *memo = host_.pageMemo(page);
-    // A cursor of our own follows the edits; text put in at its place goes after it.
-    QTextCursor caret = memo->textCursor();
-    caret.setKeepPositionOnInsert(true);
-    const int scroll = memo->verticalScrollBar()->value();
     StatusBarMacroStatus status(host_.statusBar);
-    const QString error = runMacros(host_.pageBuffer(page), sources(), status);
-    memo->setTextCursor(caret);
-    memo->verticalScrollBar()->setValue(scroll);
+    const QString error = runMacrosOnMemo(host_.pageMemo(page), host_.pageBuffer(page), sources(), status);
     if (!error.isEmpty())
         host_.showError(error);
     running_ = false;

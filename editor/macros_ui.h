@@ -8,7 +8,13 @@
 
 #include <QObject>
 
+class QPlainTextEdit;
+
 namespace quillst {
+
+// One run over the page shown in memo, as one edit of its document (laid out once, one undo
+// step), with the caret, selection and view kept where they were.
+QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSources &sources, MacroRunStatus &status);
 
 class MacroCommands : public QObject {
     Q_OBJECT
