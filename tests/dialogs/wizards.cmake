@@ -6,3 +6,8 @@ qs_test(qs_wizard_pages_tests CORE SOURCES
   guestbook_page_test.cpp
   wizard_lines.h
   LIBS qs_wizard_pages)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+qs_test(qs_wizard_form_tests GUI SOURCES
+  tag_dialog_fixture.h
+  thumbnail_wizard_test.cpp
+  LIBS qs_wizards Qt6::Test)
