@@ -190,6 +190,17 @@ TEST_F(MacroWindow, StampFileOfTheSettingsReplacesTheStampToken)
     w.document1->setPlainText("{STAMP}\nend");
     w.tagCommands->action("Processmacrosindocument1")->trigger();
     EXPECT_EQ(w.document1->toPlainText(), "\nPage created by : Ann\nend");
+
+    // A bare name missing from the current directory: the copy shipped beside the program.
+    QFile::remove(root + "/MY.STP");
+    ASSERT_TRUE(QDir(root).mkpath("prog"));
+    writeRaw(root + "/prog/my.stp", "shipped\r\n");
+    qs::AppPaths::setProgramDir(root + "/prog");
+    w.document1->setPlainText("{STAMP}");
+    w.tagCommands->action("Processmacrosindocument1")->trigger();
+    qs::AppPaths::setProgramDir(QString());
+    EXPECT_EQ(w.document1->toPlainText(), "\nshipped");
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(MacroWindow, CtrlInsInsertsAStampFileAsAComment)
