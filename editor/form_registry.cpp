@@ -6,6 +6,8 @@
 #include "dialogs/body_dialog.h"
 #include "dialogs/bug_report.h"
 #include "dialogs/client_pull.h"
+#include "dialogs/colour_list.h"
+#include "dialogs/frames_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/link_dialog.h"
@@ -17,7 +19,9 @@
 #include "dialogs/saving_popup.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/stamp_dialog.h"
+#include "dialogs/table_designer.h"
 #include "dialogs/template_dialog.h"
+#include "dialogs/text_import.h"
 #include "dialogs/undo_list.h"
 #include "dialogs/url_list_dialog.h"
 #include "dialogs/user_tag_dialog.h"
@@ -77,15 +81,19 @@ void createForms()
     create(Form13);
     create(Form15);
     create(Form16);
+    create(Form17);
     create(Form18);
     create(Form19);
     create(Form20);
     create(Form22);
     create(Form23);
+    create(Form24);
     create(Form25);
     create(Form26);
+    create(Form27);
     create(Form28);
     create(Form29);
+    create(Form30);
     create(Form31);
     create(Form32);
     create(Form33);
