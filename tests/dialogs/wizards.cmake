@@ -10,4 +10,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 qs_test(qs_wizard_form_tests GUI SOURCES
   tag_dialog_fixture.h
   thumbnail_wizard_test.cpp
+  mail_form_test.cpp
+  index_wizard_test.cpp
+  guestbook_test.cpp
   LIBS qs_wizards Qt6::Test)
