@@ -4,7 +4,7 @@
 #include "dialogs/guestbook.h"
 
 #include "dialogs/wizard_page_file.h"
-#include "tests/dialogs/tag_dialog_fixture.h"
+#include "tests/dialogs/wizard_form_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,23 +16,9 @@ using namespace tagdialogs;
 
 namespace {
 
-class GuestbookWizard : public TagDialogFixture {
+class GuestbookWizard : public WizardFixture<TGuestform> {
 protected:
-    void SetUp() override
-    {
-        TagDialogFixture::SetUp();
-        form = std::make_unique<TGuestform>();
-        showAndActivate(form.get());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TagDialogFixture::TearDown();
-    }
-
     QStringList page() const { return memoLines(form->Memo1); }
-
-    std::unique_ptr<TGuestform> form;
 };
 
 }  // namespace

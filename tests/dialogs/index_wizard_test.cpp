@@ -3,7 +3,7 @@
 #include "dialogs/index_wizard.h"
 
 #include "components/meter.h"
-#include "tests/dialogs/tag_dialog_fixture.h"
+#include "tests/dialogs/wizard_form_fixture.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,26 +16,16 @@ using namespace tagdialogs;
 
 namespace {
 
-class IndexWizard : public TagDialogFixture {
+class IndexWizard : public WizardFixture<Tindexwizard> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        TagDialogFixture::SetUp();
-        form = std::make_unique<Tindexwizard>();
-        showAndActivate(form.get());
         form->Edit1->setText("Home");
         form->Edit2->setText("Ann");
         form->Edit3->setText("ann@example.org");
     }
-    void TearDown() override
-    {
-        form.reset();
-        TagDialogFixture::TearDown();
-    }
 
     QString pageOf(const QString &name) { return QString::fromUtf8(readAll(root + "/" + name)); }
-
-    std::unique_ptr<Tindexwizard> form;
 };
 
 const QString kPage = "<!-- autocreated index page by quillstead vs 1.0 -->\r\n<HTML>\r\n<HEAD>\r\n"

@@ -7,7 +7,7 @@
 #include "dialogs/mail_form_page.h"
 #include "dialogs/wizard_page_file.h"
 #include "platform/widgets/gauge.h"
-#include "tests/dialogs/tag_dialog_fixture.h"
+#include "tests/dialogs/wizard_form_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,26 +19,16 @@ using namespace tagdialogs;
 
 namespace {
 
-class MailFormDesigner : public TagDialogFixture {
+class MailFormDesigner : public WizardFixture<TForm2> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        TagDialogFixture::SetUp();
-        form = std::make_unique<TForm2>();
-        showAndActivate(form.get());
         form->Edit1->setText("Ann");
         form->Edit2->setText("ann@example.org");
         form->Edit3->setText("Mail me");
         form->Edit4->setText("From");
         form->Edit7->setText("Send");
     }
-    void TearDown() override
-    {
-        form.reset();
-        TagDialogFixture::TearDown();
-    }
-
-    std::unique_ptr<TForm2> form;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "components/rotary_knob.h"
 #include "components/toggler.h"
 #include "platform/widgets/file_system_controls.h"
-#include "tests/dialogs/tag_dialog_fixture.h"
+#include "tests/dialogs/wizard_form_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,21 +21,13 @@ using namespace tagdialogs;
 
 namespace {
 
-class ThumbnailWizard : public TagDialogFixture {
+class ThumbnailWizard : public WizardFixture<TForm43> {
 protected:
-    void SetUp() override
+    void prepare() override
     {
-        TagDialogFixture::SetUp();
         for (const char *name : {"a.gif", "b.GIF", "c.JPG", "notes.txt"})
             writeAll(root + "/pics/" + name, kTinyGif);
-        form = std::make_unique<TForm43>();
         ASSERT_TRUE(form->DirectoryListBox1->setDirectory(root + "/pics"));
-        showAndActivate(form.get());
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TagDialogFixture::TearDown();
     }
 
     void select(std::initializer_list<const char *> names)
@@ -53,8 +45,6 @@ protected:
         form->BitBtn1->click();
         return readAll(root + "/" + name);
     }
-
-    std::unique_ptr<TForm43> form;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ qs_test(qs_wizard_pages_tests CORE SOURCES
 find_package(Qt6 REQUIRED COMPONENTS Test)
 qs_test(qs_wizard_form_tests GUI SOURCES
   tag_dialog_fixture.h
+  wizard_form_fixture.h
   thumbnail_wizard_test.cpp
   mail_form_test.cpp
   index_wizard_test.cpp
