@@ -168,3 +168,26 @@ TEST_F(TagDialogs2OnTheMainWindow, FontColourIsPastedAtTheCaret)
     EXPECT_EQ(w.document1->toPlainText(), "a<FONT COLOR=\"#Teal\"> </FONT>\nb");
     EXPECT_FALSE(pending(PendingFontColor));
 }
+
+TEST_F(TagDialogs2OnTheMainWindow, MenuItemsAndShortcutsShowTheirForms)
+{
+    struct Case {
+        const char *item;
+        const char *shortcut;
+        QWidget *form;
+    } cases[] = {
+        {"Inserttextfile1", "Alt+F2", Form17},
+        {"Designtables1", "Ctrl+P", Form24},
+        {"Creationwizard2", "", Form30},
+        {"Fontcolor1", "", Form27},
+    };
+    for (const Case &c : cases) {
+        QAction *action = window->tagCommands->action(QLatin1String(c.item));
+        ASSERT_NE(action, nullptr) << c.item;
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), QLatin1String(c.shortcut)) << c.item;
+        open(c.item, c.form);
+        c.form->close();
+        activate(window.get());
+    }
+    EXPECT_EQ(window->tagCommands->button("SpeedButton27")->toolTip(), "Insert textfile into document");
+}
