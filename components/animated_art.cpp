@@ -8,18 +8,12 @@ namespace qs {
 
 namespace {
 
-QImage blankStrip(int frames, int size)
+// A white strip of `frames` square frames of `size` pixels; each frame is drawn on a 32-unit grid.
+template <typename DrawFrame>
+QImage frameStrip(int frames, int size, DrawFrame drawFrame)
 {
     QImage strip(frames * size, size, QImage::Format_RGB32);
     strip.fill(Qt::white);
-    return strip;
-}
-
-}  // namespace
-
-QImage pageArrowStrip(int frames, int size)
-{
-    QImage strip = blankStrip(frames, size);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size / 32.0;
@@ -27,17 +21,29 @@ QImage pageArrowStrip(int frames, int size)
         p.save();
         p.translate(k * size, 0);
         p.scale(s, s);
+        drawFrame(p, k);
+        p.restore();
+    }
+    return strip;
+}
+
+QPainterPath outline(const QPolygonF &corners)
+{
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+QImage pageArrowStrip(int frames, int size)
+{
+    return frameStrip(frames, size, [frames](QPainter &p, int k) {
         // The sheet with a folded corner and a few lines of text.
-        QPainterPath sheet;
-        sheet.moveTo(6, 3);
-        sheet.lineTo(20, 3);
-        sheet.lineTo(26, 9);
-        sheet.lineTo(26, 29);
-        sheet.lineTo(6, 29);
-        sheet.closeSubpath();
         p.setPen(QPen(QColor(0, 0, 128), 1.2));
         p.setBrush(QColor(255, 255, 224));
-        p.drawPath(sheet);
+        p.drawPath(outline({{6, 3}, {20, 3}, {26, 9}, {26, 29}, {6, 29}}));
         p.drawLine(QPointF(20, 3), QPointF(20, 9));
         p.drawLine(QPointF(20, 9), QPointF(26, 9));
         p.setPen(QPen(QColor(128, 128, 128), 1));
@@ -57,32 +63,16 @@ QImage pageArrowStrip(int frames, int size)
         QPolygonF head;
         head << tip + QPointF(-3.5, -1.5) << tip + QPointF(3, -2.5) << tip + QPointF(0.5, 3.5);
         p.drawPolygon(head);
-        p.restore();
-    }
-    return strip;
+    });
 }
 
 QImage diskStrip(int frames, int size)
 {
-    QImage strip = blankStrip(frames, size);
-    QPainter p(&strip);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 32.0;
-    for (int k = 0; k < frames; ++k) {
-        p.save();
-        p.translate(k * size, 0);
-        p.scale(s, s);
+    return frameStrip(frames, size, [frames](QPainter &p, int k) {
         // Body with a clipped corner.
-        QPainterPath body;
-        body.moveTo(4, 4);
-        body.lineTo(25, 4);
-        body.lineTo(28, 7);
-        body.lineTo(28, 28);
-        body.lineTo(4, 28);
-        body.closeSubpath();
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(40, 60, 150));
-        p.drawPath(body);
+        p.drawPath(outline({{4, 4}, {25, 4}, {28, 7}, {28, 28}, {4, 28}}));
         // Label.
         p.setBrush(QColor(240, 240, 240));
         p.drawRect(QRectF(8, 17, 16, 10));
@@ -96,9 +86,7 @@ QImage diskStrip(int frames, int size)
         p.setPen(Qt::NoPen);
         p.setBrush(k % 2 == 0 ? QColor(255, 40, 40) : QColor(90, 20, 20));
         p.drawEllipse(QPointF(6.5, 25.5), 1.6, 1.6);
-        p.restore();
-    }
-    return strip;
+    });
 }
 
 }  // namespace qs
