@@ -1,0 +1,55 @@
+#pragma once
+// TMediaPlayer: the class library's media player control as the AVI viewer uses it, over Qt
+// Multimedia: a row of buttons (Play, Pause, Stop), a file name opened on request and a
+// display widget that shows the picture. Opening is asynchronous: the clip is ready when
+// mediaStatus() reaches LoadedMedia, and a clip that cannot be opened raises OnError.
+
+#include <QMediaPlayer>
+#include <QString>
+#include <QWidget>
+
+class QAudioOutput;
+class QPushButton;
+class QVideoWidget;
+
+namespace quillst {
+
+class TMediaPlayer : public QWidget {
+    Q_OBJECT
+public:
+    enum TMPDeviceTypes { dtAutoSelect, dtAVIVideo };
+
+    explicit TMediaPlayer(QWidget *parent = nullptr);
+
+    TMPDeviceTypes DeviceType = dtAutoSelect;
+    QString FileName;
+
+    // The panel the picture is shown in; the video surface fills it.
+    void setDisplay(QWidget *display);
+    QWidget *Display() const { return display_; }
+
+    // Opens FileName, replacing the clip open before.
+    void Open();
+    void Play();
+    void Pause();
+    void Stop();
+
+    QMediaPlayer *player() const { return player_; }
+    QVideoWidget *videoSurface() const { return video_; }
+
+    QPushButton *btPlay;
+    QPushButton *btPause;
+    QPushButton *btStop;
+
+signals:
+    // The interface's error text for a clip that cannot be opened or played.
+    void OnError(const QString &text);
+
+private:
+    QMediaPlayer *player_;
+    QAudioOutput *audio_;
+    QVideoWidget *video_;
+    QWidget *display_ = nullptr;
+};
+
+}  // namespace quillst

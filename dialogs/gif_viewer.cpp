@@ -1,0 +1,54 @@
+#include "dialogs/gif_viewer.h"
+
+#include "components/toggler.h"
+#include "dialogs/bitmap_viewer_parts.h"
+#include "platform/widgets/gif_box.h"
+
+
+namespace quillst {
+
+TForm39 *Form39 = nullptr;
+
+TForm39::TForm39(QWidget *parent) : QDialog(parent)
+{
+    const ViewerLayout frame = setUpViewer(this, "Form39", QStringLiteral("View giffile(s)"), QStringLiteral("*.GIF"),
+                                           &TForm39::FileListBox1DblClick);
+    FileListBox1->setToolTip(QStringLiteral("Double click filename to view picture"));
+
+    stretch2 = named(new qs::TLEDCheckBox(this), "stretch2");
+    stretch2->setShape(qs::TLEDCheckBox::shCircle);
+    stretch2->setUnlitColor(qs::clGreen);
+    stretch2->setCaption(QStringLiteral("Stretch"));
+    stretch2->setToolTip(QStringLiteral("Enlarge picture "));
+    stretch2->setMinimumSize(97, 17);
+    connect(stretch2, &qs::TLEDCheckBox::OnClick, this, &TForm39::stretch2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("&Back to QLS"), &TForm39::BitBtn1Click);
+    frame.column->addWidget(stretch2);
+    frame.column->addWidget(BitBtn1);
+
+    GifBox1 = named(new qs::TGifBox(this), "GifBox1");
+    GifBox1->setVbxProperty(qs::TGifBox::PropStretch, true);
+    GifBox1->setFixedSize(321, 289);
+    frame.top->addWidget(GifBox1);
+}
+
+void TForm39::FileListBox1DblClick()
+{
+    const QString name = chosenFileName(FileListBox1);
+    if (name.isEmpty())
+        return;
+    // The box loads the named file when its picture is written back.
+    GifBox1->setVbxProperty(qs::TGifBox::PropFileName, name);
+    GifBox1->setVbxProperty(qs::TGifBox::PropPicture, GifBox1->vbxProperty(qs::TGifBox::PropPicture));
+}
+
+void TForm39::stretch2Click()
+{
+    const bool on = stretch2->Checked();
+    GifBox1->setVbxProperty(qs::TGifBox::PropStretch, on);
+    stretch2->setCaption(on ? QStringLiteral("Stretch off") : QStringLiteral("Stretch on"));
+}
+
+void TForm39::BitBtn1Click() { close(); }
+
+}  // namespace quillst

@@ -1,0 +1,74 @@
+#include "dialogs/map_editor.h"
+
+#include "components/message_dialog.h"
+#include "dialogs/map_editor_file.h"
+#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/settings_dialog_form.h"
+#include "platform/activation.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillst {
+
+TForm41 *Form41 = nullptr;
+
+TForm41::TForm41(QWidget *parent) : QDialog(parent)
+{
+    setUpDialog(this, "Form41", QStringLiteral("Map editor"));
+
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setMinimumSize(481, 289);
+    Button1 = named(new QPushButton(QStringLiteral("Save file"), this), "Button1");
+    BitBtn1 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn1");
+    Button2 = named(new QPushButton(QStringLiteral("Load file"), this), "Button2");
+    connect(Button1, &QPushButton::clicked, this, &TForm41::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm41::BitBtn1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm41::Button2Click);
+
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(Memo1);
+    top->addLayout(buttonRow({Button1, BitBtn1, Button2}));
+
+    qs::FormActivation::watch(this, [this] { FormActivate(); });
+}
+
+void TForm41::FormActivate() { Button2Click(); }
+
+void TForm41::Button2Click()
+{
+    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
+                                                          QStringLiteral("Load image map file"),
+                                                          QStringLiteral("Mapfiles|*.MAP"), QStringLiteral("MAP"),
+                                                          fileName_));
+    // A Cancel keeps the name chosen last, whose file is loaded again.
+    if (answer)
+        fileName_ = answer->fileName;
+    const MapFileText read = readMapFile(fileName_);
+    if (!read.error.isEmpty()) {
+        qs::MessageDlg(this, read.error, qs::mtError, qs::mbOK);
+        return;
+    }
+    if (!read.exists)
+        return;
+    Memo1->setPlainText(read.text);
+    format_ = read.format;
+    savingEnabled_ = true;
+}
+
+void TForm41::Button1Click()
+{
+    if (!savingEnabled_)
+        return;
+    const QString error = writeMapFile(fileName_, Memo1->toPlainText(), format_);
+    if (!error.isEmpty())
+        qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
+}
+
+void TForm41::BitBtn1Click() { close(); }
+
+}  // namespace quillst

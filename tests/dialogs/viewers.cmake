@@ -1,0 +1,4 @@
+# The image mapper's drawing and map lines without a display; the mapper, the map editor and
+# the GIF, bitmap and AVI viewers on the offscreen platform.
+qs_test(qs_image_mapper_logic_tests SOURCES image_mapper_logic_test.cpp LIBS qs_image_mapper_logic)
+qs_test(qs_image_mapper_tests GUI SOURCES image_mapper_test.cpp LIBS qs_image_tools)
