@@ -8,11 +8,14 @@
 #include "dialogs/client_pull.h"
 #include "dialogs/colour_list.h"
 #include "dialogs/frames_dialog.h"
+#include "dialogs/guestbook.h"
 #include "dialogs/image_dialog.h"
+#include "dialogs/index_wizard.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/list_dialog.h"
 #include "dialogs/macro_list_dialog.h"
+#include "dialogs/mail_form.h"
 #include "dialogs/marquee_dialog.h"
 #include "dialogs/meter_window.h"
 #include "dialogs/rule_dialog.h"
@@ -22,6 +25,7 @@
 #include "dialogs/table_designer.h"
 #include "dialogs/template_dialog.h"
 #include "dialogs/text_import.h"
+#include "dialogs/thumbnail_wizard.h"
 #include "dialogs/undo_list.h"
 #include "dialogs/url_list_dialog.h"
 #include "dialogs/user_tag_dialog.h"
@@ -73,6 +77,7 @@ void createForms()
     create(Form1);
     create(Form3);
     create(Form4);
+    create(Form2);
     create(Form7);
     create(Form8);
     create(Form9);
@@ -97,8 +102,11 @@ void createForms()
     create(Form31);
     create(Form32);
     create(Form33);
+    create(indexwizard);
     create(winstatus);
+    create(Guestform);
     create(Form42);
+    create(Form43);
     create(Form46);
 }
 

@@ -370,6 +370,20 @@ QList<TagCommand> buildTable()
         {.id = "Inserttextfile1", .menu = kMain, .path = {kSpecial, "Insert textfile"}, .shortcut = "Alt+F2",
          .kind = K::ShowForm, .form = "TForm17"},
 
+        // "&Wizards" and the buttons that open the same wizards.
+        {.id = "Thumbnailwizard1", .menu = kMain, .path = {"&Wizards", "Thumbnail wizard"}, .shortcut = "Alt+T",
+         .kind = K::ShowForm, .form = "TForm43"},
+        {.id = "Mailformwizard1", .menu = kMain, .path = {"&Wizards", "Mail form wizard"}, .shortcut = "Alt+M",
+         .kind = K::ShowForm, .form = "TForm2"},
+        {.id = "Indexpagewizard1", .menu = kMain, .path = {"&Wizards", "Index page wizard"}, .shortcut = "Alt+I",
+         .kind = K::ShowForm, .form = "Tindexwizard"},
+        {.id = "Guestbookform1", .menu = kMain, .path = {"&Wizards", "Guestbook form"}, .shortcut = "Alt+G",
+         .kind = K::ShowForm, .form = "TGuestform"},
+        {.id = "SpeedButton17", .hint = "Start mail wizard", .kind = K::ShowForm, .form = "TForm2"},
+        {.id = "SpeedButton24", .hint = "Start index page wizard", .kind = K::ShowForm, .form = "Tindexwizard"},
+        {.id = "SpeedButton7", .hint = "Add user defined tags", .kind = K::ShowForm, .form = "Tindexwizard"},
+        {.id = "SpeedButton23", .hint = "Start guestbook wizard", .kind = K::ShowForm, .form = "TGuestform"},
+
         // The windows opened from "Document ", "&Options" and "&Help".
         {.id = "Viewstatusofwindows1", .menu = kMain, .path = {"Document ", "View status of windows"},
          .kind = K::ShowForm, .form = "Twinstatus"},
