@@ -156,13 +156,16 @@ void Tindexwizard::SavePageClick()
     BitBtn2->setText(QStringLiteral("&back to quillstead"));
 }
 
-void Tindexwizard::BitBtn2Click()
+void Tindexwizard::BitBtn2Click() { close(); }
+
+void Tindexwizard::reject()
 {
+    // However the window is closed (Cancel, Escape), the next run starts at step 1.
     Panel2->show();
     Panel3->hide();
     Panel3->setEnabled(true);
     SavePage->setEnabled(true);
-    close();
+    QDialog::reject();
 }
 
 }  // namespace quillst

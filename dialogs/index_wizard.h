@@ -49,6 +49,7 @@ public slots:
     void NextPageClick();
     void SavePageClick();
     void BitBtn2Click();
+    void reject() override;
 
 private:
     QButtonGroup *includeEmail_;

@@ -124,3 +124,13 @@ TEST_F(IndexWizard, BrowseGivesTheFileNameWithoutItsDirectory)
     EXPECT_EQ(requests[0].filter, "GIF files|*.GIF|JPG files|*.JPG");
     EXPECT_EQ(requests[2].initialFile, root + "/pics/stars.JPG");
 }
+
+TEST_F(IndexWizard, EscapeEndsTheRunLikeCancel)
+{
+    form->NextPage->click();
+    form->reject();
+    EXPECT_FALSE(form->isVisible());
+    showAndActivate(form.get());
+    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->Panel3->isVisible());
+}
