@@ -31,7 +31,7 @@ TForm40::TForm40(QWidget *parent) : QDialog(parent)
     Panel1->setLineWidth(2);
     Panel1->setFixedSize(329, 297);
     auto *inside = new QVBoxLayout(Panel1);
-    inside->setContentsMargins(2, 2, 2, 2);
+    inside->setContentsMargins(0, 0, 0, 0);
     Image1 = named(new QLabel(Panel1), "Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     inside->addWidget(Image1);

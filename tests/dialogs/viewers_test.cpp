@@ -1,0 +1,205 @@
+// The GIF, bitmap and AVI viewers on the offscreen platform: the browser changes the current
+// directory, a double-click shows the chosen file, the stretch boxes, and the errors.
+#include "components/message_dialog.h"
+#include "components/toggler.h"
+#include "dialogs/avi_viewer.h"
+#include "dialogs/avi_viewer_player.h"
+#include "dialogs/bitmap_viewer.h"
+#include "dialogs/gif_viewer.h"
+#include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gif_box.h"
+#include "tests/platform/platform_test_env.h"
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVideoWidget>
+
+namespace quillst {
+namespace {
+
+// A 2 x 2 GIF; Qt reads GIF but does not write it.
+const QByteArray kGif = QByteArray::fromHex(
+    "47494638396102000200800000ff000000ff002c00000000020002000002028451003b");
+
+class ViewerTest : public qs::test::TempHome {
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        saved = QDir::currentPath();
+        pictures = home() + "/pictures";
+        QDir().mkpath(pictures);
+        qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            messages << r.text;
+            return int(qs::mrOk);
+        });
+    }
+    void TearDown() override
+    {
+        qs::setMessageBoxRunner({});
+        QDir::setCurrent(saved);
+        TempHome::TearDown();
+    }
+    void writeBmp(const QString &name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(pictures + '/' + name, "BMP"));
+    }
+    // Opens `directory` in the browser and double-clicks `name` in the file list.
+    static void choose(qs::TDirectoryListBox *dirs, qs::TFileListBox *files, const QString &directory,
+                       const QString &name)
+    {
+        ASSERT_TRUE(dirs->setDirectory(directory));
+        const QList<QListWidgetItem *> found = files->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        files->setCurrentItem(found[0]);
+        emit files->DblClick();
+    }
+
+    QString saved;
+    QString pictures;
+    QStringList messages;
+};
+
+TEST_F(ViewerTest, GifViewerShowsTheChosenFileAndChangesTheCurrentDirectory)
+{
+    writeRaw(pictures + "/ANIM.GIF", kGif);
+    ASSERT_FALSE(QImageReader(pictures + "/ANIM.GIF").read().isNull());
+    writeRaw(pictures + "/note.txt", "x");
+    TForm39 form;
+    EXPECT_EQ(form.windowTitle(), "View giffile(s)");
+    EXPECT_EQ(form.FileListBox1->Mask(), "*.GIF");
+    EXPECT_EQ(form.FileListBox1->toolTip(), "Double click filename to view picture");
+    emit form.FileListBox1->DblClick();  // nothing selected: nothing happens
+    EXPECT_TRUE(form.GifBox1->ShownFile().isEmpty());
+
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "ANIM.GIF");
+    EXPECT_EQ(QDir::currentPath(), pictures) << "the directory list sets the editor's current directory";
+    EXPECT_EQ(form.FileListBox1->count(), 1);
+    EXPECT_EQ(QFileInfo(form.GifBox1->ShownFile()), QFileInfo(pictures + "/ANIM.GIF"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ViewerTest, GifStretchFollowsItsCaptionSequence)
+{
+    TForm39 form;
+    EXPECT_TRUE(form.GifBox1->Stretch()) << "stretched at start";
+    EXPECT_FALSE(form.stretch2->Checked());
+    EXPECT_EQ(form.stretch2->Caption(), "Stretch");
+    EXPECT_EQ(form.stretch2->toolTip(), "Enlarge picture ");
+    const struct { bool stretch; const char *caption; } steps[] = {
+        {true, "Stretch off"}, {false, "Stretch on"}, {true, "Stretch off"}};
+    for (const auto &s : steps) {
+        form.stretch2->Toggle();
+        EXPECT_EQ(form.GifBox1->vbxProperty(qs::TGifBox::PropStretch).toBool(), s.stretch);
+        EXPECT_EQ(form.stretch2->Caption(), s.caption);
+    }
+}
+
+TEST_F(ViewerTest, BitmapViewerLoadsStretchesAndKeepsThePictureOnError)
+{
+    writeBmp("ONE.BMP", {40, 30});
+    writeBmp("TWO.BMP", {20, 10});
+    writeRaw(pictures + "/BAD.BMP", "BM not a bitmap");
+    TForm40 form;
+    EXPECT_EQ(form.windowTitle(), "View bitmaps");
+    EXPECT_EQ(form.FileListBox1->toolTip(), "Doubleclick image to view");
+    form.show();
+
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "ONE.BMP");
+    EXPECT_EQ(QDir::currentPath(), pictures);
+    EXPECT_EQ(form.picture().size(), QSize(40, 30));
+    EXPECT_EQ(form.Image1->pixmap().size(), QSize(40, 30));
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "BAD.BMP");
+    EXPECT_EQ(messages, QStringList{"Bitmap image is not valid"});
+    EXPECT_EQ(form.picture().size(), QSize(40, 30)) << "the previous picture stays";
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "TWO.BMP");
+    EXPECT_EQ(form.picture().size(), QSize(20, 10));
+
+    // Stretched to the panel exactly while the box is checked.
+    EXPECT_FALSE(form.Image1->hasScaledContents());
+    form.LEDCheckBox1->Toggle();
+    EXPECT_TRUE(form.Image1->hasScaledContents());
+    EXPECT_EQ(form.Image1->size(), form.Panel1->contentsRect().size());
+    form.LEDCheckBox1->Toggle();
+    EXPECT_FALSE(form.Image1->hasScaledContents());
+}
+
+// Makes a short AVI clip with GStreamer's tools; false when they cannot make one.
+bool makeAvi(const QString &path, int width)
+{
+    const QString tool = QStandardPaths::findExecutable("gst-launch-1.0");
+    if (tool.isEmpty())
+        return false;
+    QProcess gst;
+    gst.start(tool, {"-q", "videotestsrc", "num-buffers=10", "!",
+                     QStringLiteral("video/x-raw,width=%1,height=48").arg(width), "!", "jpegenc", "!", "avimux", "!",
+                     "filesink", "location=" + path});
+    if (!gst.waitForFinished(60000)) {
+        gst.kill();
+        gst.waitForFinished();
+        return false;
+    }
+    return gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0 && QFileInfo(path).size() > 0;
+}
+
+// Waits, within a bound, until the player has the clip loaded or has given up on it.
+bool settled(QMediaPlayer *player)
+{
+    return QTest::qWaitFor([player] {
+        const auto status = player->mediaStatus();
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
+               player->error() != QMediaPlayer::NoError;
+    }, 20000);
+}
+
+TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
+{
+    ASSERT_TRUE(makeAvi(pictures + "/FIRST.AVI", 64));
+    ASSERT_TRUE(makeAvi(pictures + "/SECOND.AVI", 32));
+    TForm45 form;
+    EXPECT_EQ(form.windowTitle(), "View avi files");
+    EXPECT_EQ(form.FileListBox1->Mask(), "*.AVI");
+    EXPECT_EQ(form.MediaPlayer1->videoSurface()->parentWidget(), form.Panel1);
+    form.show();
+    QMediaPlayer *player = form.MediaPlayer1->player();
+
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "FIRST.AVI");
+    EXPECT_EQ(QDir::currentPath(), pictures);
+    EXPECT_EQ(form.MediaPlayer1->FileName, QDir(pictures).absoluteFilePath("FIRST.AVI"));
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(player->mediaStatus(), QMediaPlayer::LoadedMedia) << player->errorString().toStdString();
+    EXPECT_EQ(player->source().toLocalFile(), form.MediaPlayer1->FileName);
+
+    // The second clip replaces the first.
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "SECOND.AVI");
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(player->mediaStatus(), QMediaPlayer::LoadedMedia);
+    EXPECT_TRUE(player->source().toLocalFile().endsWith("SECOND.AVI"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    // Closing neither stops nor closes the clip.
+    form.BitBtn1->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(player->source().toLocalFile().endsWith("SECOND.AVI"));
+}
+
+TEST_F(ViewerTest, AviViewerReportsAClipItCannotOpen)
+{
+    writeRaw(pictures + "/BROKEN.AVI", "RIFF this is no clip at all");
+    TForm45 form;
+    form.show();
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "BROKEN.AVI");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000));
+    EXPECT_FALSE(messages[0].isEmpty());
+}
+
+}  // namespace
+}  // namespace quillst
