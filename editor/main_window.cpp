@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 
+#include "components/balloon.h"
 #include "components/colour_system.h"
 #include "components/exec.h"
 #include "components/message_dialog.h"
@@ -13,6 +14,7 @@
 #include "editor/text_tools_install.h"
 #include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
+#include "editor/window_options_install.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -86,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
     installTagCommandsAndIntake();
     macroCommands = installMacroCommands(this);
     textTools = installTextTools(this);
+    windowOptions = installWindowOptions(this);
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
 
@@ -277,6 +280,13 @@ void TForm1::buildPages()
     Exec1->Show = qs::TExec::Tshow::Normal;
     Exec1->Wait = false;
     Exec1->Timeout = 0;
+    BalloonHint1 = new qs::TBalloonHint(this);
+    BalloonHint1->setObjectName(QStringLiteral("BalloonHint1"));
+    BalloonHint1->setActive(true);
+    BalloonHint1->setMaxWidth(-4);
+    BalloonHint1->setPosition(qs::bpBelowRight);
+    BalloonHint1->setShadowDepth(8);
+    BalloonHint1->setShape(qs::bsRoundRect);
 
     connect(document1, &QPlainTextEdit::textChanged, this, &TForm1::document1Change);
     connect(memopanel, &QTabWidget::currentChanged, this, &TForm1::memopanelChange);
@@ -535,6 +545,8 @@ void TForm1::Timer4Timer()
 
 void TForm1::Timer6Timer()
 {
+    if (windowOptions)
+        windowOptions->Timer6Timer();
 }
 
 void TForm1::Timer7Timer()

@@ -18,6 +18,7 @@ class QTimer;
 class QToolButton;
 
 namespace qs {
+class TBalloonHint;
 class TExec;
 class TMessageDialog;
 class TPanel;
@@ -32,6 +33,7 @@ class FileCommands;
 class MacroCommands;
 class ViewCommands;
 class TextTools;
+class WindowOptions;
 
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
@@ -95,10 +97,13 @@ public:
     ViewCommands *viewCommands = nullptr;
     // Text tools, undo buffer and list, find and replace: Edit and Document menu items.
     TextTools *textTools = nullptr;
+    // The "&Options" switches (bars, balloon hints, status bar, tips), SpeedButton26 and Timer6.
+    WindowOptions *windowOptions = nullptr;
 
     // Non-visual components.
     qs::TMessageDialog *MessageDialog1 = nullptr;  // warning: the settings file is missing
     qs::TExec *Exec1 = nullptr;                    // program launcher: normal, no waiting
+    qs::TBalloonHint *BalloonHint1 = nullptr;      // balloon hints for every hint of the program
 
     // Timers (intervals in milliseconds).
     QTimer *Timer1 = nullptr;      // autosave, 7500 or the settings period; 0 means stopped
