@@ -36,6 +36,24 @@ void bevel(QPainter &painter, QRect &rect, TBevelCut cut, int width)
         frame3D(painter, rect, kShadow, kHighlight, width);
 }
 
+void setPaletteColor(QWidget &widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette pal = widget.palette();
+    pal.setColor(role, color);
+    widget.setPalette(pal);
+    widget.update();
+}
+
+// A sunken, left-aligned message panel of the utility status bar.
+TPanel *messagePanel(QWidget *parent, const QString &name)
+{
+    auto *panel = new TPanel(parent);
+    panel->setObjectName(name);
+    panel->setAlignment(Qt::AlignLeft);
+    panel->setBevelOuter(bvLowered);
+    return panel;
+}
+
 }  // namespace
 
 TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
@@ -97,18 +115,12 @@ QColor TCustomPanel::Color() const
 
 void TCustomPanel::setColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
-    update();
+    setPaletteColor(*this, QPalette::Window, color);
 }
 
 void TCustomPanel::setFontColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
-    update();
+    setPaletteColor(*this, QPalette::WindowText, color);
 }
 
 void TCustomPanel::addAlignedRight(QWidget *child)
@@ -184,17 +196,11 @@ TpbUtilStatusBar::TpbUtilStatusBar(QWidget *parent) : TpbCustomStatusBar(parent)
     Gauge->resize(100, Gauge->height());
     addAlignedRight(Gauge);
 
-    PnlCenter = new TPanel(this);
-    PnlCenter->setObjectName(QStringLiteral("PnlCenter"));
-    PnlCenter->setAlignment(Qt::AlignLeft);
-    PnlCenter->setBevelOuter(bvLowered);
+    PnlCenter = messagePanel(this, QStringLiteral("PnlCenter"));
     PnlCenter->setFixedWidth(100);
     addAlignedRight(PnlCenter);
 
-    PnlLeft = new TPanel(this);
-    PnlLeft->setObjectName(QStringLiteral("PnlLeft"));
-    PnlLeft->setAlignment(Qt::AlignLeft);
-    PnlLeft->setBevelOuter(bvLowered);
+    PnlLeft = messagePanel(this, QStringLiteral("PnlLeft"));
     setClientChild(PnlLeft);
 }
 
