@@ -19,15 +19,17 @@ namespace {
 
 QLineEdit *edit(QWidget *parent, const char *name) { return named(new QLineEdit(parent), name); }
 
-// One toolbox row: the button, then each field after its label.
+// One toolbox row: the button, then each field after its label (if it has one).
 void addRow(QGridLayout *grid, int row, QPushButton *button, std::initializer_list<std::pair<QString, QWidget *>> fields)
 {
     if (button)
         grid->addWidget(button, row, 0);
     int column = 1;
     for (const auto &[label, field] : fields) {
-        grid->addWidget(new QLabel(label), row, column++);
-        grid->addWidget(field, row, column++);
+        if (!label.isEmpty())
+            grid->addWidget(new QLabel(label), row, column);
+        grid->addWidget(field, row, column + 1);
+        column += 2;
     }
 }
 
@@ -72,7 +74,7 @@ TGuestform::TGuestform(QWidget *parent) : QDialog(parent)
     Button5 = formButton(this, "Button5", QStringLiteral("Cancelbutton"), &TGuestform::Button5Click);
     Edit8 = edit(Panel1, "Edit8");
     auto *toolbox = new QGridLayout(Panel1);
-    addRow(toolbox, 0, Button1, {{QStringLiteral("Value"), ComboBox1}, {QStringLiteral("Inputname"), Edit1},
+    addRow(toolbox, 0, Button1, {{QString(), ComboBox1}, {QStringLiteral("Inputname"), Edit1},
                                  {QStringLiteral("text"), Edit2}});
     addRow(toolbox, 1, Button2, {{QStringLiteral("Size"), Sizetext1}, {QStringLiteral("Inputname"), Edit3},
                                  {QStringLiteral("Text"), textedit1}});
