@@ -2,6 +2,7 @@
 // the test, that sends garbage, over-long lines, or hangs up in the middle of things.
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_runner.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,11 +149,7 @@ private:
     std::thread m_thread;
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
 
 struct Client {
     explicit Client(uint16_t port)
@@ -228,7 +225,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
         FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 10000);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error, ftpNone);
-        EXPECT_EQ(readFile(target), QByteArray("the good copy"));
+        EXPECT_EQ(readAll(target), QByteArray("the good copy"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
         EXPECT_TRUE(client.runner.waitAvailable());
     }
@@ -287,7 +284,7 @@ TEST(FtpBadServer, DataConnectionOnlyFromTheServer)
     client.ftp.LocalFile = target;
     FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 10000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
-    EXPECT_EQ(readFile(target), QByteArray("abc"));
+    EXPECT_EQ(readAll(target), QByteArray("abc"));
     EXPECT_TRUE(strangerTurnedAway);
     client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
 }

@@ -1,5 +1,6 @@
 // The FTP engine's command sequences under a scripted transport.
 #include "tests/ftpclient/fake_transport.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -18,18 +19,8 @@ using namespace qvftp::test;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 void waitMs(int ms)
 {

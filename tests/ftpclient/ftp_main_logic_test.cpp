@@ -3,6 +3,7 @@
 // text-editor lookup.
 #include "ftpclient/ftp_main_logic.h"
 #include "ftpclient/ftp_main_viewer.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +20,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 TEST(FtpMainLogic, CommandGuards)
 {

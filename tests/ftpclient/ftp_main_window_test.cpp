@@ -9,6 +9,7 @@
 #include "ftpclient/site_picker.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_transport.h"
+#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,18 +36,8 @@ struct Box {
     bool yesNo;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 QByteArray listLine(const QByteArray &kind, const QByteArray &name)
 {

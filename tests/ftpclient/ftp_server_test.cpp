@@ -2,6 +2,7 @@
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_runner.h"
 #include "tests/ftpclient/ftp_test_server.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,18 +31,8 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 class FtpServerTest : public ::testing::Test {
 protected:
@@ -174,7 +165,7 @@ TEST_F(FtpServerTest, ListingAfterBinaryTransferStillWorks)
     EXPECT_TRUE(ftp->Files.contains(QStringLiteral("a.htm")));
     ftp->TransferMode = AsciiTransfer;
     ASSERT_TRUE(download(QStringLiteral("a.htm"), local.filePath(QStringLiteral("b.htm"))).ok);
-    EXPECT_EQ(readFile(local.filePath(QStringLiteral("b.htm"))), QByteArray("<p>"));
+    EXPECT_EQ(readAll(local.filePath(QStringLiteral("b.htm"))), QByteArray("<p>"));
 }
 
 TEST_F(FtpServerTest, FileAndDirectoryCommands)
@@ -189,7 +180,7 @@ TEST_F(FtpServerTest, FileAndDirectoryCommands)
     };
     const Step steps[] = {
         {"rename", [](TFtp &f) { f.RenameRemoteFile(QStringLiteral("old name.txt"), QStringLiteral("new name.txt")); }, true,
-         [&] { return !QFile::exists(remotePath("old name.txt")) && readFile(remotePath("new name.txt")) == "content"; }},
+         [&] { return !QFile::exists(remotePath("old name.txt")) && readAll(remotePath("new name.txt")) == "content"; }},
         {"rename missing", [](TFtp &f) { f.RenameRemoteFile(QStringLiteral("nothing"), QStringLiteral("b")); }, false,
          [&] { return !QFile::exists(remotePath("b")); }},
         {"delete", [](TFtp &f) { f.DeleteRemoteFile(QStringLiteral("doomed.txt")); }, true,
@@ -220,7 +211,7 @@ TEST_F(FtpServerTest, RefusedDownloadLeavesTheLocalFile)
     FtpRunResult r = download(QStringLiteral("no such file.txt"), target);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, ftpFileNotFound);
-    EXPECT_EQ(readFile(target), QByteArray("keep me"));
+    EXPECT_EQ(readAll(target), QByteArray("keep me"));
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{"keep.txt"});
 }
 

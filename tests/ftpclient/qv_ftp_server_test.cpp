@@ -9,6 +9,7 @@
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/ftp_test_server.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,12 +33,7 @@ namespace {
 const QString kUser = QStringLiteral("author");
 const QString kPassword = QStringLiteral("pw-%1").arg(QRandomGenerator::global()->generate());
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using qs::test::writeFile;
 
 QStringList items(const QListWidget *list)
 {

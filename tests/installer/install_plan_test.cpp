@@ -1,4 +1,5 @@
 #include "installer/install_plan.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 TEST(DirectoryRule, FieldBelowTheChosenBase)
 {

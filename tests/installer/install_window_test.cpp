@@ -16,14 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/installer/recording_progman.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
 
 class InstallWindowTest : public ::testing::Test {
 protected:

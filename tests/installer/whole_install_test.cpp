@@ -7,6 +7,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "viewer/images.h"
 #include "viewer/viewer_windows.h"
+#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,11 +22,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
 
 TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
 {

@@ -3,6 +3,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,7 @@ namespace {
 const QByteArray kGif = QByteArray::fromHex(
     "474946383961010001008000 00ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::writeFile;
 
 class InTempDir : public ::testing::Test {
 protected:
