@@ -31,11 +31,6 @@ inline MacroCommands *installMacroCommands(TForm1 *w)
     host.action = [w](const QString &id) { return w->tagCommands->action(id); };
     host.button = [w](const QString &id) { return w->tagCommands->button(id); };
     host.showError = [w](const QString &text) { w->showError(text); };
-    // Keys the command table does not take yet; the menus' first-in-order rule, applied again
-    // when the window is first shown, covers them as it covers the table's own.
-    for (const auto &[id, key] : {std::pair{"Processmacrosindocument1", "Alt+1"}, std::pair{"Insertstampinformation1", "Ctrl+Ins"}})
-        if (QAction *a = w->tagCommands->action(QString::fromLatin1(id)))
-            a->setShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
     new UserTagCommands(host, w);
     return new MacroCommands(std::move(host), w);
 }
