@@ -9,6 +9,7 @@
 #include "ftpclient/site_picker.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_transport.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
 #include <QApplication>
@@ -49,9 +50,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid() && root.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
         // The local panel sits two levels down, so names climbing out of it stay in the fixture.
         panel = root.path() + QStringLiteral("/a/b/panel");
         ASSERT_TRUE(QDir().mkpath(panel));
@@ -174,6 +172,7 @@ protected:
     bool busy() const { return qs::ScreenCursor::get() == qs::crHourGlass; }
 
     QTemporaryDir home, root;
+    qs::test::ScopedHome scopedHome{home.path()};
     QString panel;
     FakeTransport *t = nullptr;
     std::unique_ptr<TForm1> form;

@@ -19,9 +19,6 @@ using namespace qvftp::test;
 
 namespace {
 
-const QString kUser = QStringLiteral("author");
-const QString kPassword = QStringLiteral("pw-%1").arg(QRandomGenerator::global()->generate());
-
 QByteArray randomBytes(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -36,31 +33,17 @@ using qs::test::writeFile;
 
 class FtpServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = new QTemporaryDir;
-        qputenv("HOME", s_home->path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (s_home->path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (s_home->path() + QStringLiteral("/data")).toLocal8Bit());
-        s_root = new QTemporaryDir;
-        s_server = new FtpTestServer;
-        s_startError = s_server->start(s_root->path(), kUser, kPassword);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        delete s_root;
-        delete s_home;
-    }
+    static void SetUpTestSuite() { s_suite = std::make_unique<SuiteServer>(); }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_startError.isEmpty()) << s_startError.toStdString();
+        ASSERT_TRUE(s_suite->startError.isEmpty()) << s_suite->startError.toStdString();
         ftp = std::make_unique<TFtp>();
         ftp->SetFtpServer(QStringLiteral("127.0.0.1"));
-        ftp->FtpPort = s_server->port();
-        ftp->UserName = kUser;
-        ftp->UserPassword = kPassword;
+        ftp->FtpPort = s_suite->server.port();
+        ftp->UserName = s_suite->user;
+        ftp->UserPassword = s_suite->password;
         ftp->setTimeouts({5000, 5000, 5000});
         ftp->OnFtpInfo = [this](TFtp *, FtpInfo info, const QByteArray &text) {
             if (info == ftpTraceOut || info == ftpTraceIn)
@@ -80,7 +63,7 @@ protected:
         }
     }
 
-    QString remotePath(const QString &name) const { return s_root->filePath(name); }
+    QString remotePath(const QString &name) const { return s_suite->root.filePath(name); }
     FtpRunResult upload(const QString &local, const QString &remote)
     {
         ftp->LocalFile = local;
@@ -94,10 +77,7 @@ protected:
         return runner->run([](TFtp &f) { f.Download(); }, 60000);
     }
 
-    static inline QTemporaryDir *s_home = nullptr;
-    static inline QTemporaryDir *s_root = nullptr;
-    static inline FtpTestServer *s_server = nullptr;
-    static inline QString s_startError;
+    static inline std::unique_ptr<SuiteServer> s_suite;
 
     std::unique_ptr<TFtp> ftp;
     std::unique_ptr<FtpRunner> runner;
@@ -111,11 +91,11 @@ protected:
 TEST_F(FtpServerTest, LoginListAndQuit)
 {
     EXPECT_EQ(ftp->SystemType(), QStringLiteral("UNIX"));
-    EXPECT_FALSE(trace.join(QLatin1Char('\n')).contains(kPassword));
-    QDir(s_root->path()).mkdir(QStringLiteral("list dir"));
+    EXPECT_FALSE(trace.join(QLatin1Char('\n')).contains(s_suite->password));
+    QDir(s_suite->root.path()).mkdir(QStringLiteral("list dir"));
     writeFile(remotePath(QStringLiteral("list dir/name with blanks.txt")), "x");
     writeFile(remotePath(QStringLiteral("list dir/plain")), "");
-    QDir(s_root->path()).mkdir(QStringLiteral("list dir/sub dir"));
+    QDir(s_suite->root.path()).mkdir(QStringLiteral("list dir/sub dir"));
     ASSERT_TRUE(QFile::link(QStringLiteral("plain"), remotePath(QStringLiteral("list dir/link to plain"))));
     ASSERT_TRUE(runner->run([](TFtp &f) { f.ChangeDir(QStringLiteral("list dir")); }).ok);
     FtpRunResult listed = runner->run([](TFtp &f) { f.Refresh(); });
@@ -228,8 +208,8 @@ TEST_F(FtpServerTest, WrongPasswordIsRefused)
 {
     TFtp other;
     other.SetFtpServer(QStringLiteral("127.0.0.1"));
-    other.FtpPort = s_server->port();
-    other.UserName = kUser;
+    other.FtpPort = s_suite->server.port();
+    other.UserName = s_suite->user;
     other.UserPassword = QStringLiteral("wrong");
     FtpRunner r(other);
     FtpRunResult result = r.connect(10000);

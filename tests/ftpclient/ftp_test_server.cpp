@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 
 #include <csignal>
 
@@ -48,6 +49,13 @@ void FtpTestServer::stop()
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished(5000);
     }
+}
+
+SuiteServer::SuiteServer()
+    : user(QStringLiteral("author")),
+      password(QStringLiteral("pw-%1").arg(QRandomGenerator::global()->generate()))
+{
+    startError = server.start(root.path(), user, password);
 }
 
 QByteArray fileHash(const QString &path)

@@ -2,9 +2,12 @@
 // it by its process id.
 #pragma once
 
+#include "tests/support/temp_home.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace qvftp::test {
 
@@ -23,6 +26,20 @@ public:
 private:
     QProcess m_process;
     uint16_t m_port = 0;
+};
+
+// One server for a whole test suite, over a fresh root, with the client's home in a directory of
+// its own. The password is new each run, so a trace or file that leaks it is caught.
+struct SuiteServer {
+    SuiteServer();
+
+    const QString user;
+    const QString password;
+    QTemporaryDir homeDir;
+    qs::test::ScopedHome home{homeDir.path()};
+    QTemporaryDir root;
+    FtpTestServer server;
+    QString startError;  // empty once the server listens
 };
 
 // The source tree: from QS_SOURCE_DIR, else as built.

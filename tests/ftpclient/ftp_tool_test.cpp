@@ -1,5 +1,6 @@
 // ftpcmd, the command-line driver, against the pyftpdlib server.
 #include "tests/ftpclient/ftp_test_server.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,7 @@ ToolRun ftpcmd(const QStringList &args, const QString &password)
 TEST(FtpTool, RunsACommandSequence)
 {
     QTemporaryDir home, root, local;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qs::test::ScopedHome scopedHome(home.path());
     FtpTestServer server;
     const QString password = QStringLiteral("tool-secret");
     ASSERT_EQ(server.start(root.path(), QStringLiteral("u"), password), QString());

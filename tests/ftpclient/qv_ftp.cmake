@@ -7,5 +7,4 @@ qs_test(site_picker_test GUI SOURCES site_picker_test.cpp LIBS qs_ftp_main)
 # The real input dialog, message box and filter text behind the replaceable boxes.
 qs_test(ftp_main_boxes_test GUI SOURCES ftp_main_boxes_test.cpp LIBS qs_ftp_main)
 # The main window against pyftpdlib on loopback, started and stopped by the test.
-qs_test(qv_ftp_server_test GUI SOURCES qv_ftp_server_test.cpp ftp_test_server.h ftp_test_server.cpp
-  LIBS qs_ftp_main Qt6::Test)
+qs_test(qv_ftp_server_test GUI SOURCES qv_ftp_server_test.cpp LIBS qs_ftp_main qs_test_ftp_server Qt6::Test)

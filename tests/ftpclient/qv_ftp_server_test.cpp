@@ -24,14 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 
 using namespace qvftp;
 using namespace qvftp::test;
 
 namespace {
-
-const QString kUser = QStringLiteral("author");
-const QString kPassword = QStringLiteral("pw-%1").arg(QRandomGenerator::global()->generate());
 
 using qs::test::writeFile;
 
@@ -45,32 +43,19 @@ QStringList items(const QListWidget *list)
 
 class QvFtpServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = new QTemporaryDir;
-        qputenv("HOME", s_home->path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (s_home->path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (s_home->path() + QStringLiteral("/data")).toLocal8Bit());
-        s_root = new QTemporaryDir;
-        s_server = new FtpTestServer;
-        s_startError = s_server->start(s_root->path(), kUser, kPassword);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        delete s_root;
-        delete s_home;
-    }
+    static void SetUpTestSuite() { s_suite = std::make_unique<SuiteServer>(); }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_startError.isEmpty()) << s_startError.toStdString();
+        ASSERT_TRUE(s_suite->startError.isEmpty()) << s_suite->startError.toStdString();
         ASSERT_TRUE(local.isValid());
         panel = local.path() + QStringLiteral("/x/panel");
         ASSERT_TRUE(QDir().mkpath(panel));
         ASSERT_TRUE(QDir::setCurrent(panel));
         QDir().mkpath(QFileInfo(qs::siteListFile()).path());
-        ASSERT_EQ(qs::writeSiteList(qs::siteListFile(), {{QStringLiteral("127.0.0.1"), kUser, kPassword}},
+        ASSERT_EQ(qs::writeSiteList(qs::siteListFile(),
+                                    {{QStringLiteral("127.0.0.1"), s_suite->user, s_suite->password}},
                                     qs::SecretStore::forUser()),
                   QString());
 
@@ -98,7 +83,7 @@ protected:
             return true;
         };
         form = std::make_unique<TForm1>();
-        form->Ftp1->FtpPort = s_server->port();
+        form->Ftp1->FtpPort = s_suite->server.port();
         form->Ftp1->setTimeouts({5000, 5000, 5000});
         form->show();
     }
@@ -115,7 +100,7 @@ protected:
     {
         return QTest::qWaitFor([this] { return !form->busy(); }, 15000);
     }
-    QString serverFile(const QString &name) const { return s_root->path() + QLatin1Char('/') + name; }
+    QString serverFile(const QString &name) const { return s_suite->root.path() + QLatin1Char('/') + name; }
     void select(QListWidget *list, const QString &text)
     {
         const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
@@ -123,9 +108,7 @@ protected:
         list->setCurrentItem(found.first());
     }
 
-    static QTemporaryDir *s_home, *s_root;
-    static FtpTestServer *s_server;
-    static QString s_startError;
+    static inline std::unique_ptr<SuiteServer> s_suite;
 
     QTemporaryDir local;
     QString panel;
@@ -135,11 +118,6 @@ protected:
     std::optional<QString> saveAnswer;
 };
 
-QTemporaryDir *QvFtpServerTest::s_home = nullptr;
-QTemporaryDir *QvFtpServerTest::s_root = nullptr;
-FtpTestServer *QvFtpServerTest::s_server = nullptr;
-QString QvFtpServerTest::s_startError;
-
 TEST_F(QvFtpServerTest, WholeSession)
 {
     QByteArray content(3 << 20, Qt::Uninitialized);
@@ -147,7 +125,7 @@ TEST_F(QvFtpServerTest, WholeSession)
     for (char &c : content)
         c = char(gen.generate());
     writeFile(serverFile(QStringLiteral("site.bin")), content);
-    ASSERT_TRUE(QDir(s_root->path()).mkpath(QStringLiteral("pages")));
+    ASSERT_TRUE(QDir(s_suite->root.path()).mkpath(QStringLiteral("pages")));
     writeFile(serverFile(QStringLiteral("pages/inner.htm")), "<p>inner</p>");
 
     // Pick the site, log in; the lists fill.
@@ -224,7 +202,7 @@ TEST_F(QvFtpServerTest, WholeSession)
     for (const char *expected : {"USER author", "PASS ****", "RETR site.bin", "STOR copy.bin", "RNFR copy.bin",
                                  "RNTO moved.bin", "DELE moved.bin", "MKD made", "RMD made", "CWD pages", "QUIT"})
         EXPECT_TRUE(trace.contains(QLatin1String(expected))) << expected;
-    EXPECT_FALSE(trace.contains(kPassword));
+    EXPECT_FALSE(trace.contains(s_suite->password));
     EXPECT_TRUE(trace.contains(QStringLiteral(" bytes transferred in "))) << trace.toStdString();
 
     // The trace file holds the same masked session.
@@ -234,13 +212,13 @@ TEST_F(QvFtpServerTest, WholeSession)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     EXPECT_TRUE(bytes.contains("PASS ****\r\n"));
-    EXPECT_FALSE(bytes.contains(kPassword.toUtf8()));
+    EXPECT_FALSE(bytes.contains(s_suite->password.toUtf8()));
 }
 
 TEST_F(QvFtpServerTest, NamesWithLineBreaksOnTheServer)
 {
     const QString dir = QStringLiteral("hostile");
-    ASSERT_TRUE(QDir(s_root->path()).mkpath(dir));
+    ASSERT_TRUE(QDir(s_suite->root.path()).mkpath(dir));
     // Line breaks split a listing line; what follows one may pose as a line of its own.
     for (const char *name : {"cr\r..", "lf\n..", "tail\r", "mid\rdle.txt", "esc\x1b[31mred.txt",
                              "x\r-rw-r--r--   1 owner    group  5 Jan 01 00:00 ..", "plain.txt"})

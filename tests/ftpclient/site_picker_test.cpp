@@ -4,6 +4,7 @@
 #include "platform/line_file.h"
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,9 +31,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
         QDir().mkpath(home.path() + QStringLiteral("/config/quillstead"));
     }
     void writeRaw(const QByteArray &bytes)
@@ -43,6 +41,7 @@ protected:
     }
 
     QTemporaryDir home;
+    qs::test::ScopedHome scopedHome{home.path()};
 };
 
 TEST_F(SitePickerTest, OffersTheSitesWithOpenedPasswords)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/installer/recording_progman.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -27,9 +28,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
         dist = home.filePath("dist");
         base = home.filePath("base");
         QDir().mkpath(dist);
@@ -58,6 +56,7 @@ protected:
     }
 
     QTemporaryDir home;
+    qs::test::ScopedHome scopedHome{home.path()};
     QString dist, base;
     std::shared_ptr<RecordingProgman> progman;
     qsinstall::TForm1 form;

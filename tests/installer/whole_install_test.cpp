@@ -5,9 +5,10 @@
 #include "platform/app_paths.h"
 #include "platform/user_data_file.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 #include "viewer/images.h"
 #include "viewer/viewer_windows.h"
-#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,9 +31,7 @@ TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
     ASSERT_TRUE(QFileInfo(dist).isDir()) << "QS_DIST_DIR";
     QTemporaryDir home;
     const QString root = QDir(home.path()).canonicalPath();
-    qputenv("HOME", root.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    qs::test::ScopedHome scopedHome(root);
 
     QStringList errors;
     qsinstall::TForm1 form;

@@ -2,6 +2,8 @@
 // A private home for each test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
 // temporary directory, so no test ever touches the real home.
 
+#include "tests/support/temp_home.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 // Readable failure messages for Qt strings.
@@ -22,18 +25,10 @@ class TempHome : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            m_saved.append(qgetenv(name));
-        qputenv("HOME", QFile::encodeName(home()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home() + "/config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home() + "/data"));
+        m_home.emplace(home());
         QDir().mkpath(home());
     }
-    void TearDown() override {
-        int i = 0;
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            qputenv(name, m_saved[i++]);
-    }
+    void TearDown() override { m_home.reset(); }
     QString home() const { return m_dir.path() + "/home"; }
     QString dir() const { return m_dir.path(); }
 
@@ -49,7 +44,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    QList<QByteArray> m_saved;
+    std::optional<ScopedHome> m_home;
 };
 
 }  // namespace qs::test

@@ -1,3 +1,4 @@
+#include "tests/support/temp_home.h"
 #include "tests/viewer/viewer_test_support.h"
 #include "viewer/images.h"
 #include "viewer/imlib221/pcx_decoder.h"
@@ -222,13 +223,11 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         dist = qEnvironmentVariable("QS_DIST_DIR");
         ASSERT_TRUE(QFileInfo::exists(dist + QStringLiteral("/libimlib221.so"))) << dist.toStdString();
-        qputenv("HOME", tmp.filePath(QStringLiteral("home")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("data")).toUtf8());
     }
     void TearDown() override { qs::AppPaths::setProgramDir(QString()); }
 
     QTemporaryDir tmp;
+    qs::test::ScopedHome home{tmp.filePath(QStringLiteral("home"))};
     QString dist;
 };
 

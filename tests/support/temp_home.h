@@ -1,0 +1,44 @@
+#pragma once
+// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a directory of the test's own for as long
+// as a ScopedHome lives, so nothing a test runs reads or writes the real home.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace qs::test {
+
+class ScopedHome {
+public:
+    // HOME is `home`; the XDG directories are its "config" and "data".
+    explicit ScopedHome(const QString &home)
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            if (qEnvironmentVariableIsSet(kNames[i]))
+                m_saved[i] = qgetenv(kNames[i]);
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/data")));
+    }
+    ~ScopedHome()
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (m_saved[i])
+                qputenv(kNames[i], *m_saved[i]);
+            else
+                qunsetenv(kNames[i]);
+        }
+    }
+    ScopedHome(const ScopedHome &) = delete;
+    ScopedHome &operator=(const ScopedHome &) = delete;
+
+private:
+    static constexpr std::array<const char *, 3> kNames{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::array<std::optional<QByteArray>, 3> m_saved;
+};
+
+}  // namespace qs::test
