@@ -3,19 +3,24 @@
 #include "components/fx_image_order.h"
 #include "dialogs/about_form.h"
 #include "dialogs/advice_form.h"
+#include "dialogs/avi_viewer.h"
+#include "dialogs/bitmap_viewer.h"
 #include "dialogs/body_dialog.h"
 #include "dialogs/bug_report.h"
 #include "dialogs/client_pull.h"
 #include "dialogs/colour_list.h"
 #include "dialogs/frames_dialog.h"
+#include "dialogs/gif_viewer.h"
 #include "dialogs/guestbook.h"
 #include "dialogs/image_dialog.h"
+#include "dialogs/image_mapper.h"
 #include "dialogs/index_wizard.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/link_dialog.h"
 #include "dialogs/list_dialog.h"
 #include "dialogs/macro_list_dialog.h"
 #include "dialogs/mail_form.h"
+#include "dialogs/map_editor.h"
 #include "dialogs/marquee_dialog.h"
 #include "dialogs/meter_window.h"
 #include "dialogs/rule_dialog.h"
@@ -31,6 +36,7 @@
 #include "dialogs/user_tag_dialog.h"
 #include "dialogs/video_clip.h"
 #include "dialogs/win_status.h"
+#include "editor/image_mapper_command.h"
 #include "editor/main_window.h"
 #include "viewer/viewer_windows.h"
 
@@ -105,8 +111,14 @@ void createForms()
     create(indexwizard);
     create(winstatus);
     create(Guestform);
+    create(imagemap);
+    installImageMapperCommand(Form1);  // its warning box belongs to the main window
+    create(Form39);
+    create(Form40);
+    create(Form41);
     create(Form42);
     create(Form43);
+    create(Form45);
     create(Form46);
 }
 

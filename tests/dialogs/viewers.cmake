@@ -3,3 +3,4 @@
 qs_test(qs_image_mapper_logic_tests SOURCES image_mapper_logic_test.cpp LIBS qs_image_mapper_logic)
 qs_test(qs_image_mapper_tests GUI SOURCES image_mapper_test.cpp LIBS qs_image_tools)
 qs_test(qs_viewers_tests GUI SOURCES viewers_test.cpp LIBS qs_image_tools Qt6::Test)
+qs_test(qs_image_tools_editor_tests GUI SOURCES image_mapper_editor_test.cpp LIBS qs_editor qs_image_tools)

@@ -1,0 +1,127 @@
+// The image tools opened from the editor's real main window: the mapper's warning comes
+// first, every time, from the menu item and the button alike; the map editor and the three
+// viewers come to the front from their items and button.
+#include "components/message_dialog.h"
+#include "dialogs/avi_viewer.h"
+#include "dialogs/bitmap_viewer.h"
+#include "dialogs/gif_viewer.h"
+#include "dialogs/image_mapper.h"
+#include "dialogs/map_editor.h"
+#include "dialogs/settings_dialog_boxes.h"
+#include "editor/image_mapper_command.h"
+#include "editor/main_window.h"
+#include "editor/tag_commands_ui.h"
+#include "platform/app_paths.h"
+#include "tests/platform/platform_test_env.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace quillst {
+namespace {
+
+class ImageToolsOnTheMainWindow : public qs::test::TempHome {
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        saved = QDir::currentPath();
+        QDir::setCurrent(home());
+        QDir().mkpath(qs::AppPaths::windowsDir());
+        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.close();
+        qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
+            boxes.push_back({r.text, r.type, imagemap->isVisible()});
+            return int(qs::mrOk);
+        });
+        setCommonDialogRunner([](const CommonDialogRequest &) { return std::optional<CommonDialogAnswer>(); });
+        imagemap = new Timagemap;
+        Form39 = new TForm39;
+        Form40 = new TForm40;
+        Form41 = new TForm41;
+        Form45 = new TForm45;
+        window = std::make_unique<TForm1>();
+        installImageMapperCommand(window.get());
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        for (QWidget *form : std::initializer_list<QWidget *>{imagemap, Form39, Form40, Form41, Form45})
+            delete form;
+        imagemap = nullptr;
+        Form39 = nullptr;
+        Form40 = nullptr;
+        Form41 = nullptr;
+        Form45 = nullptr;
+        qs::setMessageBoxRunner({});
+        setCommonDialogRunner({});
+        QDir::setCurrent(saved);
+        TempHome::TearDown();
+    }
+    QAction *item(const char *id) const { return window->tagCommands->action(QLatin1String(id)); }
+
+    struct Box { QString text; qs::TMsgDlgType type; bool mapperShownAlready; };
+    std::vector<Box> boxes;
+    std::unique_ptr<TForm1> window;
+    QString saved;
+};
+
+TEST_F(ImageToolsOnTheMainWindow, MapperWarnsEveryTimeFromItemAndButton)
+{
+    QAction *menu = item("Imagemapper1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->shortcut(), QKeySequence("Shift+F10"));
+    QAbstractButton *button = window->tagCommands->button("SpeedButton10");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "Invoke image mapper");
+
+    menu->trigger();
+    button->click();
+    menu->trigger();  // open already: the warning comes all the same
+    ASSERT_EQ(boxes.size(), 3u);
+    // Each "\n" of the text is the component's line separator, shown as a line break.
+    const QString warning = "This feature currently only supports BMP files\r\nconvert gif/jpg to bmp create mapfile"
+                            "\r\nthen reconvert to gif/jpg\r\nwe are working hard on a more detailed imagemapper "
+                            "with gif/jpg support";
+    for (const Box &b : boxes) {
+        EXPECT_EQ(b.text, warning);
+        EXPECT_EQ(b.type, qs::mtWarning);
+    }
+    EXPECT_FALSE(boxes[0].mapperShownAlready) << "the mapper comes after the warning is closed";
+    EXPECT_TRUE(imagemap->isVisible());
+}
+
+TEST_F(ImageToolsOnTheMainWindow, ItemsShowTheirForms)
+{
+    struct Case { const char *id; const char *shortcut; QWidget *form; };
+    const Case cases[] = {
+        {"Editmapfiles1", "Ctrl+F11", Form41},
+        {"Viewgiffiles1", "Shift+Alt+F1", Form39},
+        {"Viewbitmaps1", "Shift+Alt+F2", Form40},
+        {"Viewavifiles1", "Shift+Alt+F3", Form45},
+    };
+    for (const Case &c : cases) {
+        QAction *a = item(c.id);
+        ASSERT_NE(a, nullptr) << c.id;
+        EXPECT_EQ(a->shortcut(), QKeySequence(c.shortcut)) << c.id;
+        EXPECT_FALSE(c.form->isVisible());
+        a->trigger();
+        EXPECT_TRUE(c.form->isVisible()) << c.id;
+    }
+    Form39->close();
+    QAbstractButton *gif = window->tagCommands->button("SpeedButton4");
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->toolTip(), "View gif file(s)");
+    gif->click();
+    EXPECT_TRUE(Form39->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+}  // namespace quillst
