@@ -114,6 +114,13 @@ protected:
         mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
         mouse(w, QEvent::MouseButtonRelease, at);
     }
+    // Shows the mapper and answers its first open dialog with `picture`.
+    void start(QWidget &form, const QString &picture)
+    {
+        answers = {picture};
+        form.show();
+        activate(&form);
+    }
 
     qs::FixedClock clock{QDateTime(QDate(2026, 12, 31), QTime(9, 5, 7))};
     QWidget other;
@@ -188,9 +195,7 @@ TEST_F(ImageMapperTest, CancelledLinkKeepsTheLinkTypedLast)
 {
     writeBmp("pic.bmp", 50, 50);
     Timagemap form;
-    answers = {"pic.bmp"};
-    form.show();
-    activate(&form);
+    start(form, "pic.bmp");
     links = {"a.htm", "<cancel>"};
     for (const QPoint at : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 3), QPoint(4, 4)}) {
         mouse(form.Image1, QEvent::MouseMove, at);
@@ -199,14 +204,31 @@ TEST_F(ImageMapperTest, CancelledLinkKeepsTheLinkTypedLast)
     EXPECT_EQ(form.mapLines().mid(3), (QStringList{"rect a.htm 1,1,2,2", "rect a.htm 3,3,4,4"}));
 }
 
+TEST_F(ImageMapperTest, ADoubleClickIsOnlyTheClickItContains)
+{
+    writeBmp("pic.bmp", 50, 50);
+    Timagemap form;
+    start(form, "pic.bmp");
+    mouse(form.Image1, QEvent::MouseMove, {7, 8});
+    click(form.Image1, {7, 8});
+    mouse(form.Image1, QEvent::MouseButtonDblClick, {7, 8}, Qt::LeftButton);
+    mouse(form.Image1, QEvent::MouseButtonRelease, {7, 8});
+    EXPECT_EQ(form.drawing().mode(), ImageMapDrawing::LineMode);
+    EXPECT_EQ(form.Standardmode1->text(), "Line mode");
+    EXPECT_TRUE(prompts.isEmpty()) << "the second press closed no area";
+
+    links = {"d.htm"};
+    mouse(form.Image1, QEvent::MouseMove, {20, 30});
+    click(form.Image1, {20, 30});
+    EXPECT_EQ(form.mapLines().mid(3), QStringList{"rect d.htm 7,8,20,30"});
+}
+
 TEST_F(ImageMapperTest, ComingBackAsksAgainAndStartsANewMap)
 {
     writeBmp("one.bmp", 40, 40);
     writeBmp("two.bmp", 30, 20);
     Timagemap form;
-    answers = {"one.bmp"};
-    form.show();
-    activate(&form);
+    start(form, "one.bmp");
     links = {"x"};
     click(form.Image1, {5, 5});
     click(form.Image1, {9, 9});
@@ -276,9 +298,7 @@ TEST_F(ImageMapperTest, ExitCancelledOrRefusedWritesNothingAndStaysOpen)
     writeBmp("pic.bmp", 20, 20);
     QDir(home()).mkdir("taken.map");
     Timagemap form;
-    answers = {"pic.bmp"};
-    form.show();
-    activate(&form);
+    start(form, "pic.bmp");
 
     answers = {""};
     form.Exit1->trigger();
@@ -299,9 +319,7 @@ TEST_F(ImageMapperTest, ExitCancelledOrRefusedWritesNothingAndStaysOpen)
 TEST_F(ImageMapperTest, ViewContentsShowsAndHidesTheMapText)
 {
     Timagemap form;
-    answers = {""};
-    form.show();
-    activate(&form);
+    start(form, "");
     messages.clear();
     EXPECT_TRUE(form.Viewcontents1->isChecked());
     const struct { bool shown; bool checked; } steps[] = {{true, false}, {false, true}, {true, false}};

@@ -94,7 +94,7 @@ TEST_F(MailFormDesigner, CancelInTheSaveDialogWritesNothingAndSaysNothing)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(MailFormDesigner, AFailedSaveKeepsTheDesignerOpenAt99)
+TEST_F(MailFormDesigner, AFailedSaveKeepsTheDesignerOpenAt99AndARetryWritesOnce)
 {
     writeAll(root + "/file", "x");
     answerFile(root + "/file/mail.htm");  // a path through a regular file
@@ -104,4 +104,12 @@ TEST_F(MailFormDesigner, AFailedSaveKeepsTheDesignerOpenAt99)
     EXPECT_EQ(form->Gauge1->Progress(), 99);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(readAll(root + "/file"), "x");
+
+    // Another try writes the page once, with one "</HTML>" at its end.
+    answerFile(root + "/mail.htm");
+    form->BitBtn1->click();
+    EXPECT_EQ(readAll(root + "/mail.htm"), pageText(mailFormLines(form->values())).toUtf8());
+    EXPECT_EQ(readAll(root + "/mail.htm").count("</HTML>"), 1);
+    EXPECT_EQ(form->Gauge1->Progress(), 0);
+    EXPECT_FALSE(form->isVisible());
 }

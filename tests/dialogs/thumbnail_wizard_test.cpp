@@ -5,6 +5,7 @@
 #include "components/meter.h"
 #include "components/rotary_knob.h"
 #include "components/toggler.h"
+#include "dialogs/wizard_page_file.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/dialogs/wizard_form_fixture.h"
 
@@ -122,7 +123,7 @@ TEST_F(ThumbnailWizard, CancelInTheSaveDialogWritesNothing)
     EXPECT_EQ(requests.back().initialFile, root + "/first.htm");  // the dialog keeps its last name
 }
 
-TEST_F(ThumbnailWizard, AFailedSaveKeepsTheWizardOpen)
+TEST_F(ThumbnailWizard, AFailedSaveKeepsTheWizardOpenAndARetryWritesOnce)
 {
     ASSERT_TRUE(QDir(root).mkdir("taken.htm"));
     select({"a.gif"});
@@ -130,6 +131,12 @@ TEST_F(ThumbnailWizard, AFailedSaveKeepsTheWizardOpen)
     form->BitBtn1->click();
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_TRUE(form->isVisible());
+
+    // Another try writes the page once, with one "</HTML>" at its end.
+    const QByteArray page = okSavingTo("retry.htm");
+    EXPECT_EQ(page, pageText(thumbnailPageLines(form->values())).toUtf8());
+    EXPECT_EQ(page.count("</HTML>"), 1);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(ThumbnailWizard, CopyToActivePageHandsThePicturesOverByClipboard)
