@@ -36,6 +36,7 @@ protected:
         QLocale::setDefault(QLocale::c());
         setCommonDialogRunner([this](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
             requests.push_back(r);
+            showRealBox(r.parent);
             if (answers.empty())
                 return std::nullopt;
             const QString name = answers.front();
