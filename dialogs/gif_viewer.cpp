@@ -4,6 +4,8 @@
 #include "dialogs/bitmap_viewer_parts.h"
 #include "platform/widgets/gif_box.h"
 
+#include <QAbstractItemModel>
+#include <QFileIconProvider>
 
 namespace quillst {
 
@@ -14,6 +16,15 @@ TForm39::TForm39(QWidget *parent) : QDialog(parent)
     const ViewerLayout frame = setUpViewer(this, "Form39", QStringLiteral("View giffile(s)"), QStringLiteral("*.GIF"),
                                            &TForm39::FileListBox1DblClick);
     FileListBox1->setToolTip(QStringLiteral("Double click filename to view picture"));
+    // The file list shows a file glyph before each name, whenever it is filled.
+    const auto addGlyphs = [this](int first, int last) {
+        const QIcon glyph = QFileIconProvider().icon(QFileIconProvider::File);
+        for (int row = first; row <= last; ++row)
+            FileListBox1->item(row)->setIcon(glyph);
+    };
+    addGlyphs(0, FileListBox1->count() - 1);
+    connect(FileListBox1->model(), &QAbstractItemModel::rowsInserted, this,
+            [addGlyphs](const QModelIndex &, int first, int last) { addGlyphs(first, last); });
 
     stretch2 = named(new qs::TLEDCheckBox(this), "stretch2");
     stretch2->setShape(qs::TLEDCheckBox::shCircle);

@@ -83,6 +83,7 @@ TEST_F(ViewerTest, GifViewerShowsTheChosenFileAndChangesTheCurrentDirectory)
     choose(form.DirectoryListBox1, form.FileListBox1, pictures, "ANIM.GIF");
     EXPECT_EQ(QDir::currentPath(), pictures) << "the directory list sets the editor's current directory";
     EXPECT_EQ(form.FileListBox1->count(), 1);
+    EXPECT_FALSE(form.FileListBox1->item(0)->icon().isNull()) << "file glyphs";
     EXPECT_EQ(QFileInfo(form.GifBox1->ShownFile()), QFileInfo(pictures + "/ANIM.GIF"));
     EXPECT_TRUE(messages.isEmpty());
 }
