@@ -87,9 +87,12 @@ TEST(QtAdaptors, CanvasDrawsWithPaletteColours)
     EXPECT_EQ(QColor(image.pixel(290, 10)), QColor(250, 250, 250));
     EXPECT_EQ(QColor(image.pixel(291, 10)), QColor(200, 200, 200));
     EXPECT_EQ(QColor(image.pixel(10, 12)), QColor(100, 100, 100)) << "the highlight's end point is not drawn";
+    // Anti-aliased glyphs blend black into the grey face: dark pixels of equal red, green and blue.
     int ink = 0;
     for (int y = 20; y < 40; ++y)
-        for (int x = 10; x < 60; ++x)
-            ink += QColor(image.pixel(x, y)) == QColor(0, 0, 0);
+        for (int x = 10; x < 60; ++x) {
+            const QColor c(image.pixel(x, y));
+            ink += c.red() < 100 && c.red() == c.green() && c.green() == c.blue();
+        }
     EXPECT_GT(ink, 10) << "the text was drawn in the window text colour";
 }
