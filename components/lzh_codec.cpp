@@ -256,50 +256,98 @@ private:
         return std::endian::native == std::endian::little ? both >> 16 : static_cast<std::uint16_t>(both);
     }
 
-    // Adds the string at r to its tree and finds the longest (then nearest) earlier match.
-    // The tree is a search tree of the strings' bytes 1 to 59, so every node below the last
-    // right turn and the last left turn shares with the key the shorter of the two prefixes
-    // found there; the compare starts after it.
+    // Bytes 1 to 8 of the string at s as loaded, and as a number that orders like the bytes.
+    static std::uint64_t head(const std::uint8_t *s)
+    {
+        std::uint64_t w;
+        std::memcpy(&w, s + 1, sizeof w);
+        return w;
+    }
+    static std::uint64_t ordered(std::uint64_t head)
+    {
+        return std::endian::native == std::endian::little ? __builtin_bswap64(head) : head;
+    }
+    // The index of the first byte that differs in two heads whose bits differ as in d.
+    static int firstDiffering(std::uint64_t d)
+    {
+        return 1 + ((std::endian::native == std::endian::little ? std::countr_zero(d) : std::countl_zero(d)) >> 3);
+    }
+
+    // above when a > b, else notAbove. Which way the search turns is as good as random, and
+    // the compiler would rather branch on it, so on x86-64 the choice is one cmov.
+    static std::int64_t pickAbove(std::uint64_t a, std::uint64_t b, std::int64_t notAbove, std::int64_t above)
+    {
+#if defined(__x86_64__)
+        asm("cmp %[b], %[a]\n\tcmova %[above], %[res]"
+            : [res] "+r"(notAbove)
+            : [a] "r"(a), [b] "r"(b), [above] "r"(above)
+            : "cc");
+        return notAbove;
+#else
+        return a > b ? above : notAbove;
+#endif
+    }
+
+    // Adds the string at r to its tree and finds the longest (then nearest) earlier match
+    // among the nodes passed. The tree is a search tree of the strings' bytes 1 to 59. The
+    // walk is one chain of loads, so each step keeps to one load of a node's two children
+    // beside one of its first eight bytes, and to a compare and a cmov.
     void insert(int r)
     {
         std::int16_t (*const kid)[2] = t_.kid;
         std::int16_t *const dad = t_.dad;
         const std::uint8_t *const key = &t_.text[r];
-        int below = 1;  // common prefix with the last node the key was found not below
-        int above = 1;  // and with the last node it was found below
+        const std::uint64_t keyHead = head(key);
+        const std::uint64_t keyOrder = ordered(keyHead);
+        // A node's score orders like (match length, nearness): the length above bit 12, and
+        // below it (p - r) mod 4096, which grows as p gets nearer to r.
+        int best = 0;
         int right = 1;
-        int p = kWindow + 1 + key[0];
-        int len = 0;
-        int pos = matchPos_;
+        std::int64_t p = kWindow + 1 + key[0];
         kid[r][0] = kid[r][1] = kNil;
-        for (;;) {
-            // Both children come in one load, ahead of the compare that picks one.
+        for (std::int64_t next = kid[p][1]; next != kNil;) {
+            p = next;
             std::uint32_t both;
             std::memcpy(&both, kid[p], sizeof both);
-            const int next = static_cast<std::int16_t>(right ? kid1(both) : kid0(both));
-            if (next == kNil) {
-                kid[p][right] = static_cast<std::int16_t>(r);
-                dad[r] = static_cast<std::int16_t>(p);
-                matchLen_ = len;
-                matchPos_ = pos;
+            const std::uint64_t nodeHead = head(&t_.text[p]);
+            int i;
+            if (const std::uint64_t d = keyHead ^ nodeHead) {
+                const std::uint64_t nodeOrder = ordered(nodeHead);
+                right = keyOrder > nodeOrder;
+                i = firstDiffering(d);
+                next = pickAbove(keyOrder, nodeOrder, static_cast<std::int16_t>(kid0(both)),
+                                 static_cast<std::int16_t>(kid1(both)));
+            } else {
+                i = mismatch(key, &t_.text[p], 9, &right);
+                next = static_cast<std::int16_t>(right ? kid1(both) : kid0(both));
+            }
+            best = std::max(best, (i << 12) | (static_cast<int>(p - r) & (kWindow - 1)));
+            if (i >= kMaxMatch) {
+                takeMatch(best);
+                replace(static_cast<int>(p), r);
                 return;
             }
-            p = next;
-            const int i = mismatch(key, &t_.text[p], std::min(below, above), &right);
-            below = right ? i : below;
-            above = right ? above : i;
-            const int here = ((r - p) & (kWindow - 1)) - 1;
-            // Kept free of branches: which node is better is as good as random.
-            const int better = (i > kThreshold) & ((i > len) | ((i == len) & (here < pos)));
-            const int mask = -better;
-            len ^= (len ^ i) & mask;
-            pos ^= (pos ^ here) & mask;
-            if (i >= kMaxMatch)
-                break;
         }
-        matchLen_ = len;
-        matchPos_ = pos;
-        // A full-length match: r takes p's place in the tree.
+        kid[p][right] = static_cast<std::int16_t>(r);
+        dad[r] = static_cast<std::int16_t>(p);
+        takeMatch(best);
+    }
+
+    // Matches of kThreshold bytes or fewer are sent as literals and keep no position.
+    void takeMatch(int best)
+    {
+        matchLen_ = best >> 12;
+        if (matchLen_ <= kThreshold)
+            matchLen_ = 0;
+        else
+            matchPos_ = kWindow - 1 - (best & (kWindow - 1));
+    }
+
+    // A full-length match: r takes p's place in the tree.
+    void replace(int p, int r)
+    {
+        std::int16_t (*const kid)[2] = t_.kid;
+        std::int16_t *const dad = t_.dad;
         dad[r] = dad[p];
         kid[r][0] = kid[p][0];
         kid[r][1] = kid[p][1];
