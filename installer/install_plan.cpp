@@ -59,6 +59,10 @@ QString copyFileWhole(const QString &source, const QString &target, const CopyPr
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read %1: %2").arg(source, in.errorString());
+    // A link at the target is replaced by the copy, never written through: the file it
+    // points to may belong to anything.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return QStringLiteral("Cannot replace the link %1").arg(target);
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))

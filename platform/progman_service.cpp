@@ -69,8 +69,31 @@ bool ProgmanService::parseCommand(const QString &command, QString *name, QString
         return false;
     *name = text.mid(1, open - 1).trimmed();
     const QString inner = text.mid(open + 1, text.size() - open - 3);
-    *args = inner.isEmpty() ? QStringList() : inner.split(QLatin1Char(','));
-    return !name->isEmpty();
+    args->clear();
+    if (inner.isEmpty())
+        return !name->isEmpty();
+    // Fields are split at commas; a field between double quotes keeps its commas and
+    // parentheses, and a doubled quote inside it stands for one quote.
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar c = inner.at(i);
+        if (c == QLatin1Char('"')) {
+            if (quoted && i + 1 < inner.size() && inner.at(i + 1) == QLatin1Char('"')) {
+                current += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == QLatin1Char(',') && !quoted) {
+            args->append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    args->append(current);
+    return !quoted && !name->isEmpty();
 }
 
 QString ProgmanService::safeFileName(const QString &name)

@@ -76,6 +76,18 @@ TEST(CopyFileWhole, CopiesInBlocksAndKeepsPermissions)
     }
 }
 
+TEST(CopyFileWhole, LinkAtTheTargetIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("src"), "new contents");
+    writeFile(dir.filePath("elsewhere"), "not the installer's");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("dst")));
+    EXPECT_EQ(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst")), QString());
+    EXPECT_FALSE(QFileInfo(dir.filePath("dst")).isSymLink());
+    EXPECT_EQ(readAll(dir.filePath("dst")), "new contents");
+    EXPECT_EQ(readAll(dir.filePath("elsewhere")), "not the installer's");
+}
+
 TEST(CopyFileWhole, FailuresLeaveTheTargetAsItWas)
 {
     QTemporaryDir dir;

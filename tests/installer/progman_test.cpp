@@ -73,7 +73,7 @@ TEST_F(ProgmanTest, BuiltInServiceWritesValidDesktopEntries)
         std::make_shared<qs::ProgmanService>(qs::ProgmanService::Places{
             apps, home.filePath("share/desktop-directories"), home.filePath("config/menus/applications-merged")}));
 
-    const QString install = home.filePath("Quill Stead $dir");
+    const QString install = home.filePath("Quill Stead $dir, (2)");
     QDir().mkpath(install);
     QFile program(install + "/quillst");
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
@@ -103,9 +103,13 @@ TEST_F(ProgmanTest, BuiltInServiceWritesValidDesktopEntries)
 
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is in the package list";
-    for (const QString &e : entries) {
+    QStringList files;
+    for (const QString &e : entries)
+        files << apps + "/" + e;
+    files << home.filePath("share/desktop-directories/quillstead-quorvex_products.directory");
+    for (const QString &e : files) {
         QProcess check;
-        check.start(validator, {apps + "/" + e});
+        check.start(validator, {e});
         ASSERT_TRUE(check.waitForFinished(10000));
         EXPECT_EQ(check.exitCode(), 0) << e.toStdString() << ": " << check.readAllStandardOutput().toStdString();
     }
@@ -120,6 +124,26 @@ TEST(ProgmanCommands, ParseAndEscape)
     EXPECT_EQ(args, (QStringList{"/a b", "Name", "/i.png"}));
     EXPECT_FALSE(qs::ProgmanService::parseCommand("AddItem(/a)", &name, &args));
     EXPECT_FALSE(qs::ProgmanService::parseCommand("[(x)]", &name, &args));
+    EXPECT_FALSE(qs::ProgmanService::parseCommand("[AddItem(\"/a,b)]", &name, &args)) << "unclosed quote";
+
+    // Fields with commas, parentheses or quotes travel quoted and come back whole; plain ones
+    // are sent as they are.
+    struct Fields { QString command, name, icon; };
+    for (const Fields &f : {Fields{"/home/ann/a,b/quillst", "QUILLSTEAD", ""},
+                            Fields{"/opt/(x)/new.htm", "say \"hi\", then", "/opt/(x)/html.png"},
+                            Fields{"/opt/q/x", "", ""}}) {
+        const QString command = qsinstall::TProgMan::addItemCommand(f.command, f.name, f.icon);
+        ASSERT_TRUE(qs::ProgmanService::parseCommand(command, &name, &args)) << command.toStdString();
+        QStringList expected{f.command};
+        if (!f.name.isEmpty())
+            expected << f.name;
+        if (!f.icon.isEmpty())
+            expected << f.icon;
+        EXPECT_EQ(args, expected) << command.toStdString();
+    }
+    EXPECT_EQ(qsinstall::TProgMan::addItemCommand("/home/ann/a,b/quillst", "QUILLSTEAD", ""),
+              "[AddItem(\"/home/ann/a,b/quillst\",QUILLSTEAD)]\r\n");
+    EXPECT_EQ(qsinstall::TProgMan::createGroupCommand("A (b)"), "[CreateGroup(\"A (b)\")]\r\n");
 
     struct Case { QString in, safe; };
     for (const Case &c : {Case{"../../etc/passwd", "_etc_passwd"}, Case{"Quorvex products", "quorvex_products"},
