@@ -33,7 +33,6 @@ public:
         }
         freq_[kNodes] = 0xffff;
         prnt_[kRoot] = 0;
-        indexBlocks();
     }
 
     // Counts one more occurrence of symbol c, keeping the nodes in frequency order.
@@ -44,9 +43,13 @@ public:
         c = prnt_[c + kNodes];
         do {
             const unsigned k = freq_[c] + 1u;
-            // The last node still at the old frequency takes c's place, so order holds.
-            const int l = last_[k - 1];
-            if (l != c) {
+            // The last node still at the old frequency takes c's place, so order holds. It
+            // is nearly always c itself, so a plain scan finds it.
+            int l = c + 1;
+            if (k > freq_[l]) {
+                while (k > freq_[++l]) {
+                }
+                --l;
                 freq_[c] = freq_[l];
                 freq_[l] = static_cast<std::uint16_t>(k);
                 const int i = son_[c];
@@ -63,10 +66,6 @@ public:
             } else {
                 freq_[c] = static_cast<std::uint16_t>(k);
             }
-            // Node c moved from the block of k - 1 to the block of k.
-            last_[k - 1] = static_cast<std::int16_t>(c - 1);
-            if (freq_[c + 1] != k)
-                last_[k] = static_cast<std::int16_t>(c);
         } while ((c = prnt_[c]) != 0);
     }
 
@@ -155,20 +154,11 @@ private:
             else
                 prnt_[k] = prnt_[k + 1] = static_cast<std::int16_t>(i);
         }
-        indexBlocks();
-    }
-
-    // Nodes of one frequency form one run (the order is ascending); last_ holds each run's end.
-    void indexBlocks()
-    {
-        for (int i = 0; i < kNodes; ++i)
-            last_[freq_[i]] = static_cast<std::int16_t>(i);
     }
 
     std::uint16_t freq_[kNodes + 1] = {};
     std::int16_t prnt_[kNodes + kSymbols] = {};
     std::int16_t son_[kNodes] = {};
-    std::int16_t last_[kMaxFreq + 1] = {};
 };
 
 }  // namespace qs::lzh
