@@ -1,5 +1,7 @@
 #include "dialogs/settings_dialog_boxes.h"
 
+#include "platform/file_filter.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -21,7 +23,7 @@ std::optional<CommonDialogAnswer> runFileDialog(const CommonDialogRequest &r)
 {
     QFileDialog dialog(r.parent, r.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(qtFileFilter(r.filter));
+    dialog.setNameFilter(qs::qtNameFilters(r.filter));
     dialog.setDefaultSuffix(r.defaultExtension);
     if (r.kind == CommonDialogRequest::SaveFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -88,22 +90,6 @@ std::optional<CommonDialogAnswer> runCommonDialog(const CommonDialogRequest &req
     if (installedRunner())
         return installedRunner()(request);
     return runRealDialog(request);
-}
-
-QString qtFileFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList masks;
-        for (const QString &mask : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            for (const QString &form : {mask, mask.toLower(), mask.toUpper()})
-                if (!masks.contains(form))
-                    masks << form;
-        }
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], masks.join(QLatin1Char(' ')));
-    }
-    return entries.join(QStringLiteral(";;"));
 }
 
 }  // namespace quillst

@@ -45,8 +45,4 @@ CommonDialogRunner setCommonDialogRunner(CommonDialogRunner runner);
 
 std::optional<CommonDialogAnswer> runCommonDialog(const CommonDialogRequest &request);
 
-// "Stampfiles quillstead|*.STP" as a Qt filter, matching either case of the mask:
-// "Stampfiles quillstead (*.STP *.stp)".
-QString qtFileFilter(const QString &filter);
-
 }  // namespace quillst

@@ -1,5 +1,7 @@
 #include "editor/file_commands_dialog.h"
 
+#include "platform/file_filter.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,26 +11,9 @@ namespace quillst {
 
 namespace {
 
-// "HTML FILE|*.HTM|..." as Qt's filter list; patterns match either case, as on Windows.
-QString qtFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString &p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            patterns << p;
-            if (p.toLower() != p)
-                patterns << p.toLower();
-        }
-        out << parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return out.join(QStringLiteral(";;"));
-}
-
 FileDialogAnswer runRealDialog(const FileDialogRequest &r)
 {
-    QFileDialog dialog(r.parent, r.title, QDir::currentPath(), qtFilter(r.filter));
+    QFileDialog dialog(r.parent, r.title, QDir::currentPath(), qs::qtNameFilters(r.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -2,6 +2,7 @@
 
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/site_picker.h"
+#include "platform/file_filter.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -46,7 +47,7 @@ QString realSaveFile(QWidget *parent, const SaveRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.filter.isEmpty())
-        dialog.setNameFilter(dialogFilter(request.filter));
+        dialog.setNameFilter(qs::qtNameFilters(request.filter));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -77,14 +78,5 @@ FtpBoxes &ftpBoxes()
 }
 
 void resetFtpBoxes() { ftpBoxes() = realBoxes(); }
-
-QString dialogFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + QStringLiteral(")");
-    return entries.join(QStringLiteral(";;"));
-}
 
 }  // namespace qvftp

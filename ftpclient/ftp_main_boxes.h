@@ -56,7 +56,4 @@ struct FtpBoxes {
 FtpBoxes &ftpBoxes();
 void resetFtpBoxes();
 
-// The class library's filter text "Logfile|*.LOG" as a Qt dialog filter "Logfile (*.LOG)".
-QString dialogFilter(const QString &filter);
-
 }  // namespace qvftp

@@ -3,6 +3,7 @@
 qs_library(qs_platform CORE SOURCES
   app_paths.h app_paths.cpp
   clock.h clock.cpp
+  file_filter.h file_filter.cpp
   atomic_file.h atomic_file.cpp
   ini_file.h ini_file.cpp
   line_file.h line_file.cpp

@@ -98,17 +98,4 @@ TEST(FtpBoxes, MessagesArePlainText)
     }
 }
 
-TEST(FtpBoxes, DialogFilters)
-{
-    struct Case {
-        const char *filter, *qt;
-    } cases[] = {
-        {"Logfile|*.LOG", "Logfile (*.LOG)"},
-        {"Text|*.TXT;*.LOG|All|*.*", "Text (*.TXT *.LOG);;All (*.*)"},
-        {"", ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(dialogFilter(QLatin1String(c.filter)), QLatin1String(c.qt));
-}
-
 }  // namespace

@@ -4,6 +4,7 @@ qs_test(qs_platform_tests SOURCES
   app_paths_test.cpp
   atomic_file_test.cpp
   clock_test.cpp
+  file_filter_test.cpp
   ini_file_test.cpp
   line_file_test.cpp
   round_trip_test.cpp
