@@ -47,9 +47,15 @@ namespace quillst {
 
 namespace {
 
-std::vector<std::function<void()>> &destroyers()
+// One entry per created form: how to reach it and how to delete it.
+struct CreatedForm {
+    std::function<QWidget *()> form;
+    std::function<void()> destroy;
+};
+
+std::vector<CreatedForm> &created()
 {
-    static std::vector<std::function<void()>> list;
+    static std::vector<CreatedForm> list;
     return list;
 }
 
@@ -58,10 +64,11 @@ template <typename Form>
 void create(Form *&global)
 {
     global = new Form();
-    destroyers().push_back([&global] {
-        delete global;
-        global = nullptr;
-    });
+    created().push_back({[&global]() -> QWidget * { return global; },
+                         [&global] {
+                             delete global;
+                             global = nullptr;
+                         }});
 }
 
 }  // namespace
@@ -122,11 +129,20 @@ void createForms()
     create(Form46);
 }
 
+std::vector<QWidget *> createdForms()
+{
+    std::vector<QWidget *> forms;
+    for (const CreatedForm &entry : created())
+        if (QWidget *form = entry.form())
+            forms.push_back(form);
+    return forms;
+}
+
 void destroyForms()
 {
-    auto &list = destroyers();
+    auto &list = created();
     while (!list.empty()) {
-        list.back()();
+        list.back().destroy();
         list.pop_back();
     }
 }

@@ -88,6 +88,11 @@ TForm1::TForm1(QWidget *parent)
     installTagCommandsAndIntake();
     macroCommands = installMacroCommands(this);
     textTools = installTextTools(this);
+    // The search across the disc stands after the Edit menu's own search items.
+    if (QAction *acrossDisc = tagCommands->action(QStringLiteral("Searchreplaceacrossdisc1"))) {
+        EditMenu->removeAction(acrossDisc);
+        EditMenu->addAction(acrossDisc);
+    }
     windowOptions = installWindowOptions(this);
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }

@@ -61,6 +61,10 @@ QList<TagCommand> buildTable()
         {.id = "SpeedButton12", .caption = "Auto", .hint = "Auto macro-checking button", .kind = K::Code},
         {.id = "SpeedButton13", .caption = "{M}", .hint = "Process macros on the fly|cool eh?", .kind = K::Code},
 
+        // "Edit": the search across the disc is there, but never enabled.
+        {.id = "Searchreplaceacrossdisc1", .menu = kMain, .path = {"Edit", "Search && replace across disc"},
+         .shortcut = "F5", .kind = K::NoCommand, .itemDisabled = true},
+
         // "Html tags " > "Standard tags".
         {.id = "HTMLstarttag1", .menu = kMain, .path = {kHtml, kStandard, "HTML start tag"}, .texts = {"<HTML>"}},
         {.id = "HTMLendtag1", .menu = kMain, .path = {kHtml, kStandard, "HTML end tag"}, .texts = {"</HTML>"}},
@@ -368,6 +372,12 @@ QList<TagCommand> buildTable()
          .kind = K::ShowForm, .form = "TForm42"},
         {.id = "Inserttextfile1", .menu = kMain, .path = {kSpecial, "Insert textfile"}, .shortcut = "Alt+F2",
          .kind = K::ShowForm, .form = "TForm17"},
+        {.id = "Createhtmltemplate1", .menu = kMain, .path = {kSpecial, "Create html template"},
+         .shortcut = "Alt+F5", .kind = K::ShowForm, .form = "TForm18"},
+        {.id = "Insertuserdefinedtags1", .menu = kMain, .path = {kSpecial, "Insert userdefined tags"},
+         .shortcut = "Ctrl+F1", .kind = K::ShowForm, .form = "TForm13"},
+        {.id = "EditMacros1", .menu = kMain, .path = {kSpecial, "Edit Macro's"}, .shortcut = "Alt+F8",
+         .kind = K::ShowForm, .form = "TForm32"},
         // The image mapper shows the main window's warning first (editor/image_mapper_command.cpp).
         {.id = "Imagemapper1", .menu = kMain, .path = {kSpecial, "Image mapper"}, .shortcut = "Shift+F10",
          .kind = K::Code},
@@ -399,6 +409,9 @@ QList<TagCommand> buildTable()
         // The windows opened from "Document ", "&Options" and "&Help".
         {.id = "Viewstatusofwindows1", .menu = kMain, .path = {"Document ", "View status of windows"},
          .kind = K::ShowForm, .form = "Twinstatus"},
+        {.id = "Setupquillstead1", .menu = kMain, .path = {"&Options", "Setup quillstead "}, .shortcut = "Alt+F9",
+         .kind = K::ShowForm, .form = "TForm20"},
+        {.id = "SpeedButton14", .hint = "Configure quillstead|", .kind = K::ShowForm, .form = "TForm20"},
         {.id = "Createbugreport1", .menu = kMain, .path = {"&Options", "Create bugreport"}, .kind = K::ShowForm,
          .form = "TForm46"},
         {.id = "Placingyourpageoninternet1", .menu = kMain, .path = {"&Help", "&Placing your page on internet"},

@@ -43,6 +43,7 @@ struct TagCommand {
     Placement placement = Append;
     QString form = {};         // ShowForm: the form's class name
     bool submenuDisabled = false;  // the submenu that holds the item is shown disabled
+    bool itemDisabled = false;     // the item is shown disabled and nothing enables it
 };
 
 // Every row, menus in menu order.

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace quillst {
 
@@ -102,6 +103,43 @@ void collectShortcutActions(QMenu *menu, QList<QAction *> &out)
     }
 }
 
+// An item's Alt+letter shortcut and a menu-bar caption's mnemonic on the same letter ("Open
+// file" Alt+O and "&Options") would make the key ambiguous, and Qt then runs neither: the item
+// takes such a key, and the menu still opens from F10 or a click.
+class ItemsBeforeMnemonics : public QObject {
+public:
+    ItemsBeforeMnemonics(QMenuBar *bar, QObject *parent) : QObject(parent), bar_(bar) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || !bar_)
+            return false;
+        auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (!shortcut->isAmbiguous())
+            return false;
+        QAction *item = boundItem(shortcut->key());
+        if (!item || (watched != bar_ && watched != item))
+            return false;
+        item->trigger();
+        return true;
+    }
+
+private:
+    QAction *boundItem(const QKeySequence &key) const
+    {
+        QList<QAction *> items;
+        for (QAction *a : bar_->actions())
+            if (a->menu())
+                collectShortcutActions(a->menu(), items);
+        for (QAction *a : items)
+            if (a->isEnabled() && a->shortcuts().contains(key))
+                return a;
+        return nullptr;
+    }
+
+    QPointer<QMenuBar> bar_;
+};
+
 }  // namespace
 
 TagCommands::TagCommands(TagCommandHost host, QObject *parent)
@@ -129,6 +167,7 @@ TagCommands::TagCommands(TagCommandHost host, QObject *parent)
             menu->menuAction()->setEnabled(false);
         QAction *action = menu->addAction(command.path.last());
         action->setObjectName(command.id);
+        action->setEnabled(!command.itemDisabled);
         if (!command.shortcut.isEmpty())
             action->setShortcut(QKeySequence(command.shortcut, QKeySequence::PortableText));
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
@@ -212,6 +251,9 @@ void preferWindowShortcuts(QWidget *window, const QList<QWidget *> &editors)
     auto *preference = new ShortcutPreference(window, window);
     for (QWidget *editor : editors)
         editor->installEventFilter(preference);
+    // Shortcut events go to the menu bar or to the item, whichever Qt picks: watch them all.
+    if (auto *bar = window->findChild<QMenuBar *>())
+        qApp->installEventFilter(new ItemsBeforeMnemonics(bar, window));
 }
 
 }  // namespace quillst

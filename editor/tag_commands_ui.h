@@ -69,7 +69,8 @@ bool showForm(const QString &className);
 void applyMenuShortcutRule(QMenuBar *bar);
 
 // The window's shortcuts take their keys before the text editor sees them (Ctrl+Ins,
-// Shift+Ins, Ctrl+Z and the like would otherwise stay the editor widget's own).
+// Shift+Ins, Ctrl+Z and the like would otherwise stay the editor widget's own), and before the
+// menu bar's mnemonics (Alt+O is "Open file", not "&Options").
 void preferWindowShortcuts(QWidget *window, const QList<QWidget *> &editors);
 
 }  // namespace quillst

@@ -78,7 +78,7 @@ TEST(TagTable, IsWhole)
             paths.insert(where);
         }
         if (!c.shortcut.isEmpty()) {
-            EXPECT_TRUE(QRegularExpression("^((Ctrl|Alt|Shift)\\+)+([A-Z0-9]|F[0-9]{1,2}|Ins)$").match(c.shortcut).hasMatch())
+            EXPECT_TRUE(QRegularExpression("^(((Ctrl|Alt|Shift)\\+)+([A-Z0-9]|F[0-9]{1,2}|Ins)|F[0-9]{1,2})$").match(c.shortcut).hasMatch())
                 << id << " " << c.shortcut.toStdString();
         }
         EXPECT_EQ(c.kind == TagCommand::ShowForm, !c.form.isEmpty()) << id;
