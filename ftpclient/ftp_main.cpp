@@ -493,6 +493,11 @@ void TForm1::Button7Click()
     if (!allowed(FtpCommand::Exec))
         return;
     const QString path = FileListBox1->FileName();
+    if (!openableByAssociation(path)) {
+        showMessage(QStringLiteral("Cannot open ") + QFileInfo(path).fileName()
+                    + QStringLiteral(": programs and launchers are not run"));
+        return;
+    }
     if (!ftpBoxes().openDocument(path))
         showMessage(QStringLiteral("Cannot open ") + QFileInfo(path).fileName());
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 namespace qvftp {
 
@@ -161,6 +162,33 @@ QString saveTraceFile(const QString &path, const QStringList &lines)
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
     return qs::writeFileAtomically(path, bytes);
+}
+
+bool openableByAssociation(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isExecutable())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.peek(2) == "#!")
+        return false;
+    static const char *const programs[] = {
+        "application/x-desktop", "application/x-executable", "application/x-sharedlib",
+        "application/x-pie-executable", "application/x-shellscript", "application/x-ms-dos-executable",
+        "application/x-msdownload", "application/x-msi", "application/vnd.microsoft.portable-executable",
+        "application/x-java-archive", "application/x-python-bytecode", "application/x-perl",
+        "application/x-ruby", "text/x-python", "text/x-python3",
+    };
+    const QMimeDatabase db;
+    // By name and by content: a program under a harmless name is still a program.
+    for (const QMimeType &type : {db.mimeTypeForFile(info, QMimeDatabase::MatchExtension),
+                                  db.mimeTypeForData(&file)})
+        for (const char *program : programs)
+            if (type.inherits(QLatin1String(program)))
+                return false;
+    return true;
 }
 
 }  // namespace qvftp

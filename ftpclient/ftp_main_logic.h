@@ -63,6 +63,11 @@ QString removeLocalDirectory(const QString &directory);
 // The directory part of a directory's path (the root is its own parent).
 QString parentDirectory(const QString &directory);
 
+// Whether "Open" may hand a local file to the desktop: a regular file that is no program. A
+// file with an execute bit, a launcher (".desktop"), a script with its "#!" line or a binary
+// program is refused, so opening by association never runs downloaded code.
+bool openableByAssociation(const QString &path);
+
 // The trace as a text file: its lines with CR LF, replaced whole or not at all.
 QString saveTraceFile(const QString &path, const QStringList &lines);
 

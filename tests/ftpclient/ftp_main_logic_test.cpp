@@ -190,6 +190,37 @@ TEST_F(LocalFiles, RenameNeverReplacesAFile)
     EXPECT_EQ(readAll(at(QStringLiteral("a.txt"))), "first");
 }
 
+TEST_F(LocalFiles, OpenHandsOverDocumentsButNoPrograms)
+{
+    QFile program(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray elf = program.readAll();
+    struct Case { const char *name; QByteArray bytes; bool executable, openable; };
+    const Case cases[] = {
+        {"page.htm", "<html><body>hi</body></html>", false, true},
+        {"notes.txt", "plain words", false, true},
+        {"picture.gif", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 19), false, true},
+        {"run.txt", "plain words", true, false},
+        {"launcher.desktop", "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n", false, false},
+        {"innocent.txt", "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n", false, false},
+        {"script.txt", "#!/bin/sh\ntouch x\n", false, false},
+        {"setup.sh", "touch x\n", false, false},
+        {"tool.jpg", elf, false, false},
+        {"app.jar", QByteArray("PK\x03\x04", 4) + QByteArray(40, '\0'), false, false},
+    };
+    for (const Case &c : cases) {
+        const QString path = at(QLatin1String(c.name));
+        writeFile(path, c.bytes);
+        QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner;
+        if (c.executable)
+            mode |= QFile::ExeOwner;
+        QFile::setPermissions(path, mode);
+        EXPECT_EQ(openableByAssociation(path), c.openable) << c.name;
+    }
+    EXPECT_FALSE(openableByAssociation(dir.path() + QStringLiteral("/panel"))) << "a directory";
+    EXPECT_FALSE(openableByAssociation(at(QStringLiteral("missing")))) << "a missing file";
+}
+
 TEST_F(LocalFiles, DeleteAndDirectories)
 {
     EXPECT_EQ(deleteLocalFile(at(QStringLiteral("a.txt"))), QString());

@@ -679,6 +679,17 @@ TEST_F(WindowTest, ViewStartsTheEditorAndExecOpensByType)
     form->Button6->click();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, QStringLiteral("No text editor found to view ") + name);
+
+    // A downloaded launcher is never handed to the desktop, whatever it is called.
+    writeFile(panel + QStringLiteral("/readme.txt"), "[Desktop Entry]\nType=Application\nExec=touch pwned.txt\n");
+    form->FileListBox1->Update();
+    select(form->FileListBox1, QStringLiteral("readme.txt"));
+    openWorks = true;
+    const QStringList openedBefore = opened;
+    form->Button7->click();
+    EXPECT_EQ(opened, openedBefore) << "nothing more was handed to the desktop";
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text, QStringLiteral("Cannot open readme.txt: programs and launchers are not run"));
 }
 
 }  // namespace
