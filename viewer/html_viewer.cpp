@@ -125,7 +125,7 @@ void THTMLViewer::PositionTo(const QString &dest)
         setVerticalPosition(sections_->SectionTop(index));
 }
 
-qint32 THTMLViewer::Position() const
+qint64 THTMLViewer::Position() const
 {
     const qint64 y = verticalPosition();
     const TSectionHit hit = sections_->SectionAtY(y);
@@ -134,7 +134,7 @@ qint32 THTMLViewer::Position() const
     return packPosition({hit.index, y - hit.top});
 }
 
-void THTMLViewer::setPosition(qint32 value)
+void THTMLViewer::setPosition(qint64 value)
 {
     if (const auto y = sections_->YOfPosition(unpackPosition(value)))
         setVerticalPosition(*y);

@@ -36,8 +36,8 @@ public:
     QString Title() const { return title_; }
     QString Base() const { return base_; }
     // Section index in the high 16 bits, pixel offset into it in the low 16 bits.
-    qint32 Position() const;
-    void setPosition(qint32 value);
+    qint64 Position() const;
+    void setPosition(qint64 value);
 
     bool ViewImages() const { return sections_->ViewImages; }
     void setViewImages(bool value);

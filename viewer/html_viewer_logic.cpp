@@ -19,17 +19,17 @@ QString directoryPart(const QString &fileName)
     return slash < 0 ? QString() : fileName.left(slash + 1);
 }
 
-qint32 packPosition(const TDocumentPosition &position)
+qint64 packPosition(const TDocumentPosition &position)
 {
-    const quint32 index = quint32(position.section) & 0xFFFFu;
-    const quint32 offset = quint32(std::clamp<qint64>(position.offset, 0, 0xFFFF));
-    return qint32((index << 16) | offset);
+    const quint64 index = quint32(std::max(position.section, 0));
+    const quint64 offset = quint64(std::clamp<qint64>(position.offset, 0, 0xFFFFFFFF));
+    return qint64((index << 32) | offset);
 }
 
-TDocumentPosition unpackPosition(qint32 value)
+TDocumentPosition unpackPosition(qint64 value)
 {
-    const quint32 v = quint32(value);
-    return {int(v >> 16), qint64(v & 0xFFFFu)};
+    const quint64 v = quint64(value);
+    return {int(quint32(v >> 32)), qint64(v & 0xFFFFFFFFu)};
 }
 
 std::optional<int> scrollForKey(int key, Qt::KeyboardModifiers modifiers, int position, int page,

@@ -10,8 +10,9 @@
 
 namespace quillst {
 
-// Documents are scrolled in 16-bit coordinates: a taller layout is cut here with a warning.
-constexpr int kMaxDocumentHeight = 32767;
+// The document is drawn on one widget, and a widget is at most 16777215 pixels tall (Qt's
+// QWIDGETSIZE_MAX): only a taller layout is cut, there, with a warning.
+constexpr int kMaxDocumentHeight = (1 << 24) - 1;
 constexpr int kScrollIncrement = 12;
 
 // "page.htm#Part" -> {"page.htm", "Part"}: split at the first "#", the rest is the anchor.
@@ -24,10 +25,11 @@ TAnchoredName splitAtAnchor(const QString &name);
 // The directory part of a file name, separator included; empty when it has none.
 QString directoryPart(const QString &fileName);
 
-// A scroll position as one 32-bit value: the section index in the high 16 bits, the pixel
-// offset into that section in the low 16 bits.
-qint32 packPosition(const TDocumentPosition &position);
-TDocumentPosition unpackPosition(qint32 value);
+// A scroll position as one 64-bit value: the section index in the high 32 bits, the pixel
+// offset into that section in the low 32 bits, so neither long documents nor tall sections
+// wrap around.
+qint64 packPosition(const TDocumentPosition &position);
+TDocumentPosition unpackPosition(qint64 value);
 
 // What a scrolling key does to the vertical position: `position` now, `page` the visible
 // height, `maximum` the largest position. None for keys that do not scroll.

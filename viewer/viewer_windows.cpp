@@ -127,7 +127,7 @@ void TForm8::FormActivate()
         CurrentFile = help;
 }
 
-void TForm8::Remember(qint32 position)
+void TForm8::Remember(qint64 position)
 {
     LastFile = CurrentFile;
     LastPosition = position;
@@ -152,7 +152,7 @@ void TForm8::HTMLViewer1HotSpotClick(const QString &src)
         HTMLViewer1->PositionTo(link.anchor);
         return;
     }
-    const qint32 position = HTMLViewer1->Position();
+    const qint64 position = HTMLViewer1->Position();
     if (!loadShowingError(this, HTMLViewer1, link.file + link.anchor))
         return;
     Remember(position);

@@ -43,7 +43,7 @@ public:
 
     QString CurrentFile;   // the help file on show
     QString LastFile;      // the file of the remembered place
-    qint32 LastPosition = 0;
+    qint64 LastPosition = 0;
 
 public slots:
     void FormActivate();
@@ -53,7 +53,7 @@ public slots:
     void Exit1Click();
 
 private:
-    void Remember(qint32 position);
+    void Remember(qint64 position);
     void GoBack();
 };
 

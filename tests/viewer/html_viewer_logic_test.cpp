@@ -31,12 +31,14 @@ TEST(HtmlViewerLogic, DirectoryPartKeepsItsSeparator)
 
 TEST(HtmlViewerLogic, PositionPacksSectionHighAndOffsetLow)
 {
-    struct Case { TDocumentPosition place; qint32 packed; };
+    struct Case { TDocumentPosition place; qint64 packed; };
+    const qint64 high = qint64(1) << 32;
     const Case cases[] = {
         {{0, 0}, 0},
-        {{3, 17}, 3 * 65536 + 17},
-        {{1, 65535}, 2 * 65536 - 1},
-        {{40000, 5}, qint32(quint32(40000) << 16 | 5)},   // above 32767 sections: unsigned
+        {{3, 17}, 3 * high + 17},
+        {{1, 65536}, high + 65536},          // sections taller than 16 bits keep their offset
+        {{70000, 5}, 70000 * high + 5},      // and documents of more than 65535 sections
+        {{2, 0xFFFFFFFF}, 3 * high - 1},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(packPosition(c.place), c.packed) << c.place.section;

@@ -107,7 +107,7 @@ TEST_F(HtmlViewerTest, FailedLoadKeepsTheDocumentOnShow)
     };
     for (const Case &c : cases) {
         viewer.LoadFromFile(file + "#x");
-        const qint32 place = viewer.Position();
+        const qint64 place = viewer.Position();
         const int count = viewer.sections().count();
         try {
             viewer.LoadFromFile(c.name);
@@ -156,7 +156,7 @@ TEST_F(HtmlViewerTest, PositionOfAnEmptyViewerAndOutOfRangeWrites)
 
     viewer.LoadFromFile(write("doc.htm", paragraphs(40)));
     scrollTo(100);
-    const qint32 place = viewer.Position();
+    const qint64 place = viewer.Position();
     viewer.setPosition(packPosition({viewer.sections().count(), 0}));
     viewer.setPosition(packPosition({viewer.sections().count() + 5, 3}));
     EXPECT_EQ(viewer.Position(), place);
@@ -235,15 +235,47 @@ TEST_F(HtmlViewerTest, KeysScrollAndStopAtTheEnds)
     }
 }
 
-TEST_F(HtmlViewerTest, TallDocumentIsCutWithOneWarningAtATime)
+// A document far taller than 16-bit coordinates is shown whole, and every place in it can be
+// reached and kept.
+TEST_F(HtmlViewerTest, TallDocumentIsShownWhole)
+{
+    viewer.LoadFromFile(write("big.htm", paragraphs(3000)));
+    settle();
+    EXPECT_TRUE(boxes.isEmpty());
+    const int height = viewer.paintBox()->height();
+    EXPECT_GT(height, 65536);
+    EXPECT_EQ(height, viewer.sections().SectionTop(viewer.sections().count() - 1)
+                          + viewer.sections().at(viewer.sections().count() - 1)->height);
+    EXPECT_EQ(viewer.verticalMaximum(), height - viewer.scrollBox()->viewport()->height());
+
+    const TSectionHit late = viewer.sections().SectionAtY(height - 1000);
+    viewer.setPosition(packPosition({late.index, 4}));
+    EXPECT_EQ(unpackPosition(viewer.Position()), (TDocumentPosition{late.index, 4}));
+    EXPECT_EQ(viewer.verticalPosition(), int(late.top) + 4);
+}
+
+// Only a layout taller than the widget it is drawn on can hold is cut, with its warning, once
+// at a time.
+TEST_F(HtmlViewerTest, LayoutTallerThanAWidgetIsCutWithOneWarningAtATime)
 {
     const QString warning = "HTML file too large, display truncated";
+    QByteArray html;
+    for (int i = 0; i < kMaxDocumentHeight / 8000 + 10; ++i)
+        html += "<P><IMG SRC=\"tall.gif\">\n";
+    viewer.LoadFromFile(write("pictures.htm", html));
+    settle();
+    QImage tall(2, 8000, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    viewer.OnBitmapRequest = [&](const QString &, QImage &bitmap) {
+        bitmap = tall;
+        return true;
+    };
     // A resize while the box is up must not bring a second box after it.
     onBox = [this](const qs::MessageBoxRequest &) {
         viewer.resize(viewer.width() - 20, 300);
         settle();
     };
-    viewer.LoadFromFile(write("big.htm", paragraphs(1500)));
+    viewer.setViewImages(true);
     settle();
     EXPECT_EQ(boxes, QStringList({warning}));
     EXPECT_EQ(viewer.paintBox()->height(), kMaxDocumentHeight);

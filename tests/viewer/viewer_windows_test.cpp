@@ -173,7 +173,7 @@ TEST_F(ViewerWindowsTest, HelpFollowsLinksAcrossFilesAndGoesBack)
 
     // The first page followed after activation, and back to the place it was left from.
     viewer->PositionTo("#view");
-    const qint32 place = viewer->Position();
+    const qint64 place = viewer->Position();
     form.HTMLViewer1HotSpotClick("new.htm");
     EXPECT_EQ(viewer->Title(), "What is new in Quillstead 1.0");
     EXPECT_EQ(form.windowTitle(), viewer->Title());
@@ -194,7 +194,7 @@ TEST_F(ViewerWindowsTest, HelpFollowsLinksAcrossFilesAndGoesBack)
 
     // A missing page: the error box, and the page and the remembered place stay.
     const QString lastFile = form.LastFile;
-    const qint32 lastPosition = form.LastPosition;
+    const qint64 lastPosition = form.LastPosition;
     form.HTMLViewer1HotSpotClick("gone.htm#x");
     EXPECT_EQ(boxes, QStringList({"Can't locate file: " + programDir + "/gone.htm"}));
     EXPECT_EQ(viewer->Title(), "What is new in Quillstead 1.0");
