@@ -58,8 +58,8 @@ class LzhLha : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(kLha))
-            GTEST_SKIP() << "lha (Debian package lhasa) is not installed";
+        // The package list installs it; a missing decoder fails the test rather than skip it.
+        ASSERT_TRUE(fs::exists(kLha)) << "lha (Debian package lhasa) is not installed";
         char pattern[] = "/tmp/qs_lzh_lha_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
