@@ -6,6 +6,7 @@
 #include "editor/main_window.h"
 #include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
+#include "tests/editor/modal_cancel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -83,10 +84,7 @@ private:
             QTimer::singleShot(0, std::exchange(whileOpen_, {}));
             return;
         }
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        cancelModal(modal);
     }
 
     QTimer timer_;
