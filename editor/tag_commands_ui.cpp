@@ -105,7 +105,7 @@ void collectShortcutActions(QMenu *menu, QList<QAction *> &out)
 
 // An item's Alt+letter shortcut and a menu-bar caption's mnemonic on the same letter ("Open
 // file" Alt+O and "&Options") would make the key ambiguous, and Qt then runs neither: the item
-// takes such a key, and the menu still opens from F10 or a click.
+// takes such a key, and the menu still opens with a click.
 class ItemsBeforeMnemonics : public QObject {
 public:
     ItemsBeforeMnemonics(QMenuBar *bar, QObject *parent) : QObject(parent), bar_(bar) {}
