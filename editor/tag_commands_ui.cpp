@@ -206,6 +206,9 @@ void TagCommands::run(const TagCommand &command)
         return;
     case TagCommand::ShowForm:
         showForm(command.form);
+        // The image button lets the dialog paint before it returns; the items only show it.
+        if (command.id == QLatin1String("SpeedButton5"))
+            QApplication::processEvents();
         return;
     default:
         runner_.run(command, host_.pageBuffer(host_.activePage()));

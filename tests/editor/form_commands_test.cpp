@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -91,13 +92,17 @@ protected:
         Form1->activateWindow();
         QApplication::processEvents();
     }
-    // Runs a row as the user does: its item, or its button.
-    static void runRow(const TagCommand &row)
+    // Runs a row as the user does, by its item or its button; runRow then lets the events in.
+    static void press(const TagCommand &row)
     {
         if (row.menu.isEmpty())
             Form1->tagCommands->button(row.id)->click();
         else
             Form1->tagCommands->action(row.id)->trigger();
+    }
+    static void runRow(const TagCommand &row)
+    {
+        press(row);
         QApplication::processEvents();
     }
     static std::vector<QWidget *> visibleForms()
@@ -207,6 +212,23 @@ TEST_F(StartedEditor, AnOpenFormOnlyComesToTheFront)
     EXPECT_EQ(counter.hides, 0);
     EXPECT_EQ(rule->ScrollBar1->value(), chosen);
     EXPECT_EQ(rule->geometry(), place);
+}
+
+// The image button handles the waiting events once before it returns, so the dialog is
+// painted at once; its menu items only show it.
+TEST_F(StartedEditor, TheImageButtonLetsTheDialogPaintBeforeItReturns)
+{
+    for (const auto &[id, handled] : {std::pair{"SpeedButton5", true}, {"Imageextended1", false},
+                                      {"Insertinlineimage1", false}}) {
+        SCOPED_TRACE(id);
+        hideAllButTheMainWindow();
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        press(*findTagCommand(QString::fromLatin1(id)));
+        EXPECT_EQ(ran, handled);
+        EXPECT_TRUE(form("TForm3")->isVisible());
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(StartedEditor, TheImageMapperWarnsEveryTimeThenComesToTheFront)
