@@ -54,6 +54,11 @@ QString outputDir()
     return dir;
 }
 
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
 // The screen as it is, saved under a running number and a name made of the label.
 class Screenshots {
 public:
@@ -63,9 +68,9 @@ public:
         for (const QString &old : dir.entryList({QStringLiteral("*.png")}, QDir::Files))
             dir.remove(old);
     }
-    QImage take(const QString &label)
+    QImage take(const QString &label) { return save(grabScreen(), label); }
+    QImage save(const QImage &screen, const QString &label)
     {
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QString name = label;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         const QString path = QStringLiteral("%1/%2-%3.png").arg(dir_).arg(++count_, 3, 10, QChar(u'0')).arg(name);
@@ -99,11 +104,20 @@ bool painted(const QImage &screen, const QRect &area)
     return false;
 }
 
-// Waits until the window is on the screen and has painted.
-void settle(QWidget *w)
+// Waits until the window is on the screen and has painted its place there (a busy machine
+// may take a while), then saves the screen.
+QImage shootWhenPainted(QWidget *w, const QString &label)
 {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << label.toStdString();
+    QImage screen;
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(30);
+        screen = grabScreen();
+        if (painted(screen, w->frameGeometry()))
+            break;
+    }
+    EXPECT_TRUE(painted(screen, w->frameGeometry())) << label.toStdString();
+    return shots().save(screen, label);
 }
 
 QString label(const QWidget *w)
@@ -135,11 +149,14 @@ private:
         }
         if (!modal)
             return;
+        // Photographed once it is on the screen and painted, or after two seconds at most.
         const bool exposed = modal->windowHandle() && modal->windowHandle()->isExposed();
-        if (!exposed && ++waited_ < 50)
+        const QImage screen = grabScreen();
+        const bool done = exposed && painted(screen, modal->frameGeometry());
+        if (!done && ++waited_ < 50)
             return;
-        const QImage screen = shots().take(QStringLiteral("modal ") + label(modal));
-        EXPECT_TRUE(painted(screen, modal->frameGeometry())) << label(modal).toStdString();
+        shots().save(screen, QStringLiteral("modal ") + label(modal));
+        EXPECT_TRUE(done) << label(modal).toStdString();
         seen.append(label(modal));
         pending_ = nullptr;
         quillst_test::cancelModal(modal);
@@ -216,9 +233,7 @@ protected:
         QApplication::processEvents();
         std::vector<QWidget *> came = shownWindows();
         for (QWidget *w : came) {
-            settle(w);
-            const QImage screen = shots().take(what + u' ' + label(w));
-            EXPECT_TRUE(painted(screen, w->frameGeometry())) << label(w).toStdString();
+            shootWhenPainted(w, what + u' ' + label(w));
             photographed.insert(w);
         }
         return came;
@@ -226,9 +241,7 @@ protected:
     void walkMenu(QMenu *menu, const QPoint &at, const QString &path)
     {
         menu->popup(at);
-        settle(menu);
-        const QImage screen = shots().take(QStringLiteral("menu ") + path);
-        EXPECT_TRUE(painted(screen, menu->geometry())) << path.toStdString();
+        shootWhenPainted(menu, QStringLiteral("menu ") + path);
         ++menusOpened;
         for (QAction *a : menu->actions()) {
             if (!a->menu() || !a->isEnabled() || a->menu()->isEmpty())
@@ -248,8 +261,7 @@ TEST_F(EditorWalk, EveryMenuOpensAndEveryDialogShowsOnce)
     NewUser user;
     ModalCloser closer;
     startEditor();
-    settle(Form1);
-    shots().take(QStringLiteral("main window"));
+    shootWhenPainted(Form1, QStringLiteral("main window"));
     // A bare X server has no window manager to activate the window as a desktop would: do it
     // here. The first activation warns that there is no settings file yet.
     Form1->activateWindow();
