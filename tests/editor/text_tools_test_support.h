@@ -9,17 +9,25 @@
 
 namespace quillst::test {
 
-// Runs `act` on the first visible top-level Dialog once it is up.
+// Runs `act` on the first visible top-level Dialog once it is up. A dialog that is still up
+// after `act` (a busy machine can leave it loading its directory) gets `act` again a little
+// later; after 500 such tries it is rejected, so a test fails instead of hanging.
 template <typename Dialog>
-void whenShown(std::function<void(Dialog *)> act)
+void whenShown(std::function<void(Dialog *)> act, int triesLeft = 500)
 {
-    QTimer::singleShot(10, [act] {
+    QTimer::singleShot(10, [act, triesLeft] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *dialog = qobject_cast<Dialog *>(w); dialog && dialog->isVisible()) {
+                if (triesLeft <= 0) {
+                    dialog->reject();
+                    return;
+                }
                 act(dialog);
+                if (dialog->isVisible())
+                    whenShown<Dialog>(act, triesLeft - 1);
                 return;
             }
-        whenShown<Dialog>(act);
+        whenShown<Dialog>(act, triesLeft);   // not up yet
     });
 }
 
