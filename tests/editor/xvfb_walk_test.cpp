@@ -16,7 +16,7 @@
 #include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
 #include "tests/editor/modal_cancel.h"
-#include "tests/editor/xvfb_server.h"
+#include "tests/support/xvfb_server.h"
 #include "tests/support/temp_home.h"
 
 #include <QAbstractButton>
