@@ -12,6 +12,7 @@
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
 #include "editor/text_tools_install.h"
+#include "editor/tool_glyphs.h"
 #include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
 #include "editor/window_options_install.h"
@@ -169,15 +170,17 @@ QToolButton *TForm1::addToolButton(qs::TPanel *bar, const QString &objectName, c
     // Buttons fill the bar's inside row by row, in the order they are added; a button that
     // shows text is as wide as its text.
     const int inset = 3;
+    // A button with neither picture nor caption would show its whole hint: it gets a glyph.
+    const QIcon picture = icon.isNull() && text.isEmpty() ? toolGlyph(objectName, hint) : icon;
     auto *button = new QToolButton(bar);
     button->setObjectName(objectName);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    if (!icon.isNull())
-        button->setIcon(icon);
+    if (!picture.isNull())
+        button->setIcon(picture);
     button->setText(text.isEmpty() ? hint : text);
-    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    const int width = icon.isNull() ? std::max(kButtonCell, button->sizeHint().width()) : kButtonCell;
+    button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    const int width = picture.isNull() ? std::max(kButtonCell, button->sizeHint().width()) : kButtonCell;
     const QVariant next = bar->property("qsNextButton");
     QPoint at = next.isValid() ? next.toPoint() : QPoint(inset, inset);
     if (at.x() > inset && at.x() + width > bar->width() - inset)

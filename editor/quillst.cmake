@@ -11,6 +11,7 @@ qs_library(qs_editor_core CORE SOURCES
 qs_library(qs_editor WIDGETS SOURCES
   memo_page_buffer.h memo_page_buffer.cpp
   main_window.h main_window.cpp
+  tool_glyphs.h tool_glyphs.cpp
   form_registry.h form_registry.cpp
   startup.h startup.cpp
   LIBS qs_editor_core qs_status_bar qs_msgdlg qs_exec qs_colour qs_activation qs_dialogs_spine qs_fx_image_order)

@@ -9,6 +9,7 @@
 #include "editor/memo_page_buffer.h"
 #include "editor/page_lines.h"
 #include "editor/startup.h"
+#include "editor/tool_glyphs.h"
 #include "platform/clock.h"
 #include "tests/editor/page_cases.h"
 
@@ -214,9 +215,37 @@ TEST_F(Editor, ToolButtonsFillTheBarsInOrder)
     QToolButton *after = w.addToolButton(w.Panel1, QStringLiteral("After"), QStringLiteral("h"), QIcon(),
                                          QStringLiteral("B"));
     EXPECT_GT(wide->width(), 21);
-    EXPECT_EQ(after->x(), wide->geometry().right() + 1);
-    EXPECT_EQ(after->y(), wide->y());
+    EXPECT_LE(wide->geometry().right(), w.Panel1->width());
+    if (wide->geometry().right() + 1 + after->width() <= w.Panel1->width() - 3) {
+        EXPECT_EQ(after->x(), wide->geometry().right() + 1);
+        EXPECT_EQ(after->y(), wide->y());
+    } else {   // no room left on the row: the next one
+        EXPECT_EQ(after->pos(), QPoint(3, wide->y() + 21));
+    }
     EXPECT_EQ(w.findChild<QToolButton *>(QStringLiteral("After")), after);
+}
+
+// Every tool button of the two bars can be seen and pressed: none reaches past its bar, none
+// covers another, and one without a caption shows a picture rather than its whole hint.
+TEST_F(Editor, EveryToolButtonFitsInsideItsBar)
+{
+    TForm1 &w = open();
+    for (qs::TPanel *bar : {w.Panel1, w.Panel3}) {
+        const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QToolButton *b : buttons) {
+            const std::string name = b->objectName().toStdString();
+            EXPECT_TRUE(bar->rect().contains(b->geometry())) << name;
+            EXPECT_LE(b->width(), 60) << name << ": " << b->text().toStdString();
+            for (QToolButton *other : buttons)
+                if (other != b)
+                    EXPECT_FALSE(b->geometry().intersects(other->geometry())) << name << " and "
+                                                                             << other->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(quillst::toolGlyphLabel(QStringLiteral("SpeedButton21"), QString()), QStringLiteral("FTP"));
+    EXPECT_EQ(quillst::toolGlyphLabel(QStringLiteral("Unknown"), QStringLiteral("start index page|long")), QStringLiteral("Sip"));
+    EXPECT_EQ(quillst::toolGlyphLabel(QStringLiteral("Unknown"), QString()), QStringLiteral("?"));
 }
 
 TEST_F(Editor, WithoutSettingsTheWindowIsSilverWithABlueFont)

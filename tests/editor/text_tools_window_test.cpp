@@ -243,7 +243,10 @@ TEST_F(TextToolsWindow, StripTagsWritesTheFileAndClosesTheMeterOnEveryPath)
     w().document2->setPlainText("<B>word</B> second\n<HR>\nplain");
     const QString target = dir() + "/plain.txt";
     quillst::test::whenShown<QFileDialog>([&](QFileDialog *d) {
-        d->selectFile(target);
+        // selectFile leaves a focused name field alone, so the name is typed into it.
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(target);
         static_cast<QDialog *>(d)->accept();
     });
     w().textTools->action("Striphtmltagsfromdocument1")->trigger();
