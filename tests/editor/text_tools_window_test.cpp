@@ -1,6 +1,7 @@
 // The text tools and the search on the real main window (offscreen): find and replace over
 // the three pages with their messages, the undo list's line reaching the first page at the
-// next activation, strip tags with its meter window, compact, case change and the rest.
+// next activation, strip tags with its meter window, compact, the case change, the clipboard
+// commands with their undo on the active page, and the rest.
 #include "components/message_dialog.h"
 #include "dialogs/handoff.h"
 #include "dialogs/info_screen.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -333,4 +335,146 @@ TEST_F(TextToolsWindow, CaseRepeatClipboardAndStatusScreen)
     win.textTools->action("Viewstatusscreen1")->trigger();
     EXPECT_TRUE(Form29->isVisible());
     EXPECT_EQ(Form29->fileName(), dir() + "/page.htm");
+}
+
+namespace {
+
+// The item of `menu` whose caption (without the key shown after a tab) is `caption`.
+QAction *item(QMenu *menu, const QString &caption)
+{
+    for (QAction *a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == caption)
+            return a;
+    return nullptr;
+}
+
+// How a command is given: its key in the focused document, its Edit menu item, or its context
+// menu item.
+enum class Route { Key, EditMenu, ContextMenu };
+
+struct ClipboardCase {
+    const char *name;
+    Qt::Key key;
+    const char *caption;  // in the Edit menu and the context menu alike
+    QString pageAfter;
+    QString clipboardAfter;
+};
+
+}  // namespace
+
+// Copy, cut, paste and delete act on the active page's selection, whatever the first page
+// holds; the undo item takes back that page's last edit and nothing on the first page.
+TEST_F(TextToolsWindow, ClipboardDeleteAndUndoOnTheActivePage)
+{
+    const QString page = "alpha beta gamma";
+    const ClipboardCase cases[] = {
+        {"copy", Qt::Key_C, "Copy selected text", page, "beta"},
+        {"cut", Qt::Key_X, "Cut selected text", "alpha  gamma", "beta"},
+        {"paste", Qt::Key_V, "Paste selected text", "alpha board gamma", "board"},
+        {"delete", Qt::Key_D, "Delete selected text", "alpha  gamma", "board"},
+    };
+    for (const ClipboardCase &c : cases)
+        for (Route route : {Route::Key, Route::EditMenu, Route::ContextMenu}) {
+            SCOPED_TRACE(std::string(c.name) + (route == Route::Key        ? " by key"
+                                                : route == Route::EditMenu ? " from the Edit menu"
+                                                                           : " from the context menu"));
+            TForm1 &win = w();
+            // The first page has a selection and an edit of its own to take back.
+            win.document1->setPlainText("first ");
+            win.document1->moveCursor(QTextCursor::End);
+            win.document1->insertPlainText("typed");
+            win.document1->selectAll();
+            win.memopanel->setCurrentIndex(2);
+            win.document3->setPlainText(page);
+            QTextCursor sel = win.document3->textCursor();
+            sel.setPosition(6);
+            sel.setPosition(10, QTextCursor::KeepAnchor);
+            win.document3->setTextCursor(sel);
+            QApplication::clipboard()->setText("board");
+            win.document3->setFocus();
+            QApplication::processEvents();
+
+            QAction *command = item(win.EditMenu, c.caption);
+            QAction *undo = item(win.EditMenu, "Undo delete");
+            ASSERT_NE(command, nullptr);
+            ASSERT_NE(undo, nullptr);
+            QAction *contextCommand = item(win.PopupMenu1, c.caption);
+            QAction *contextUndo = item(win.PopupMenu1, "Undo deleted text");
+            ASSERT_NE(contextCommand, nullptr);
+            ASSERT_NE(contextUndo, nullptr);
+            int runs = 0;
+            const QMetaObject::Connection counted[] = {
+                QObject::connect(command, &QAction::triggered, [&] { ++runs; }),
+                QObject::connect(contextCommand, &QAction::triggered, [&] { ++runs; })};
+
+            const auto give = [&](Qt::Key key, QAction *editItem, QAction *contextItem) {
+                if (route == Route::Key)
+                    QTest::keyClick(win.document3, key, Qt::ControlModifier);
+                else
+                    (route == Route::EditMenu ? editItem : contextItem)->trigger();
+            };
+            give(c.key, command, contextCommand);
+            EXPECT_EQ(runs, 1);  // by key too: the editor's item, not the text editor's own binding
+            for (const QMetaObject::Connection &connection : counted)
+                QObject::disconnect(connection);
+            EXPECT_EQ(win.document3->toPlainText(), c.pageAfter);
+            EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
+            EXPECT_EQ(win.document1->toPlainText(), "first typed");
+
+            give(Qt::Key_Z, undo, contextUndo);
+            EXPECT_EQ(win.document3->toPlainText(), page);
+            EXPECT_EQ(win.document1->toPlainText(), "first typed");
+            EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter);
+        }
+}
+
+// The case change replaces the active page's selection, ASCII letters only, however long the
+// selection and across line breaks; the first page keeps its own selection as it is.
+TEST_F(TextToolsWindow, CaseChangeOfTheSelectionByKeyAndMenu)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        const char *caption;
+        QString text;
+        int from, to;
+        QString after;
+    };
+    const QString longMixed = QString("aB").repeated(200);
+    const Case cases[] = {
+        {"upper, accents stay", Qt::Key_U, "Uppercase selected text", "h\xc3\xa9llo world", 0, 5,
+         "H\xc3\xa9LLO world"},
+        {"lower, accents stay", Qt::Key_L, "Lowercase selected text", "H\xc3\x89LLO WORLD", 0, 11,
+         "h\xc3\x89llo world"},
+        {"lower, middle only", Qt::Key_L, "Lowercase selected text", "ABC DEF GHI", 4, 7, "ABC def GHI"},
+        {"lower over a line break", Qt::Key_L, "Lowercase selected text", "AB\nCD", 1, 5, "Ab\ncd"},
+        {"upper of 400 characters", Qt::Key_U, "Uppercase selected text", longMixed, 0, 400,
+         QString("AB").repeated(200)},
+        {"lower of 400 characters", Qt::Key_L, "Lowercase selected text", longMixed, 0, 400,
+         QString("ab").repeated(200)},
+    };
+    for (const Case &c : cases)
+        for (bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (byKey ? " by key" : " by menu"));
+            TForm1 &win = w();
+            win.document1->setPlainText("FIRST page");
+            win.document1->selectAll();
+            win.memopanel->setCurrentIndex(1);
+            win.document2->setPlainText(c.text);
+            QTextCursor sel = win.document2->textCursor();
+            sel.setPosition(c.from);
+            sel.setPosition(c.to, QTextCursor::KeepAnchor);
+            win.document2->setTextCursor(sel);
+            win.document2->setFocus();
+            QApplication::processEvents();
+            if (byKey) {
+                QTest::keyClick(win.document2, c.key, Qt::ShiftModifier | Qt::AltModifier);
+            } else {
+                QAction *a = item(win.EditMenu, c.caption);
+                ASSERT_NE(a, nullptr);
+                a->trigger();
+            }
+            EXPECT_EQ(win.document2->toPlainText(), c.after);
+            EXPECT_EQ(win.document1->toPlainText(), "FIRST page");
+        }
 }
