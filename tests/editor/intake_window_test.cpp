@@ -3,6 +3,7 @@
 // private directory insert nothing; the missing-settings warning never comes back in a loop.
 #include "editor/intake_ui.h"
 
+#include "components/input_dialog.h"
 #include "components/message_dialog.h"
 #include "dialogs/handoff.h"
 #include "dialogs/image_dialog.h"
@@ -71,7 +72,10 @@ protected:
         host.pageMemo = [this](int p) { return memos[p]; };
         host.activePage = [] { return 1; };
         intake = new IntakeUi(host, &main);
-        qs::FormActivation::watch(&main, [this] { intake->FormActivate(); });
+        qs::FormActivation::watch(&main, [this] {
+            ++activations;
+            intake->FormActivate();
+        });
         main.show();
         form3.show();
         activate(&main);  // start-up: nothing pending
@@ -81,6 +85,7 @@ protected:
     void TearDown() override
     {
         qs::setMessageBoxRunner({});
+        qs::setInputBoxRunner({});
         Handoff::clearAll();
         QDir::setCurrent(savedDir);
     }
@@ -109,6 +114,7 @@ protected:
     QPlainTextEdit *memos[3] = {};
     PlainPageBuffer pages[3];
     IntakeUi *intake = nullptr;
+    int activations = 0;  // runs of the main window's activation handler
     TForm3 form3;
 };
 
@@ -201,4 +207,83 @@ TEST_F(IntakeWindowTest, MissingSettingsWarningComesOncePerActivation)
     activate(&form3);
     activate(&main);
     EXPECT_EQ(boxes, 1);
+}
+
+// A box opened in the middle of the intake (the missing-settings warning, or a question asked
+// while a result is pasted into a page) belongs to no form of the main window, so the window
+// manager's activation of the main window when it closes is a new activation. The intake that
+// is running goes on by itself: each result arrives once, in flag order, and a table result
+// still ends the intake and leaves the later results for the next activation.
+TEST_F(IntakeWindowTest, BoxesInsideTheIntakeActivatingTheWindowDoNotRunItAgain)
+{
+    struct Case {
+        const char *name;
+        bool settings;
+        QList<QPair<PendingFlag, QString>> copied;  // clipboard-route results, pasted into page 1
+        QString pageAfterFirst;
+        int boxesAfterFirst;  // the warning and one question per paste
+        QString pageAfterSecond;
+    };
+    const Case cases[] = {
+        {"a table result ends the intake", true,
+         {{PendingTable, "<TABLE>"}, {PendingUrl, "http://example.org/"}},
+         "<TABLE>", 1, "<TABLE>http://example.org/"},
+        {"warning and two pastes", false,
+         {{PendingFontColor, "#FF0000"}, {PendingUrl, "http://example.org/"}},
+         "#FF0000http://example.org/", 3, "#FF0000http://example.org/"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        memos[1]->clear();
+        pages[1].setText("");
+        if (c.settings)
+            writeSettings();
+        else
+            ASSERT_TRUE(QFile::remove(qs::AppPaths::settingsFile()));
+        QStringList boxes;
+        // Each box, once answered, hands the activation to the main window from another form;
+        // past ten boxes they stop doing so, so a loop of boxes fails the test instead of
+        // overflowing the stack.
+        const auto closeBox = [&](const QString &what) {
+            boxes.append(what);
+            if (boxes.size() > 10)
+                return;
+            activate(&form3);
+            activate(&main);
+        };
+        qs::setMessageBoxRunner([&](const qs::MessageBoxRequest &r) {
+            closeBox(r.text);
+            return int(qs::mrOk);
+        });
+        qs::setInputBoxRunner([&](const qs::InputBoxRequest &r) {
+            closeBox(r.caption);
+            return qs::InputBoxAnswer{};
+        });
+        const QMetaObject::Connection question = QObject::connect(memos[1], &QPlainTextEdit::textChanged, [&] {
+            if (!memos[1]->toPlainText().isEmpty())
+                qs::InputBox(nullptr, "Pasted", "Keep it?", "");
+        });
+
+        imageDialogOk();
+        for (const auto &[flag, text] : c.copied)
+            Handoff::handOverClipboardText(flag, text);
+        const int before = activations;
+        activate(&form3);
+        activate(&main);
+        EXPECT_GE(activations - before, 2);  // the boxes did activate the window again
+        EXPECT_EQ(boxes.size(), c.boxesAfterFirst) << boxes.join(" | ").toStdString();
+        EXPECT_EQ(memos[1]->toPlainText(), c.pageAfterFirst);
+        EXPECT_EQ(pages[1].text(), imgLine + "\n");
+
+        writeSettings();
+        activate(&form3);
+        activate(&main);
+        EXPECT_EQ(memos[1]->toPlainText(), c.pageAfterSecond);
+        EXPECT_EQ(pages[1].text(), imgLine + "\n");
+        for (int f = 0; f < PendingFlagCount; ++f)
+            EXPECT_FALSE(Handoff::isPending(PendingFlag(f))) << pendingFlagName(PendingFlag(f)).toStdString();
+        QObject::disconnect(question);
+        qs::setMessageBoxRunner({});
+        qs::setInputBoxRunner({});
+    }
 }
