@@ -1,3 +1,4 @@
 # The file commands: their logic, and the commands end to end on the main window.
 qs_test(qs_file_commands_logic_tests SOURCES file_commands_logic_test.cpp LIBS qs_file_commands_core)
-qs_test(qs_file_commands_tests GUI SOURCES file_commands_test.cpp LIBS qs_editor)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+qs_test(qs_file_commands_tests GUI SOURCES file_commands_test.cpp LIBS qs_editor Qt6::Test)

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -229,6 +230,79 @@ TEST_F(FileCommandsWindow, SaveKeepsAByteCopyOfTheOldFile)
     EXPECT_FALSE(w().Timer4->isActive());
     EXPECT_EQ(w().cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(boxes.empty());
+}
+
+// While a save shows the popup, both animations run on their own timers and their frames
+// move on; the label sits between them; once Timer4 closes the popup both stand still.
+TEST_F(FileCommandsWindow, SavingPopupPlaysBothAnimationsWhileShown)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> save;
+        QString label;
+    };
+    const Case cases[] = {
+        {"save button", [this] { fc().SaveFileButton->click(); }, QStringLiteral("Saving : PLAY.HTM")},
+        {"autosave",
+         [this] {
+             w().AutoSaveOn = true;
+             fc().Timer1Timer();
+         },
+         QStringLiteral("A-Saving : PLAY.HTM")},
+    };
+    quillst::TForm26 &popup = *quillst::Form26;
+    qs::TAnimated *const animations[] = {popup.Animated1, popup.Animated2};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w().setPageFileName(0, path(QStringLiteral("PLAY.HTM")));
+        w().AppendToDocument(QStringLiteral("x"), 0);
+        c.save();
+        ASSERT_TRUE(w().Timer4->isActive());
+        w().Timer4->stop();  // the test closes the popup itself, however slow the machine
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(popup.label1->text(), c.label);
+        const QRect label = popup.label1->geometry();
+        EXPECT_LE(popup.Animated1->geometry().right(), label.left());
+        EXPECT_LE(label.right(), popup.Animated2->geometry().left());
+
+        int steps[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            qs::TAnimated *a = animations[i];
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_TRUE(a->Play());
+            ASSERT_NE(a->timer(), nullptr);
+            EXPECT_TRUE(a->timer()->isActive());
+            a->OnChangeFrame = [&steps, i](QObject *) { ++steps[i]; };
+        }
+        EXPECT_EQ(popup.Animated1->timer()->interval(), 20);
+        EXPECT_EQ(popup.Animated2->timer()->interval(), 10);
+        // Both go round more than once: every frame is shown, the last one wraps to the first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return steps[0] > 8 && steps[1] > 8; }, 20000))
+            << steps[0] << " " << steps[1];
+
+        w().Timer4Timer();
+        EXPECT_FALSE(popup.isVisible());
+        const int stepsAtClose[2] = {steps[0], steps[1]};
+        for (qs::TAnimated *a : animations) {
+            EXPECT_FALSE(a->Play());
+            EXPECT_EQ(a->timer(), nullptr);
+        }
+        QTest::qWait(50);
+        EXPECT_EQ(steps[0], stepsAtClose[0]);
+        EXPECT_EQ(steps[1], stepsAtClose[1]);
+        for (qs::TAnimated *a : animations)
+            a->OnChangeFrame = nullptr;
+    }
+    // Each frame of both strips is a picture of its own, so the turning shows.
+    for (qs::TAnimated *a : animations) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        a->setFrame(0);
+        const QImage first = a->grab().toImage();
+        for (int frame = 1; frame < a->FrameCount; ++frame) {
+            a->setFrame(frame);
+            EXPECT_NE(a->grab().toImage(), first) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
