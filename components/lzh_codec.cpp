@@ -182,11 +182,23 @@ public:
             int i = 0;
             for (int c; i < last && (c = in_.next()) >= 0; ++i) {
                 remove(s);
-                t_.text[s] = static_cast<std::uint8_t>(c);
-                if (s < kMaxMatch - 1)
-                    t_.text[s + kWindow] = static_cast<std::uint8_t>(c);
+                put(s, c);
                 s = (s + 1) & (kWindow - 1);
                 r = (r + 1) & (kWindow - 1);
+                // The next string's insert may run beside this one when the three trees
+                // involved differ: r's, the next string's, and that of s, removed in between.
+                const int r2 = (r + 1) & (kWindow - 1);
+                if (i + 1 < last && t_.text[s] != t_.text[r] && t_.text[r2] != t_.text[r]) {
+                    if (const int c2 = in_.next(); c2 >= 0) {
+                        remove(s);
+                        put(s, c2);
+                        s = (s + 1) & (kWindow - 1);
+                        insertPair(r, r2);
+                        r = r2;
+                        ++i;
+                        continue;
+                    }
+                }
                 insert(r);
             }
             while (i++ < last) {
@@ -201,6 +213,14 @@ public:
     }
 
 private:
+    // Byte c at ring position s, and in the copy of the ring's start past its end.
+    void put(int s, int c)
+    {
+        t_.text[s] = static_cast<std::uint8_t>(c);
+        if (s < kMaxMatch - 1)
+            t_.text[s + kWindow] = static_cast<std::uint8_t>(c);
+    }
+
     // Index of the first byte of `from`..59 where the strings at a and b differ (60 when
     // none), and whether a's byte there is not below b's. Bytes before `from` are equal.
     static inline __attribute__((always_inline)) int mismatch(const std::uint8_t *a, const std::uint8_t *b,
@@ -288,49 +308,100 @@ private:
 #endif
     }
 
-    // Adds the string at r to its tree and finds the longest (then nearest) earlier match
-    // among the nodes passed. The tree is a search tree of the strings' bytes 1 to 59. The
-    // walk is one chain of loads, so each step keeps to one load of a node's two children
-    // beside one of its first eight bytes, and to a compare and a cmov.
-    void insert(int r)
-    {
-        std::int16_t (*const kid)[2] = t_.kid;
-        std::int16_t *const dad = t_.dad;
-        const std::uint8_t *const key = &t_.text[r];
-        const std::uint64_t keyHead = head(key);
-        const std::uint64_t keyOrder = ordered(keyHead);
-        // A node's score orders like (match length, nearness): the length above bit 12, and
-        // below it (p - r) mod 4096, which grows as p gets nearer to r.
+    // One insert's walk down its tree: the string at r, the node reached and the best match
+    // so far. A node's score orders like (match length, nearness): the length above bit 12,
+    // and below it (p - r) mod 4096, which grows as p gets nearer to r.
+    struct Walk {
+        int r;
         int best = 0;
         int right = 1;
-        std::int64_t p = kWindow + 1 + key[0];
-        kid[r][0] = kid[r][1] = kNil;
-        for (std::int64_t next = kid[p][1]; next != kNil;) {
-            p = next;
-            std::uint32_t both;
-            std::memcpy(&both, kid[p], sizeof both);
-            const std::uint64_t nodeHead = head(&t_.text[p]);
-            int i;
-            if (const std::uint64_t d = keyHead ^ nodeHead) {
-                const std::uint64_t nodeOrder = ordered(nodeHead);
-                right = keyOrder > nodeOrder;
-                i = firstDiffering(d);
-                next = pickAbove(keyOrder, nodeOrder, static_cast<std::int16_t>(kid0(both)),
-                                 static_cast<std::int16_t>(kid1(both)));
-            } else {
-                i = mismatch(key, &t_.text[p], 9, &right);
-                next = static_cast<std::int16_t>(right ? kid1(both) : kid0(both));
-            }
-            best = std::max(best, (i << 12) | (static_cast<int>(p - r) & (kWindow - 1)));
-            if (i >= kMaxMatch) {
-                takeMatch(best);
-                replace(static_cast<int>(p), r);
-                return;
-            }
+        bool full = false;  // p holds the same 60 bytes
+        std::uint64_t keyHead;
+        std::uint64_t keyOrder;
+        std::int64_t p;
+        std::int64_t next;
+    };
+
+    Walk begin(int r)
+    {
+        const std::uint8_t *const key = &t_.text[r];
+        Walk w{.r = r, .keyHead = head(key), .keyOrder = ordered(head(key)), .p = kWindow + 1 + key[0], .next = 0};
+        w.next = t_.kid[w.p][1];
+        t_.kid[r][0] = t_.kid[r][1] = kNil;
+        return w;
+    }
+
+    // Goes one node down; false once the walk has ended. The tree is a search tree of the
+    // strings' bytes 1 to 59. The walk is one chain of loads, so each step keeps to one load
+    // of a node's two children beside one of its first eight bytes, and to a compare and a cmov.
+    inline __attribute__((always_inline)) bool step(Walk &w)
+    {
+        if (w.next == kNil)
+            return false;
+        const std::int64_t p = w.p = w.next;
+        std::uint32_t both;
+        std::memcpy(&both, t_.kid[p], sizeof both);
+        const std::uint64_t nodeHead = head(&t_.text[p]);
+        int i;
+        if (const std::uint64_t d = w.keyHead ^ nodeHead) {
+            const std::uint64_t nodeOrder = ordered(nodeHead);
+            w.right = w.keyOrder > nodeOrder;
+            i = firstDiffering(d);
+            w.next = pickAbove(w.keyOrder, nodeOrder, static_cast<std::int16_t>(kid0(both)),
+                               static_cast<std::int16_t>(kid1(both)));
+        } else {
+            i = mismatch(&t_.text[w.r], &t_.text[p], 9, &w.right);
+            w.next = static_cast<std::int16_t>(w.right ? kid1(both) : kid0(both));
         }
-        kid[p][right] = static_cast<std::int16_t>(r);
-        dad[r] = static_cast<std::int16_t>(p);
-        takeMatch(best);
+        w.best = std::max(w.best, (i << 12) | (static_cast<int>(p - w.r) & (kWindow - 1)));
+        if (i >= kMaxMatch) {
+            w.full = true;
+            w.next = kNil;
+        }
+        return true;
+    }
+
+    // Puts r where the walk ended: as a new leaf, or in place of the node it equals.
+    void end(const Walk &w)
+    {
+        if (w.full) {
+            replace(static_cast<int>(w.p), w.r);
+            return;
+        }
+        t_.kid[w.p][w.right] = static_cast<std::int16_t>(w.r);
+        t_.dad[w.r] = static_cast<std::int16_t>(w.p);
+    }
+
+    // Adds the string at r to its tree and finds the longest (then nearest) earlier match
+    // among the nodes passed.
+    void insert(int r)
+    {
+        Walk w = begin(r);
+        while (step(w)) {
+        }
+        end(w);
+        takeMatch(w.best);
+    }
+
+    // Two inserts in different trees, walked side by side so that their load chains overlap.
+    // The match found is the second one's.
+    void insertPair(int r1, int r2)
+    {
+        Walk a = begin(r1);
+        Walk b = begin(r2);
+        bool more = true;
+        while (more) {
+            const bool moreA = step(a);
+            const bool moreB = step(b);
+            more = moreA && moreB;
+        }
+        while (step(a)) {
+        }
+        while (step(b)) {
+        }
+        end(a);
+        end(b);
+        takeMatch(b.best);
     }
 
     // Matches of kThreshold bytes or fewer are sent as literals and keep no position.

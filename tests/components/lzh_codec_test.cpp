@@ -132,6 +132,17 @@ TEST(LzhCodec, StreamEqualsThePlainEncodersStream)
     }
 }
 
+// The encoder takes the bytes of a match two at a time; the input may end between them.
+TEST(LzhCodec, StreamEqualsThePlainEncodersStreamWhereverTheInputEnds)
+{
+    const Bytes text = lzhfixtures::htmlText(5'100, 12);
+    for (std::size_t size = 5'000; size < text.size(); ++size) {
+        SCOPED_TRACE(size);
+        const Bytes input(text.begin(), text.begin() + static_cast<long>(size));
+        EXPECT_TRUE(compress(input) == lzhref::compress(input).bytes);
+    }
+}
+
 TEST(LzhCodec, BlockSizesAndShortReadsDoNotChangeTheOutput)
 {
     const Bytes input = lzhfixtures::htmlText(50'000, 11);
