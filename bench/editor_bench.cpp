@@ -1,9 +1,11 @@
 // The editor's start-up to the first shown main window, and AppendToDocument and
 // document1Change on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit.
+#include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
 #include "editor/form_registry.h"
 #include "editor/main_window.h"
 #include "editor/startup.h"
+#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -141,10 +143,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Never the user's own settings: a private home for the run.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qs::test::ScopedHome scopedHome(home.path());
     QApplication app(argc, argv);
+    // The boxes a new user's start-up raises (no settings file, no readme beside the bench)
+    // are answered at once, so the run measures the start-up and not the wait for a click.
+    qs::setMessageBoxRunner([](const qs::MessageBoxRequest &) { return int(qs::mrOk); });
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
