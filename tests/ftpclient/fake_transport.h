@@ -62,10 +62,20 @@ public:
         if (!dataOpen)
             throw ESockError(QStringLiteral("Send error"));
         int64_t n = std::min(size, dataSendLimit);
-        dataSent.append(data, qsizetype(n));
+        if (keepDataSent)
+            dataSent.append(data, qsizetype(n));
+        dataSentTotal += n;
         return n;
     }
-    int64_t receiveData(char *data, int64_t size) override { return take(dataInbox, data, size); }
+    int64_t receiveData(char *data, int64_t size) override
+    {
+        if (!dataInbox.isEmpty() || dataStream == 0)
+            return take(dataInbox, data, size);
+        int64_t n = std::min(size, dataStream);
+        std::fill_n(data, n, 'z');
+        dataStream -= n;
+        return n;
+    }
     void closeData() override
     {
         if (dataOpen)
@@ -91,6 +101,9 @@ public:
     bool controlSendFails = false;
     int64_t controlSendLimit = 0;
     int64_t dataSendLimit = 1 << 20;
+    bool keepDataSent = true;      // false: sent data is only counted, for transfers too big to keep
+    int64_t dataSentTotal = 0;
+    int64_t dataStream = 0;        // 'z' bytes the server still sends once dataInbox is empty
     QString serverName;
     uint16_t port = 0;
     bool controlOpen = false, listening = false, dataOpen = false;
@@ -117,8 +130,10 @@ struct ScriptedEngine {
         ftp->OnFtpInfo = [this](TFtp *, FtpInfo info, const QByteArray &text) {
             if (info == ftpTraceOut || info == ftpTraceIn)
                 trace << QString::fromUtf8(text);
-            else if (info == ftpDataTrace)
-                dataBytes += text;
+            else if (info == ftpDataTrace) {
+                if (keepDataTraces)
+                    dataBytes += text;
+            }
             else
                 log << QString::fromLatin1(ftpInfoName(info));
             if (info == ftpFileSize)
@@ -155,6 +170,7 @@ struct ScriptedEngine {
     QStringList log, trace;
     QByteArray fileSize;
     QByteArray dataBytes;   // what the data traces carried
+    bool keepDataTraces = true;
 };
 
 }

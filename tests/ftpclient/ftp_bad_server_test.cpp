@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -102,10 +104,13 @@ public:
         return fd;
     }
     static void sendTo(int fd, const QByteArray &bytes) { ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL); }
+    // True when the peer closed or reset the connection; a read that only times out is not a
+    // close, and neither is a byte that arrives.
     static bool closedByPeer(int fd)
     {
         char c;
-        return ::recv(fd, &c, 1, 0) <= 0;
+        ssize_t n = ::recv(fd, &c, 1, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
     static QByteArray drain(int fd, qsizetype atMost)
     {
@@ -152,13 +157,15 @@ private:
 using qs::test::readAll;
 
 struct Client {
-    explicit Client(uint16_t port)
+    // limitMs bounds each wait of the engine; a scripted server that waits for the client
+    // itself wants a wide one.
+    explicit Client(uint16_t port, int limitMs = 3000)
     {
         ftp.SetFtpServer(QStringLiteral("127.0.0.1"));
         ftp.FtpPort = port;
         ftp.UserName = QStringLiteral("u");
         ftp.UserPassword = QStringLiteral("p");
-        ftp.setTimeouts({3000, 3000, 3000});
+        ftp.setTimeouts({limitMs, limitMs, limitMs});
     }
     TFtp ftp;
     FtpRunner runner{ftp};
@@ -257,11 +264,93 @@ TEST(FtpBadServer, HangUpDuringAnUploadIsAnError)
     EXPECT_NE(r.error, ftpNone);
 }
 
-TEST(FtpBadServer, DataConnectionOnlyFromTheServer)
+namespace {
+
+// Waits, bounded, until the flag is up; a client that never raises it fails its own checks.
+void waitForFlag(const std::atomic<int> &flag)
+{
+    for (int i = 0; i < 2000 && flag == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+}
+
+// While the listener is open after PORT, three connections come in at once: a stranger from
+// another address and two from the server's own address, each sending its bytes straight
+// away (the later ones may already find the listener closed). Once the client is reading the
+// data, two more try (from both addresses) and must be refused: the listener is gone. The file
+// holds exactly one connection's bytes, and one from the server's address; every other
+// connection is refused or closed unread.
+TEST(FtpBadServer, DownloadDataComesFromOneConnectionOfTheServer)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("f.txt"));
-    std::atomic<bool> strangerTurnedAway{false};
+    const QByteArray fromStranger = "S: not from the server";
+    const QByteArray fromFirst = "A: the server's data";
+    const QByteArray fromSecond = "B: the server's address, a second time";
+    std::atomic<int> taken{0};    // the first letter of the data the client reported
+    std::atomic<bool> othersClosed{false};
+    std::atomic<int> lateConnected{0};
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.reply("200 type I");
+        QByteArray port = s.readLine();
+        int stranger = s.connectData(port, "127.0.0.2");
+        int first = s.connectData(port);
+        int second = s.connectData(port);
+        FakeFtpServer::sendTo(stranger, fromStranger);
+        FakeFtpServer::sendTo(first, fromFirst);
+        FakeFtpServer::sendTo(second, fromSecond);
+        s.line("200 PORT ok");
+        s.reply("150 here");
+        waitForFlag(taken);
+        for (const char *from : {"127.0.0.1", "127.0.0.2"}) {
+            int late = s.connectData(port, from);
+            if (late >= 0) {
+                ++lateConnected;
+                FakeFtpServer::sendTo(late, "L: too late");
+                ::close(late);
+            }
+        }
+        int loser = taken == 'A' ? second : first;
+        // A connection refused outright (the listener already gone) is turned away too.
+        auto turnedAway = [](int fd) { return fd < 0 || FakeFtpServer::closedByPeer(fd); };
+        othersClosed = turnedAway(stranger) && turnedAway(loser);
+        for (int fd : {stranger, first, second})
+            if (fd >= 0)
+                ::close(fd);
+        s.line("226 done");
+        s.readLine();   // wait for QUIT
+    });
+    Client client(server.port, 10000);
+    client.ftp.OnFtpInfo = [&](TFtp *, FtpInfo info, const QByteArray &text) {
+        if (info == ftpDataTrace && taken == 0 && !text.isEmpty())
+            taken = text.at(0);
+    };
+    ASSERT_TRUE(client.runner.connect(10000).ok);
+    client.ftp.RemoteFile = QStringLiteral("f.txt");
+    client.ftp.LocalFile = target;
+    FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 30000);
+    EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
+    const QByteArray got = readAll(target);
+    EXPECT_TRUE(got == fromFirst || got == fromSecond) << got.toStdString();
+    EXPECT_EQ(client.ftp.BytesTransferred(), got.size());
+    EXPECT_TRUE(othersClosed);
+    EXPECT_EQ(lateConnected, 0);
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+}
+
+// An upload goes to the server's connection only: a stranger that came first reads nothing.
+TEST(FtpBadServer, UploadGoesOnlyToTheServer)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("up.bin"));
+    QByteArray content;
+    for (int i = 0; i < 300000; ++i)
+        content += char(i * 13 + i / 256);
+    qs::test::writeFile(source, content);
+    QByteArray received, leaked;
+    std::atomic<bool> strangerClosed{false};
     FakeFtpServer server([&](FakeFtpServer &s) {
         s.login();
         s.reply("200 type I");
@@ -269,23 +358,27 @@ TEST(FtpBadServer, DataConnectionOnlyFromTheServer)
         int stranger = s.connectData(port, "127.0.0.2");
         int data = s.connectData(port);
         s.line("200 PORT ok");
-        strangerTurnedAway = stranger >= 0 && FakeFtpServer::closedByPeer(stranger);
-        s.reply("150 here (3 bytes)");
-        FakeFtpServer::sendTo(data, "abc");
-        ::close(data);
-        s.line("226 done");
-        if (stranger >= 0)
+        s.reply("150 send it");
+        received = FakeFtpServer::drain(data, content.size() + 1);
+        if (stranger >= 0) {
+            leaked = FakeFtpServer::drain(stranger, content.size());
+            strangerClosed = FakeFtpServer::closedByPeer(stranger);
             ::close(stranger);
+        }
+        if (data >= 0)
+            ::close(data);
+        s.line("226 stored");
         s.readLine();   // wait for QUIT
     });
-    Client client(server.port);
+    Client client(server.port, 10000);
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    client.ftp.RemoteFile = QStringLiteral("f.txt");
-    client.ftp.LocalFile = target;
-    FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 10000);
+    client.ftp.RemoteFile = QStringLiteral("up.bin");
+    client.ftp.LocalFile = source;
+    FtpRunResult r = client.runner.run([](TFtp &f) { f.Upload(); }, 30000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
-    EXPECT_EQ(readAll(target), QByteArray("abc"));
-    EXPECT_TRUE(strangerTurnedAway);
+    EXPECT_EQ(received, content);
+    EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " bytes went to the stranger";
+    EXPECT_TRUE(strangerClosed);
     client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
 }
 

@@ -29,6 +29,45 @@ void waitMs(int ms)
     loop.exec();
 }
 
+// Files this process writes cannot grow past a few bytes while it lives: writes fail short
+// instead, as on a full disk, and that works as root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int);
+};
+
+// Logs in and starts an upload or download up to the accepted data connection.
+void startAcceptedTransfer(ScriptedEngine &e, bool upload, const QString &remote, const QString &local)
+{
+    e.login();
+    e.ftp->RemoteFile = remote;
+    e.ftp->LocalFile = local;
+    if (upload)
+        e.ftp->Upload();
+    else
+        e.ftp->Download();
+    e.server("200 type set");
+    e.server("200 PORT ok");
+    e.t->accept();
+}
+
 }
 
 TEST(FtpEngineLogin, RepliesDriveTheLogin)
@@ -463,16 +502,11 @@ TEST(FtpEngineTransfer, ShortWriteIsAnErrorAndKeepsTheOldFile)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("file.bin"));
     writeFile(target, "precious");
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
     ScriptedEngine e;
-    runTransfer(e, Kind::Retr, QStringLiteral("OAPDCF"), QByteArray(5000, 'z'), target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(1000);
+        runTransfer(e, Kind::Retr, QStringLiteral("OAPDCF"), QByteArray(5000, 'z'), target);
+    }
     EXPECT_TRUE(e.log.contains(QStringLiteral("ftpFileWrite")));
     EXPECT_TRUE(e.log.contains(QStringLiteral("error ftpFileWrite")));
     EXPECT_FALSE(e.log.contains(QStringLiteral("ftpTransferDone")));
@@ -549,6 +583,55 @@ TEST(FtpEngineTransfer, UploadInEveryOrderSendsTheWholeFile)
     }
 }
 
+// The engine's byte counter goes past 2^32 in both directions; nothing of that size is kept.
+// The download's local file stops taking data at once (a file size limit), so the bytes are
+// only received and counted; the upload reads an endless source until the server hangs up.
+TEST(FtpEngineTransfer, ByteCountersGoPastFourGigabytes)
+{
+    constexpr int64_t beyond = (int64_t(1) << 32) + 12345;
+    QTemporaryDir dir;
+    {
+        SCOPED_TRACE("download");
+        const QString target = dir.filePath(QStringLiteral("big.bin"));
+        writeFile(target, "old");
+        ScriptedEngine e;
+        e.keepDataTraces = false;
+        startAcceptedTransfer(e, false, QStringLiteral("big.bin"), target);
+        e.server("150 Opening data connection (" + QByteArray::number(beyond) + " bytes)");
+        EXPECT_EQ(e.fileSize, QByteArray::number(beyond));
+        e.t->dataStream = beyond;
+        {
+            FileSizeLimit limit(1000);
+            e.t->events->dataReadable();
+        }
+        ASSERT_TRUE(e.log.contains(QStringLiteral("ftpFileWrite")));
+        while (e.t->dataStream > 0 && e.ftp->Connected())
+            e.t->events->dataReadable();
+        EXPECT_EQ(e.ftp->BytesTransferred(), beyond);
+        e.t->dataClose();
+        e.server("226 Transfer complete");
+        EXPECT_EQ(e.ftp->BytesTransferred(), beyond);
+        EXPECT_EQ(e.log.last(), QStringLiteral("ready"));
+        EXPECT_EQ(readAll(target), QByteArray("old"));
+    }
+    {
+        SCOPED_TRACE("upload");
+        ScriptedEngine e;
+        e.keepDataTraces = false;
+        e.t->keepDataSent = false;
+        startAcceptedTransfer(e, true, QStringLiteral("endless.bin"), QStringLiteral("/dev/zero"));
+        e.server("150 ok to send");
+        while (e.t->dataSentTotal < beyond && e.ftp->Connected())
+            e.pump();
+        EXPECT_GE(e.t->dataSentTotal, beyond);
+        EXPECT_EQ(e.ftp->BytesTransferred(), e.t->dataSentTotal);
+        e.t->dataClose();
+        e.pump();
+        EXPECT_TRUE(e.log.contains(QStringLiteral("error ftpWriteError"))) << e.log.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(e.ftp->BytesTransferred(), e.t->dataSentTotal);
+    }
+}
+
 TEST(FtpEngineTransfer, UploadRefusedAfterTheDataIsAnError)
 {
     QTemporaryDir dir;
@@ -556,13 +639,7 @@ TEST(FtpEngineTransfer, UploadRefusedAfterTheDataIsAnError)
     writeFile(source, "data");
     for (const char *refusal : {"452 disk full", "226 early confirmation"}) {
         ScriptedEngine e;
-        e.login();
-        e.ftp->RemoteFile = QStringLiteral("up.bin");
-        e.ftp->LocalFile = source;
-        e.ftp->Upload();
-        e.server("200 type set");
-        e.server("200 PORT ok");
-        e.t->accept();
+        startAcceptedTransfer(e, true, QStringLiteral("up.bin"), source);
         e.t->dataSendLimit = 0;   // nothing moves yet for the early confirmation
         e.server("150 ok");
         if (QByteArray(refusal).startsWith("452")) {
