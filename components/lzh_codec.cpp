@@ -193,7 +193,10 @@ public:
                         remove(s);
                         put(s, c2);
                         s = (s + 1) & (kWindow - 1);
-                        insertPair(r, r2);
+                        if (i + 2 == last)
+                            insertPair<true>(r, r2);
+                        else
+                            insertPair<false>(r, r2);
                         r = r2;
                         ++i;
                         continue;
@@ -310,12 +313,12 @@ private:
 
     // One insert's walk down its tree: the string at r, the node reached and the best match
     // so far. A node's score orders like (match length, nearness): the length above bit 12,
-    // and below it (p - r) mod 4096, which grows as p gets nearer to r.
+    // and below it (p - r) mod 4096, which grows as p gets nearer to r. A walk whose match is
+    // not wanted keeps no score until it meets a full-length match.
     struct Walk {
         int r;
         int best = 0;
         int right = 1;
-        bool full = false;  // p holds the same 60 bytes
         std::uint64_t keyHead;
         std::uint64_t keyOrder;
         std::int64_t p;
@@ -334,6 +337,7 @@ private:
     // Goes one node down; false once the walk has ended. The tree is a search tree of the
     // strings' bytes 1 to 59. The walk is one chain of loads, so each step keeps to one load
     // of a node's two children beside one of its first eight bytes, and to a compare and a cmov.
+    template <bool kScore>
     inline __attribute__((always_inline)) bool step(Walk &w)
     {
         if (w.next == kNil)
@@ -342,29 +346,33 @@ private:
         std::uint32_t both;
         std::memcpy(&both, t_.kid[p], sizeof both);
         const std::uint64_t nodeHead = head(&t_.text[p]);
-        int i;
         if (const std::uint64_t d = w.keyHead ^ nodeHead) {
             const std::uint64_t nodeOrder = ordered(nodeHead);
             w.right = w.keyOrder > nodeOrder;
-            i = firstDiffering(d);
             w.next = pickAbove(w.keyOrder, nodeOrder, static_cast<std::int16_t>(kid0(both)),
                                static_cast<std::int16_t>(kid1(both)));
-        } else {
-            i = mismatch(&t_.text[w.r], &t_.text[p], 9, &w.right);
-            w.next = static_cast<std::int16_t>(w.right ? kid1(both) : kid0(both));
+            if (kScore)
+                w.best = std::max(w.best, score(firstDiffering(d), p, w.r));
+            return true;
         }
-        w.best = std::max(w.best, (i << 12) | (static_cast<int>(p - w.r) & (kWindow - 1)));
-        if (i >= kMaxMatch) {
-            w.full = true;
+        const int i = mismatch(&t_.text[w.r], &t_.text[p], 9, &w.right);
+        w.next = static_cast<std::int16_t>(w.right ? kid1(both) : kid0(both));
+        if (kScore || i >= kMaxMatch)
+            w.best = std::max(w.best, score(i, p, w.r));
+        if (i >= kMaxMatch)
             w.next = kNil;
-        }
         return true;
+    }
+
+    static int score(int length, std::int64_t p, int r)
+    {
+        return (length << 12) | (static_cast<int>(p - r) & (kWindow - 1));
     }
 
     // Puts r where the walk ended: as a new leaf, or in place of the node it equals.
     void end(const Walk &w)
     {
-        if (w.full) {
+        if ((w.best >> 12) >= kMaxMatch) {
             replace(static_cast<int>(w.p), w.r);
             return;
         }
@@ -377,31 +385,33 @@ private:
     void insert(int r)
     {
         Walk w = begin(r);
-        while (step(w)) {
+        while (step<true>(w)) {
         }
         end(w);
         takeMatch(w.best);
     }
 
     // Two inserts in different trees, walked side by side so that their load chains overlap.
-    // The match found is the second one's.
+    // Only the last insert before the next code needs its match: the second one's, when wanted.
+    template <bool kWanted>
     void insertPair(int r1, int r2)
     {
         Walk a = begin(r1);
         Walk b = begin(r2);
         bool more = true;
         while (more) {
-            const bool moreA = step(a);
-            const bool moreB = step(b);
+            const bool moreA = step<false>(a);
+            const bool moreB = step<kWanted>(b);
             more = moreA && moreB;
         }
-        while (step(a)) {
+        while (step<false>(a)) {
         }
-        while (step(b)) {
+        while (step<kWanted>(b)) {
         }
         end(a);
         end(b);
-        takeMatch(b.best);
+        if (kWanted)
+            takeMatch(b.best);
     }
 
     // Matches of kThreshold bytes or fewer are sent as literals and keep no position.
