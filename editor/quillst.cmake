@@ -15,4 +15,4 @@ qs_library(qs_editor WIDGETS SOURCES
   form_registry.h form_registry.cpp
   startup.h startup.cpp
   LIBS qs_editor_core qs_status_bar qs_msgdlg qs_exec qs_colour qs_activation qs_dialogs_spine qs_fx_image_order)
-qs_program(quillst SOURCES main.cpp LIBS qs_editor)
+qs_program(quillst SOURCES main.cpp LIBS qs_editor qs_support_components)

@@ -5,7 +5,7 @@
 #include "components/message_dialog.h"
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/ftp_main_boxes.h"
-#include "ftpclient/led_display.h"
+#include "components/led_display.h"
 #include "ftpclient/site_picker.h"
 #include "platform/widgets/file_system_controls.h"
 

@@ -1,2 +1,2 @@
 # The component gallery: every owner-drawn component in several states (a developer tool).
-qs_program(qs_gallery SOURCES gallery.cpp LIBS qs_meter qs_toggler qs_balloon qs_led)
+qs_program(qs_gallery SOURCES gallery.cpp LIBS qs_support_components)

@@ -5,7 +5,7 @@
 #include "components/colour_helpers.h"
 #include "components/meter.h"
 #include "components/toggler.h"
-#include "ftpclient/led_display.h"
+#include "components/led_display.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The LED display's geometry, tables and caption layout, checked without a display.
-#include "ftpclient/led_layout.h"
+#include "components/led_layout.h"
 
 #include <gtest/gtest.h>
 

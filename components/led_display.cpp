@@ -1,4 +1,4 @@
-#include "ftpclient/led_display.h"
+#include "components/led_display.h"
 
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"

@@ -1,4 +1,4 @@
-#include "ftpclient/led_layout.h"
+#include "components/led_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // and rows; the FTP client's byte counter is one.
 
 #include "components/colour_helpers.h"
-#include "ftpclient/led_layout.h"
+#include "components/led_layout.h"
 
 #include <QWidget>
 

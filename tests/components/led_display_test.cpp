@@ -1,5 +1,5 @@
 // The LED display on the offscreen platform: size rules and painted segments.
-#include "ftpclient/led_display.h"
+#include "components/led_display.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
