@@ -3,12 +3,14 @@
 #include "dialogs/handoff.h"
 
 #include "platform/app_paths.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -25,14 +27,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        scopedHome.emplace(home.path());
         Handoff::clearAll();
     }
     void TearDown() override { Handoff::clearAll(); }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
 };
 
 }  // namespace

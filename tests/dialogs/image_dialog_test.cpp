@@ -7,6 +7,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/support/temp_home.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -32,9 +34,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         saved = QDir::currentPath();
         QDir(root).mkpath("pics");
         for (const char *name : {"logo.gif", "photo.JPG"}) {
@@ -63,6 +63,7 @@ protected:
     }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString saved;
     std::unique_ptr<TForm3> form;

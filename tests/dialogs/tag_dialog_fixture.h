@@ -6,6 +6,7 @@
 #include "dialogs/handoff.h"
 #include "dialogs/settings_dialog_boxes.h"
 #include "platform/app_paths.h"
+#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <array>
@@ -53,9 +54,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         ASSERT_TRUE(QDir(root).mkpath("program"));
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         qs::AppPaths::setProgramDir(root + "/program");
@@ -103,6 +102,7 @@ protected:
     QStringList handed(Pending flag) const { return quillst::Handoff::result(flag).lines; }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString savedDir;
     QStringList boxes;

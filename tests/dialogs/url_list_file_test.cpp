@@ -3,12 +3,14 @@
 #include "dialogs/url_list_file.h"
 
 #include "platform/app_paths.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -33,9 +35,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = home.path();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         ASSERT_TRUE(QDir(root).mkpath("program"));
         qs::AppPaths::setProgramDir(root + "/program");
         path = root + "/url.dat";
@@ -43,6 +43,7 @@ protected:
     void TearDown() override { qs::AppPaths::setProgramDir(QString()); }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString path;
 };

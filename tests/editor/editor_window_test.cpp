@@ -12,6 +12,7 @@
 #include "editor/tool_glyphs.h"
 #include "platform/clock.h"
 #include "tests/editor/page_cases.h"
+#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -112,9 +114,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        scopedHome.emplace(home.path());
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.push_back(r.text);
             return int(qs::mrOk);
@@ -152,6 +152,7 @@ protected:
     }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     std::unique_ptr<TForm1> window;
     std::vector<QString> boxes;
     qs::MessageBoxRunner saved;

@@ -11,6 +11,7 @@
 #include "editor/main_window.h"
 #include "editor/page_lines.h"
 #include "platform/clock.h"
+#include "tests/support/temp_home.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -38,9 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        scopedHome.emplace(home.path());
         savedDir = QDir::currentPath();
         QDir::setCurrent(home.path());
         savedBox = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
@@ -110,6 +110,7 @@ protected:
     }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString savedDir;
     std::unique_ptr<TForm1> window;
     std::deque<int> answers;

@@ -9,6 +9,7 @@
 #include "editor/tag_commands_ui.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/temp_home.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -40,9 +42,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         savedDir = QDir::currentPath();
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.append(r.text);
@@ -77,6 +77,7 @@ protected:
     }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString savedDir;
     QStringList boxes;

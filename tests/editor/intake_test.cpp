@@ -5,6 +5,7 @@
 
 #include "dialogs/handoff.h"
 #include "editor/page_buffer.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +56,6 @@ protected:
           })
     {
         EXPECT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
         Handoff::clearAll();
     }
     ~IntakeTest() override { Handoff::clearAll(); }
@@ -68,6 +66,7 @@ protected:
     }
 
     QTemporaryDir home;
+    qs::test::ScopedHome scopedHome{home.path()};  // before the pages and the intake
     QStringList log;
     LoggedPage pages[3];
     int active = 1;

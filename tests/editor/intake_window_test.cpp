@@ -11,6 +11,7 @@
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -51,9 +53,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         savedDir = QDir::currentPath();
         Handoff::clearAll();
         writeSettings();
@@ -108,6 +108,7 @@ protected:
 
     const QString imgLine = R"(<IMG SRC="logo.gif" Align=center ALT="Graphic should be here" ><br>)";
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString savedDir;
     QMainWindow main;

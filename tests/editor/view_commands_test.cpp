@@ -10,6 +10,7 @@
 #include "platform/view_request.h"
 #include "viewer/html_viewer.h"
 #include "viewer/viewer_windows.h"
+#include "tests/support/temp_home.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillst;
 
@@ -54,9 +56,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
-        qputenv("HOME", root.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        scopedHome.emplace(root);
         record = root + "/args.bin";
         qputenv("QS_RECORD_FILE", record.toUtf8());
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
@@ -115,6 +115,7 @@ protected:
     }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     QString root, record;
     QStringList boxes;
     qs::MessageBoxRunner saved;

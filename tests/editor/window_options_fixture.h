@@ -7,6 +7,7 @@
 #include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
 #include "tests/editor/modal_cancel.h"
+#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+#include <optional>
 
 namespace quillst_test {
 
@@ -24,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        scopedHome.emplace(home.path());
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.push_back(r);
             return answer;
@@ -43,6 +43,7 @@ protected:
     quillst::WindowOptions &options() { return *window->windowOptions; }
 
     QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
     std::unique_ptr<quillst::TForm1> window;
     std::vector<qs::MessageBoxRequest> boxes;
     int answer = qs::mrYes;
