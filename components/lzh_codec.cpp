@@ -444,24 +444,26 @@ private:
         std::int16_t *const dad = t_.dad;
         if (dad[p] == kNil)
             return;
-        int q;
-        if (kid[p][1] == kNil) {
-            q = kid[p][0];
-        } else if (kid[p][0] == kNil) {
-            q = kid[p][1];
+        const int left = kid[p][0];
+        const int right = kid[p][1];
+        int q;  // the node that takes p's place
+        // The cases come in no order a branch could learn, so the two with at most one child
+        // share one test: that child, or none, moves up.
+        if ((left == kNil) | (right == kNil)) {
+            q = left ^ right ^ kNil;
         } else {
-            q = kid[p][0];
+            q = left;
             if (kid[q][1] != kNil) {
                 do {
                     q = kid[q][1];
                 } while (kid[q][1] != kNil);
                 kid[dad[q]][1] = kid[q][0];
                 dad[kid[q][0]] = dad[q];
-                kid[q][0] = kid[p][0];
-                dad[kid[p][0]] = static_cast<std::int16_t>(q);
+                kid[q][0] = static_cast<std::int16_t>(left);
+                dad[left] = static_cast<std::int16_t>(q);
             }
-            kid[q][1] = kid[p][1];
-            dad[kid[p][1]] = static_cast<std::int16_t>(q);
+            kid[q][1] = static_cast<std::int16_t>(right);
+            dad[right] = static_cast<std::int16_t>(q);
         }
         dad[q] = dad[p];
         kid[dad[p]][kid[dad[p]][1] == p] = static_cast<std::int16_t>(q);
