@@ -10,9 +10,7 @@
 #include "dialogs/marquee_dialog.h"
 #include "dialogs/rule_dialog.h"
 #include "dialogs/url_list_dialog.h"
-#include "editor/main_window.h"
-#include "editor/tag_commands_ui.h"
-#include "tag_dialog_fixture.h"
+#include "tag_dialog_editor_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,54 +30,13 @@ using namespace tagdialogs;
 
 namespace {
 
-class TagDialogsOnTheMainWindow : public TagDialogFixture {
+class TagDialogsOnTheMainWindow : public TagDialogEditorFixture {
 protected:
     void SetUp() override
     {
         TagDialogFixture::SetUp();
-        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.close();
-        Form29 = new TForm29;
-        Form9 = new TForm9;
-        Form10 = new TForm10;
-        Form11 = new TForm11;
-        Form15 = new TForm15;
-        Form19 = new TForm19;
-        Form23 = new TForm23;
-        Form42 = new TForm42;
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        activate(window.get());
+        start(Form29, Form9, Form10, Form11, Form15, Form19, Form23, Form42);
     }
-    void TearDown() override
-    {
-        window.reset();
-        for (QWidget *form : std::initializer_list<QWidget *>{Form9, Form10, Form11, Form15, Form19, Form23, Form42, Form29})
-            delete form;
-        Form9 = nullptr;
-        Form10 = nullptr;
-        Form11 = nullptr;
-        Form15 = nullptr;
-        Form19 = nullptr;
-        Form23 = nullptr;
-        Form42 = nullptr;
-        Form29 = nullptr;
-        TagDialogFixture::TearDown();
-    }
-
-    // The menu item shows the form, which becomes the active window.
-    void open(const char *item, QWidget *form)
-    {
-        QAction *action = window->tagCommands->action(QLatin1String(item));
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-        ASSERT_TRUE(form->isVisible()) << item;
-        activate(form);
-    }
-
-    std::unique_ptr<TForm1> window;
 };
 
 }  // namespace

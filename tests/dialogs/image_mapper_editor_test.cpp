@@ -13,6 +13,8 @@
 #include "editor/tag_commands_ui.h"
 #include "platform/app_paths.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,19 +34,17 @@ protected:
         saved = QDir::currentPath();
         QDir::setCurrent(home());
         QDir().mkpath(qs::AppPaths::windowsDir());
-        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.close();
+        ASSERT_TRUE(qs::test::writeEmptySettings());
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.push_back({r.text, r.type, imagemap->isVisible()});
             return int(qs::mrOk);
         });
         setCommonDialogRunner([](const CommonDialogRequest &) { return std::optional<CommonDialogAnswer>(); });
-        imagemap = new Timagemap;
-        Form39 = new TForm39;
-        Form40 = new TForm40;
-        Form41 = new TForm41;
-        Form45 = new TForm45;
+        forms.create(imagemap);
+        forms.create(Form39);
+        forms.create(Form40);
+        forms.create(Form41);
+        forms.create(Form45);
         window = std::make_unique<TForm1>();
         installImageMapperCommand(window.get());
         window->show();
@@ -52,13 +52,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (QWidget *form : std::initializer_list<QWidget *>{imagemap, Form39, Form40, Form41, Form45})
-            delete form;
-        imagemap = nullptr;
-        Form39 = nullptr;
-        Form40 = nullptr;
-        Form41 = nullptr;
-        Form45 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner({});
         setCommonDialogRunner({});
         QDir::setCurrent(saved);
@@ -68,6 +62,7 @@ protected:
 
     struct Box { QString text; qs::TMsgDlgType type; bool mapperShownAlready; };
     std::vector<Box> boxes;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
     QString saved;
 };

@@ -7,10 +7,8 @@
 #include "dialogs/info_screen.h"
 #include "dialogs/table_designer.h"
 #include "dialogs/text_import.h"
-#include "editor/main_window.h"
-#include "editor/tag_commands_ui.h"
 #include "platform/widgets/file_system_controls.h"
-#include "tag_dialog_fixture.h"
+#include "tag_dialog_editor_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,45 +26,12 @@ using namespace tagdialogs;
 
 namespace {
 
-class TagDialogs2OnTheMainWindow : public TagDialogFixture {
+class TagDialogs2OnTheMainWindow : public TagDialogEditorFixture {
 protected:
     void SetUp() override
     {
         TagDialogFixture::SetUp();
-        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.close();
-        Form29 = new TForm29;
-        Form17 = new TForm17;
-        Form24 = new TForm24;
-        Form27 = new TForm27;
-        Form30 = new TForm30;
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        activate(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        for (QWidget *form : std::initializer_list<QWidget *>{Form17, Form24, Form27, Form30, Form29})
-            delete form;
-        Form17 = nullptr;
-        Form24 = nullptr;
-        Form27 = nullptr;
-        Form30 = nullptr;
-        Form29 = nullptr;
-        TagDialogFixture::TearDown();
-    }
-
-    // The menu item shows the form, which becomes the active window.
-    void open(const char *item, QWidget *form)
-    {
-        QAction *action = window->tagCommands->action(QLatin1String(item));
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-        ASSERT_TRUE(form->isVisible()) << item;
-        activate(form);
+        start(Form29, Form17, Form24, Form27, Form30);
     }
     void placeCaret(QPlainTextEdit *memo, int position)
     {
@@ -79,8 +44,6 @@ protected:
         activate(&other);
         activate(window.get());
     }
-
-    std::unique_ptr<TForm1> window;
 };
 
 }  // namespace

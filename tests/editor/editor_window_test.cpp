@@ -12,6 +12,7 @@
 #include "editor/tool_glyphs.h"
 #include "platform/clock.h"
 #include "tests/editor/page_cases.h"
+#include "tests/support/form_globals.h"
 #include "tests/support/temp_home.h"
 
 #include <QApplication>
@@ -119,13 +120,12 @@ protected:
             boxes.push_back(r.text);
             return int(qs::mrOk);
         });
-        quillst::Form29 = new quillst::TForm29;
+        forms.create(quillst::Form29);
     }
     void TearDown() override
     {
         window.reset();
-        delete quillst::Form29;
-        quillst::Form29 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner(saved);
     }
     QString iniPath() const { return home.filePath(QStringLiteral("config/quillstead/QUILLST.INI")); }
@@ -153,6 +153,7 @@ protected:
 
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
     std::vector<QString> boxes;
     qs::MessageBoxRunner saved;

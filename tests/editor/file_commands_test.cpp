@@ -11,6 +11,7 @@
 #include "editor/main_window.h"
 #include "editor/page_lines.h"
 #include "platform/clock.h"
+#include "tests/support/form_globals.h"
 #include "tests/support/temp_home.h"
 
 #include <QAction>
@@ -55,8 +56,8 @@ protected:
             dialogs.push_back(r);
             return pop(files, quillst::FileDialogAnswer{});
         });
-        quillst::Form29 = new quillst::TForm29;
-        quillst::Form26 = new quillst::TForm26;
+        forms.create(quillst::Form29);
+        forms.create(quillst::Form26);
         window = std::make_unique<TForm1>();
         window->resize(800, 600);
         window->show();
@@ -65,10 +66,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        delete quillst::Form26;
-        quillst::Form26 = nullptr;
-        delete quillst::Form29;
-        quillst::Form29 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner(savedBox);
         qs::setInputBoxRunner(savedInput);
         quillst::setFileDialogRunner(savedFiles);
@@ -112,6 +110,7 @@ protected:
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString savedDir;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
     std::deque<int> answers;
     std::deque<qs::InputBoxAnswer> inputs;

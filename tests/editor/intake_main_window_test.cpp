@@ -9,6 +9,8 @@
 #include "editor/tag_commands_ui.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 
 #include <QAbstractButton>
@@ -29,12 +31,7 @@ using namespace quillst;
 
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 class MainWindowIntake : public ::testing::Test {
 protected:
@@ -48,29 +45,21 @@ protected:
             boxes.append(r.text);
             return int(qs::mrOk);
         });
-        QFile ini(qs::AppPaths::windowsDir() + "/QUILLST.INI");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.close();
+        ASSERT_TRUE(qs::test::writeEmptySettings());
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         QFile gif(root + "/pics/logo.gif");
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
         gif.close();
         Handoff::clearAll();
 
-        Form29 = new TForm29;
-        Form3 = new TForm3;
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        activate(window.get());
+        forms.create(Form29);
+        forms.create(Form3);
+        window = qs::test::showMainWindow();
     }
     void TearDown() override
     {
         window.reset();
-        delete Form3;
-        Form3 = nullptr;
-        delete Form29;
-        Form29 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
         QDir::setCurrent(savedDir);
@@ -82,6 +71,7 @@ protected:
     QString savedDir;
     QStringList boxes;
     qs::MessageBoxRunner saved;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
 };
 

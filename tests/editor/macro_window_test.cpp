@@ -11,6 +11,8 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,14 +31,6 @@
 using namespace quillst;
 
 namespace {
-
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 
 class MacroWindow : public qs::test::TempHome {
 protected:
@@ -65,17 +59,13 @@ protected:
             files.pop_front();
             return a;
         });
-        Form29 = new TForm29;
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        activate(window.get());
+        forms.create(Form29);
+        window = qs::test::showMainWindow();
     }
     void TearDown() override
     {
         window.reset();
-        delete Form29;
-        Form29 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner(savedBox);
         setFileDialogRunner(savedFiles);
         QDir::setCurrent(savedDir);
@@ -92,6 +82,7 @@ protected:
     FileDialogRunner savedFiles;
     qs::FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30, 0))};
     qs::ScopedClock scopedClock{clock};
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
 };
 

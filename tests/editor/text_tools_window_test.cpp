@@ -16,6 +16,7 @@
 #include "platform/app_paths.h"
 #include "tests/editor/text_tools_test_support.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/form_globals.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,9 +51,9 @@ protected:
             return int(qs::mrOk);
         });
         Handoff::clearAll();
-        Form25 = new TForm25;
-        Form28 = new TForm28;
-        Form29 = new TForm29;
+        forms.create(Form25);
+        forms.create(Form28);
+        forms.create(Form29);
         window = std::make_unique<TForm1>();
         window->Timer7->stop();  // refreshed by the tests themselves
         window->resize(800, 600);
@@ -63,11 +64,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (QWidget **form : {reinterpret_cast<QWidget **>(&Form25), reinterpret_cast<QWidget **>(&Form28),
-                               reinterpret_cast<QWidget **>(&Form29)}) {
-            delete *form;
-            *form = nullptr;
-        }
+        forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
         TempHome::TearDown();
@@ -91,6 +88,7 @@ protected:
     QStringList boxes;
     bool answerYes = true;
     qs::MessageBoxRunner saved;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
 };
 

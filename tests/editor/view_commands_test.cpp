@@ -10,6 +10,8 @@
 #include "platform/view_request.h"
 #include "viewer/html_viewer.h"
 #include "viewer/viewer_windows.h"
+#include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 
 #include <QAction>
@@ -63,14 +65,14 @@ protected:
             boxes.append(r.text);
             return int(qs::mrOk);
         });
-        writeFile(qs::AppPaths::windowsDir() + "/QUILLST.INI", "");
+        ASSERT_TRUE(qs::test::writeEmptySettings());
         browser = std::make_shared<RecordingBrowser>();
         qs::DdeRegistry::instance().registerService("Netscape", browser);
 
-        Form29 = new TForm29;
-        Form7 = new TForm7;
-        Form8 = new TForm8;
-        Form16 = new TForm16;
+        forms.create(Form29);
+        forms.create(Form7);
+        forms.create(Form8);
+        forms.create(Form16);
         window = std::make_unique<TForm1>();
         window->resize(800, 600);
         window->show();
@@ -81,14 +83,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        delete Form7;
-        delete Form8;
-        delete Form16;
-        delete Form29;
-        Form7 = nullptr;
-        Form8 = nullptr;
-        Form16 = nullptr;
-        Form29 = nullptr;
+        forms.clear();
         qs::setMessageBoxRunner(saved);
         qs::DdeRegistry::instance().registerService("Netscape", std::make_shared<qs::NetscapeService>());
         qs::AppPaths::setProgramDir(QString());
@@ -120,6 +115,7 @@ protected:
     QStringList boxes;
     qs::MessageBoxRunner saved;
     std::shared_ptr<RecordingBrowser> browser;
+    qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+// The editor's main window as the window tests start it.
+
+#include "editor/main_window.h"
+#include "platform/app_paths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIODevice>
+#include <QWidget>
+
+#include <memory>
+
+namespace qs::test {
+
+// The window becomes the active one, and the events of that have been handled.
+inline void activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// An empty QUILLST.INI: the settings exist, every value at its default, so the main window
+// raises no missing-settings warning. False when the file cannot be written.
+[[nodiscard]] inline bool writeEmptySettings()
+{
+    QFile ini(qs::AppPaths::windowsDir() + QStringLiteral("/QUILLST.INI"));
+    return ini.open(QIODevice::WriteOnly);
+}
+
+// A new main window at 800x600, shown and made the active window.
+inline std::unique_ptr<quillst::TForm1> showMainWindow()
+{
+    auto window = std::make_unique<quillst::TForm1>();
+    window->resize(800, 600);
+    window->show();
+    activate(window.get());
+    return window;
+}
+
+}  // namespace qs::test
