@@ -185,7 +185,8 @@ public:
                 put(s, c);
                 s = (s + 1) & (kWindow - 1);
                 r = (r + 1) & (kWindow - 1);
-                // The next string's insert may run beside this one when the three trees
+                // The next string's insert may walk beside this one. That puts the next remove
+                // before this insert, which leaves every tree as it would be when the three trees
                 // involved differ: r's, the next string's, and that of s, removed in between.
                 const int r2 = (r + 1) & (kWindow - 1);
                 if (i + 1 < last && t_.text[s] != t_.text[r] && t_.text[r2] != t_.text[r]) {
@@ -202,7 +203,10 @@ public:
                         continue;
                     }
                 }
-                insert(r);
+                if (i + 1 == last)
+                    insert<true>(r);
+                else
+                    insert<false>(r);
             }
             while (i++ < last) {
                 remove(s);
@@ -381,18 +385,20 @@ private:
     }
 
     // Adds the string at r to its tree and finds the longest (then nearest) earlier match
-    // among the nodes passed.
+    // among the nodes passed. Only the last insert before the next code needs that match.
+    template <bool kWanted = true>
     void insert(int r)
     {
         Walk w = begin(r);
-        while (step<true>(w)) {
+        while (step<kWanted>(w)) {
         }
         end(w);
-        takeMatch(w.best);
+        if (kWanted)
+            takeMatch(w.best);
     }
 
     // Two inserts in different trees, walked side by side so that their load chains overlap.
-    // Only the last insert before the next code needs its match: the second one's, when wanted.
+    // The match, when wanted, is the second one's.
     template <bool kWanted>
     void insertPair(int r1, int r2)
     {
