@@ -261,6 +261,11 @@ int main(int argc, char **argv)
 
     if (!shotFile.isEmpty()) {
         QTimer::singleShot(1500, &window, [&window, shotFile] {
+            // Everything shown so far paints and reaches the X server before the grab, however
+            // slow the machine.
+            QApplication::processEvents();
+            QGuiApplication::sync();
+            QApplication::processEvents();
             QScreen *screen = window.screen();
             const QRect area = window.frameGeometry();
             const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());

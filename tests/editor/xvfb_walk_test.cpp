@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
@@ -44,6 +45,9 @@
 using namespace quillst;
 
 namespace {
+
+// How long a busy machine may take to show or paint a window before the test gives up.
+constexpr int kPatience = 30000;
 
 QString outputDir()
 {
@@ -108,14 +112,13 @@ bool painted(const QImage &screen, const QRect &area)
 // may take a while), then saves the screen.
 QImage shootWhenPainted(QWidget *w, const QString &label)
 {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << label.toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kPatience)) << label.toStdString();
     QImage screen;
-    for (int i = 0; i < 100; ++i) {
+    QDeadlineTimer deadline(kPatience);
+    do {
         QTest::qWait(30);
         screen = grabScreen();
-        if (painted(screen, w->frameGeometry()))
-            break;
-    }
+    } while (!painted(screen, w->frameGeometry()) && !deadline.hasExpired());
     EXPECT_TRUE(painted(screen, w->frameGeometry())) << label.toStdString();
     return shots().save(screen, label);
 }
@@ -192,7 +195,8 @@ TEST(EditorOnX, TheInstalledProgramStartsForANewUser)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect middle(screen.width() / 4, screen.height() / 4, screen.width() / 2, screen.height() / 2);
     bool shown = false;
-    for (int i = 0; i < 100 && !shown && editor.state() == QProcess::Running; ++i) {
+    QDeadlineTimer deadline(kPatience);
+    while (!shown && !deadline.hasExpired() && editor.state() == QProcess::Running) {
         QTest::qWait(100);
         shown = painted(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), middle);
     }
@@ -265,7 +269,8 @@ TEST_F(EditorWalk, EveryMenuOpensAndEveryDialogShowsOnce)
     // A bare X server has no window manager to activate the window as a desktop would: do it
     // here. The first activation warns that there is no settings file yet.
     Form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&closer] { return closer.seen.contains(QStringLiteral("QMessageBox Warning")); }))
+    EXPECT_TRUE(QTest::qWaitFor([&closer] { return closer.seen.contains(QStringLiteral("QMessageBox Warning")); },
+                                kPatience))
         << closer.seen.join(u',').toStdString();
 
     // Every menu of the menu bar with its submenus, then the two popups.
