@@ -192,13 +192,14 @@ TEST(EditorOnX, TheInstalledProgramStartsForANewUser)
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     editor.start();
     ASSERT_TRUE(editor.waitForStarted(10000));
+    // The bare server's screen is one colour until a window paints on it. (Not the middle of the
+    // screen: once the splash has gone, the main window's empty page fills it with one colour.)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect middle(screen.width() / 4, screen.height() / 4, screen.width() / 2, screen.height() / 2);
     bool shown = false;
     QDeadlineTimer deadline(kPatience);
     while (!shown && !deadline.hasExpired() && editor.state() == QProcess::Running) {
         QTest::qWait(100);
-        shown = painted(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), middle);
+        shown = painted(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), screen);
     }
     QTest::qWait(500);
     shots().take(QStringLiteral("program started"));
