@@ -161,8 +161,6 @@ bool ProgmanService::createGroup(const QString &name)
     const QString id = kPrefix + safeFileName(name);
     const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(escapeString(name));
     const QString menu = QStringLiteral(
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
         "    <Directory>%1.directory</Directory>\n    <Include><Category>X-%1</Category></Include>\n"
         "  </Menu>\n</Menu>\n").arg(id);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include "tests/installer/recording_progman.h"
@@ -107,6 +108,17 @@ TEST_F(ProgmanTest, BuiltInServiceWritesValidDesktopEntries)
     for (const QString &e : entries)
         files << apps + "/" + e;
     files << home.filePath("share/desktop-directories/quillstead-quorvex_products.directory");
+
+    // The merged menu is well-formed XML that names the group's directory entry.
+    QFile menu(home.filePath("config/menus/applications-merged/quillstead-quorvex_products.menu"));
+    ASSERT_TRUE(menu.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&menu);
+    QStringList directories;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Directory")
+            directories << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(directories, QStringList{"quillstead-quorvex_products.directory"});
     for (const QString &e : files) {
         QProcess check;
         check.start(validator, {e});
