@@ -97,19 +97,6 @@ QString makeBackup(const QString &fileName, bool *made)
     return error;
 }
 
-QByteArray encodePageText(const QString &text, qs::TextFormat *format)
-{
-    // The page holds the file's final line break itself, so the codec adds none.
-    format->finalBreak = false;
-    bool lossless = true;
-    QByteArray bytes = qs::encodeDocument(text, *format, &lossless);
-    if (!lossless) {
-        format->encoding = qs::TextFormat::Utf8;
-        bytes = qs::encodeDocument(text, *format);
-    }
-    return bytes;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo x(qs::AppPaths::resolve(a));

@@ -4,8 +4,6 @@
 // expanding files through the compressor component. Every file is replaced whole or not at
 // all; errors come back as texts for the window's error box.
 
-#include "platform/text_codec.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +37,6 @@ BackupNames backupNames(const QString &fileName);
 // Copies the backup source to the backup file byte for byte when the source exists.
 // Returns "" (also when there is nothing to copy) or an error text; *made tells whether a copy was written.
 QString makeBackup(const QString &fileName, bool *made = nullptr);
-
-// Page text in the file format it was read with; text the format cannot hold makes it UTF-8.
-QByteArray encodePageText(const QString &text, qs::TextFormat *format);
 
 // Whether two names lead to the same file (after the case-insensitive look-up).
 bool sameFile(const QString &a, const QString &b);

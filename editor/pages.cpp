@@ -25,6 +25,20 @@ QString fileNameOnly(const QString &path)
     return path.mid(cut + 1);
 }
 
+QByteArray encodePageText(const QString &text, TextFormat *format)
+{
+    format->finalBreak = false;
+    bool lossless = true;
+    QByteArray bytes = qs::encodeDocument(text, *format, &lossless);
+    if (!lossless) {
+        // Text typed into a Windows-1252 page that the code page cannot hold: keep every
+        // character by writing the file as UTF-8 from now on.
+        format->encoding = TextFormat::Utf8;
+        bytes = qs::encodeDocument(text, *format);
+    }
+    return bytes;
+}
+
 Pages::Pages(std::array<PageBuffer *, kPageCount> buffers) : buffers_(buffers)
 {
     formats_.fill(qs::newDocumentFormat());
@@ -52,17 +66,8 @@ QString Pages::SavePage(int page)
     const QString &name = names_.at(page);
     if (name.isEmpty())
         return QStringLiteral("No file name for page %1").arg(page + 1);
-    // The page holds the file's final line break itself, so the codec adds none.
     TextFormat format = formats_.at(page);
-    format.finalBreak = false;
-    bool lossless = true;
-    QByteArray bytes = qs::encodeDocument(buffer(page).text(), format, &lossless);
-    if (!lossless) {
-        // Text typed into a Windows-1252 page that the code page cannot hold: keep every
-        // character by writing the file as UTF-8 from now on.
-        format.encoding = TextFormat::Utf8;
-        bytes = qs::encodeDocument(buffer(page).text(), format);
-    }
+    const QByteArray bytes = encodePageText(buffer(page).text(), &format);
     const QString error = qs::writeFileAtomically(name, bytes);
     if (!error.isEmpty())
         return error;

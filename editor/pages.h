@@ -19,6 +19,9 @@ QString tabCaption(int page, const QString &fileName);
 QString statusMessage(const QString &fileName);
 // The name of a file without its directory ("/" or "\" separated).
 QString fileNameOnly(const QString &path);
+// Page text in the file format it was read with; the page holds its final line break itself,
+// so none is added. Text the format cannot hold makes the format UTF-8.
+QByteArray encodePageText(const QString &text, TextFormat *format);
 
 class Pages {
 public:
