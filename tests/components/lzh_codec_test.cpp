@@ -114,11 +114,8 @@ TEST(LzhCodec, StreamEqualsThePlainEncodersStream)
         const char *name;
         Bytes input;
     };
-    Bytes mixed = lzhfixtures::htmlText(60'000, 5);
-    const Bytes noise = lzhfixtures::randomBytes(20'000, 6);
-    mixed.insert(mixed.end(), noise.begin(), noise.end());
-    const Bytes runs = lzhfixtures::repetitive(100'000, 7);
-    mixed.insert(mixed.end(), runs.begin(), runs.end());
+    const Bytes mixed = lzhfixtures::joined(
+        {lzhfixtures::htmlText(60'000, 5), lzhfixtures::randomBytes(20'000, 6), lzhfixtures::repetitive(100'000, 7)});
     const Case cases[] = {
         {"text", lzhfixtures::htmlText(200'000)},
         {"random", lzhfixtures::randomBytes(100'000)},

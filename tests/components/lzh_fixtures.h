@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +61,15 @@ inline std::vector<std::uint8_t> repetitive(std::size_t size, unsigned seed = 3)
     }
     out.resize(size);
     return {out.begin(), out.end()};
+}
+
+// The parts one after the other: inputs whose kind changes part way through.
+inline std::vector<std::uint8_t> joined(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> out;
+    for (const auto &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
 }
 
 }  // namespace lzhfixtures

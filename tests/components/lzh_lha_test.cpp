@@ -78,9 +78,7 @@ TEST_F(LzhLha, IndependentDecoderExtractsTheEncodersStreams)
         const char *name;
         Bytes input;
     };
-    Bytes mixed = lzhfixtures::htmlText(150'000, 51);
-    const Bytes noise = lzhfixtures::randomBytes(60'000, 52);
-    mixed.insert(mixed.end(), noise.begin(), noise.end());
+    const Bytes mixed = lzhfixtures::joined({lzhfixtures::htmlText(150'000, 51), lzhfixtures::randomBytes(60'000, 52)});
     const Case cases[] = {
         {"text.htm", lzhfixtures::htmlText(400'000)},
         {"random.bin", lzhfixtures::randomBytes(200'000)},
