@@ -18,19 +18,8 @@ QString expandLineSeparators(const QString &text, const QString &separator)
     if (marker.isEmpty())
         return text;
 
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(marker, from);
-        if (at < 0)
-            break;
-        out += QStringView(text).mid(from, at - from);
-        out += QStringLiteral("\r\n");
-        from = at + marker.size();
-    }
-    out += QStringView(text).mid(from);
-    return out;
+    // One pass left to right: the breaks put in are never searched again.
+    return QString(text).replace(marker, QStringLiteral("\r\n"));
 }
 
 }  // namespace qs
