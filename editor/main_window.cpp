@@ -281,8 +281,7 @@ void TForm1::buildPages()
     MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));
     MessageDialog1->MsgType = qs::mtWarning;
     MessageDialog1->LineSeparator = QStringLiteral("\\n");
-    MessageDialog1->Text = QStringLiteral("Quillstead could not find a ini file\\nplease run setup to correct this problem"
-                                          "\\nuse shortcut alt+f9\\n");
+    MessageDialog1->Text = kMissingSettingsText;
     Exec1 = new qs::TExec(this);
     Exec1->setObjectName(QStringLiteral("Exec1"));
     Exec1->Show = qs::TExec::Tshow::Normal;
