@@ -32,11 +32,7 @@ void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box)
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Create image source "));
-    setFont(QFont(QStringLiteral("System")));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setSizeGripEnabled(false);
+    setUpDialogFrame(this, "Form3", QStringLiteral("Create image source "));
 
     const FileChooser chooser =
         makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"), QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"));
@@ -94,11 +90,9 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     GifBox1->setMinimumSize(120, 120);
     (new QVBoxLayout(Panel1))->addWidget(GifBox1);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm3::BitBtn1Click);
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm3::BitBtn2Click);
 
     auto *files = new QVBoxLayout;
     files->addWidget(DriveComboBox1);

@@ -60,8 +60,7 @@ QWidget *TForm20::page(const QString &caption)
 
 TForm20::TForm20(QWidget *parent) : QDialog(parent)
 {
-    setUpDialog(this, "Form20", QStringLiteral("Setup QUILLSTEAD"));
-    setFont(QFont(QStringLiteral("System")));
+    setUpDialogFrame(this, "Form20", QStringLiteral("Setup QUILLSTEAD"));
     setWindowState(Qt::WindowMaximized);
     colourDialogs_ = SettingsDialogValues{}.colours;
     fontDialogs_.fill(QFont(QStringLiteral("System")));

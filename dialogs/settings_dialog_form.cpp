@@ -3,6 +3,7 @@
 #include "components/message_dialog.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,6 +15,12 @@ void setUpDialog(QDialog *form, const char *name, const QString &caption)
     form->setObjectName(QLatin1String(name));
     form->setWindowTitle(caption);
     form->setWindowFlags(form->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+void setUpDialogFrame(QDialog *form, const char *name, const QString &caption)
+{
+    setUpDialog(form, name, caption);
+    form->setFont(QFont(QStringLiteral("System")));
 }
 
 QFormLayout *fieldRows(std::initializer_list<std::pair<QString, QWidget *>> rows)

@@ -25,6 +25,8 @@ template <typename W> W *named(W *widget, const char *name)
 
 // Object name, caption and a dialog border without a help button.
 void setUpDialog(QDialog *form, const char *name, const QString &caption);
+// The same with the forms' font "System".
+void setUpDialogFrame(QDialog *form, const char *name, const QString &caption);
 // Labelled fields, one per row.
 QFormLayout *fieldRows(std::initializer_list<std::pair<QString, QWidget *>> rows);
 // Buttons side by side at the right.

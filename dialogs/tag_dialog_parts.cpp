@@ -106,10 +106,4 @@ bool handOverAndClose(QDialog *form, PendingFlag flag, const QStringList &lines)
     return error.isEmpty();
 }
 
-void setUpDialogFrame(QDialog *form, const char *objectName, const QString &caption)
-{
-    setUpDialog(form, objectName, caption);
-    form->setFont(QFont(QStringLiteral("System")));
-}
-
 }  // namespace quillst

@@ -74,7 +74,4 @@ QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *paren
 // was handed over.
 bool handOverAndClose(QDialog *form, PendingFlag flag, const QStringList &lines);
 
-// A form's usual frame: caption, fixed dialog border, font "System".
-void setUpDialogFrame(QDialog *form, const char *objectName, const QString &caption);
-
 }  // namespace quillst
