@@ -54,33 +54,16 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
 
     Edit1 = named(new QLineEdit(QStringLiteral("Graphic should be here"), this), "Edit1");
 
-    // Rows top to bottom: Height, Width, Hspace, Vspace; each a label with its gauge beside it
-    // over a scroll bar whose position the gauge shows.
-    struct Row { QScrollBar **bar; qs::TGauge **gauge; const char *barName; const char *gaugeName; const char *label; };
-    const Row rows[] = {
-        {&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height"},
-        {&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Width"},
-        {&ScrollBar3, &Gauge3, "ScrollBar3", "Gauge3", "Hspace"},
-        {&ScrollBar4, &Gauge4, "ScrollBar4", "Gauge4", "Vspace"},
-    };
+    // Rows top to bottom: Height, Width, Hspace, Vspace; the gauges blue on silver.
     auto *sizes = new QGridLayout;
-    int r = 0;
-    for (const Row &row : rows) {
-        auto *bar = named(new QScrollBar(Qt::Horizontal, this), row.barName);
-        bar->setRange(0, 100);
-        auto *gauge = named(new qs::TGauge(this), row.gaugeName);
+    addGaugedBars(sizes, this,
+                  {{&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height"},
+                   {&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Width"},
+                   {&ScrollBar3, &Gauge3, "ScrollBar3", "Gauge3", "Hspace"},
+                   {&ScrollBar4, &Gauge4, "ScrollBar4", "Gauge4", "Vspace"}});
+    for (qs::TGauge *gauge : {Gauge2, Gauge1, Gauge3, Gauge4}) {
         gauge->setForeColor(Qt::blue);
         gauge->setBackColor(QColor(192, 192, 192));
-        connect(bar, &QScrollBar::valueChanged, gauge, [gauge](int position) {
-            if (position >= gauge->MinValue() && position <= gauge->MaxValue())
-                gauge->setProgress(position);
-        });
-        sizes->addWidget(new QLabel(QLatin1String(row.label), this), r, 0);
-        sizes->addWidget(gauge, r, 1);
-        sizes->addWidget(bar, r + 1, 0, 1, 2);
-        *row.bar = bar;
-        *row.gauge = gauge;
-        r += 2;
     }
 
     Panel1 = named(new QWidget(this), "Panel1");

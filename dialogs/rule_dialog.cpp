@@ -33,23 +33,9 @@ TForm10::TForm10(QWidget *parent) : QDialog(parent)
                              this);
 
     auto *sizes = new QGridLayout;
-    struct Row { QScrollBar **bar; qs::TGauge **gauge; const char *barName; const char *gaugeName; const char *label; };
-    const Row rows[] = {
-        {&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Size of horizontal breakline"},
-        {&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height of horizontal breakline"},
-    };
-    int r = 0;
-    for (const Row &row : rows) {
-        auto *bar = positionBar(this, row.barName, Qt::Horizontal);
-        auto *gauge = named(new qs::TGauge(this), row.gaugeName);
-        connect(bar, &QScrollBar::valueChanged, gauge, [gauge](int position) { gauge->setProgress(position); });
-        sizes->addWidget(new QLabel(QLatin1String(row.label), this), r, 0);
-        sizes->addWidget(gauge, r, 1);
-        sizes->addWidget(bar, r + 1, 0, 1, 2);
-        *row.bar = bar;
-        *row.gauge = gauge;
-        r += 2;
-    }
+    addGaugedBars(sizes, this,
+                  {{&ScrollBar1, &Gauge1, "ScrollBar1", "Gauge1", "Size of horizontal breakline"},
+                   {&ScrollBar2, &Gauge2, "ScrollBar2", "Gauge2", "Height of horizontal breakline"}});
 
     GifBox1 = named(new qs::TGifBox(this), "GifBox1");
     GifBox1->setStretch(false);

@@ -3,12 +3,15 @@
 #include "components/message_dialog.h"
 #include "dialogs/url_list_file.h"
 #include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gauge.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -41,6 +44,23 @@ QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orien
     auto *bar = named(new QScrollBar(orientation, parent), name);
     bar->setRange(0, 100);
     return bar;
+}
+
+void addGaugedBars(QGridLayout *grid, QWidget *parent, std::initializer_list<GaugedBarRow> rows)
+{
+    int r = 0;
+    for (const GaugedBarRow &row : rows) {
+        auto *bar = positionBar(parent, row.barName, Qt::Horizontal);
+        auto *gauge = named(new qs::TGauge(parent), row.gaugeName);
+        QObject::connect(bar, &QScrollBar::valueChanged, gauge,
+                         [gauge](int position) { gauge->setProgress(position); });
+        grid->addWidget(new QLabel(QLatin1String(row.label), parent), r, 0);
+        grid->addWidget(gauge, r, 1);
+        grid->addWidget(bar, r + 1, 0, 1, 2);
+        *row.bar = bar;
+        *row.gauge = gauge;
+        r += 2;
+    }
 }
 
 QString shortHint(const QString &hint) { return hint.section(u'|', 0, 0); }

@@ -14,12 +14,14 @@
 class QButtonGroup;
 class QDialog;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QScrollBar;
 class QWidget;
 
 namespace qs {
+class TGauge;
 class TDirectoryListBox;
 class TDriveComboBox;
 class TFileListBox;
@@ -45,6 +47,17 @@ QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel);
 
 // A horizontal or vertical scroll bar with the class library's default range 0 to 100.
 QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation = Qt::Horizontal);
+
+// A size row: a label with a gauge beside it over a position bar whose position the gauge shows.
+struct GaugedBarRow {
+    QScrollBar **bar;
+    qs::TGauge **gauge;
+    const char *barName;
+    const char *gaugeName;
+    const char *label;
+};
+// Adds the rows to `grid` from its first row down, two grid rows each, and sets the form's pointers.
+void addGaugedBars(QGridLayout *grid, QWidget *parent, std::initializer_list<GaugedBarRow> rows);
 
 // The part of a hint before its bar, the tooltip ("Select a drive |" gives "Select a drive ").
 QString shortHint(const QString &hint);
