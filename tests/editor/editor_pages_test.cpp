@@ -3,6 +3,7 @@
 #include "editor/page_lines.h"
 #include "editor/pages.h"
 #include "tests/editor/page_cases.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,18 +57,8 @@ protected:
         pages.onCaption = [this](int page, const QString &caption) { captions[page] = caption; };
     }
     QString path(const QString &name) const { return dir.filePath(name); }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(path(name));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QByteArray read(const QString &name) const { return qs::test::readAll(path(name)); }
+    void write(const QString &name, const QByteArray &bytes) const { qs::test::writeFile(path(name), bytes); }
 
     QTemporaryDir dir;
     PlainPageBuffer a{QStringLiteral(" ")}, b{QStringLiteral(" ")}, c{QStringLiteral(" ")};

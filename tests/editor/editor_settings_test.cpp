@@ -1,6 +1,7 @@
 // What the editor takes from its settings file, and the usage stamp it adds at exit.
 #include "editor/settings.h"
 #include "editor/window_layout.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,8 @@ using quillst::readEditorSettings;
 class SettingsFile : public ::testing::Test {
 protected:
     QString path() const { return dir.filePath(QStringLiteral("QUILLST.INI")); }
-    void write(const QByteArray &bytes) const
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray read() const
-    {
-        QFile f(path());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    void write(const QByteArray &bytes) const { qs::test::writeFile(path(), bytes); }
+    QByteArray read() const { return qs::test::readAll(path()); }
     EditorSettings settings(const QByteArray &bytes) const
     {
         write(bytes);

@@ -14,6 +14,7 @@
 #include "tests/editor/page_cases.h"
 #include "tests/support/form_globals.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,15 +133,7 @@ protected:
     void writeIni(const QByteArray &bytes) const
     {
         QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
-        QFile f(iniPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString &path) const
-    {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        qs::test::writeFile(iniPath(), bytes);
     }
     TForm1 &open()
     {
@@ -381,10 +374,7 @@ TEST_F(Editor, ExitSavesThePageAndStampsTheSettings)
     const QByteArray ini("; keep me\r\n[Userinfo]\r\nname = Ann \r\n\r\n[Colors]\r\nmainbackground=65535\r\n");
     writeIni(ini);
     const QString doc = home.filePath(QStringLiteral("page.htm"));
-    QFile f(doc);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<HTML>\r\n");
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(qs::test::writeFile(doc, "<HTML>\r\n"));
     qs::FixedClock clock(QDateTime(QDate(2026, 12, 31), QTime(10, 11, 12)));
     qs::ScopedClock scope(clock);
 
@@ -393,8 +383,8 @@ TEST_F(Editor, ExitSavesThePageAndStampsTheSettings)
     w.AppendToDocument(QStringLiteral("<BODY>\r"), 0);
     w.Exittowindows1Click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(readFile(doc), QByteArray("<HTML><BODY>\r\n\r\n"));
-    const QByteArray stamped = readFile(iniPath());
+    EXPECT_EQ(qs::test::readAll(doc), QByteArray("<HTML><BODY>\r\n\r\n"));
+    const QByteArray stamped = qs::test::readAll(iniPath());
     const QByteArray expected = ini + "[last time used qls]\r\ntime=" +
                                 qs::Clock::longTimeText(clock.now()).toUtf8() + "\r\n[last date used qls]\r\ndate=" +
                                 qs::Clock::shortDateText(clock.now()).toUtf8() + "\r\n";
@@ -409,7 +399,7 @@ TEST_F(Editor, ClosingTheWindowIsTheExitCommand)
     w.setPageFileName(0, doc);
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(readFile(doc), QByteArray(" "));
+    EXPECT_EQ(qs::test::readAll(doc), QByteArray(" "));
     EXPECT_TRUE(QFile::exists(iniPath()));
 }
 
@@ -422,7 +412,7 @@ TEST_F(Editor, StampThatCannotBeWrittenIsReportedAndTheProgramEnds)
     w.setPageFileName(0, doc);
     w.Exittowindows1Click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(readFile(doc), QByteArray(" "));
+    EXPECT_EQ(qs::test::readAll(doc), QByteArray(" "));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Unable to write to "))) << boxes[0].toStdString();
 }
@@ -457,15 +447,12 @@ TEST_F(Editor, UnchangedFilesSaveToTheirOwnBytes)
     for (int page = 0; page < 3; ++page) {
         w.memopanel->setCurrentIndex(page);
         for (const quillst_test::FileCase &c : quillst_test::fileCases()) {
-            QFile f(doc);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(c.bytes);
-            f.close();
+            ASSERT_NO_FATAL_FAILURE(qs::test::writeFile(doc, c.bytes));
             ASSERT_TRUE(w.LoadPage(page, doc)) << c.name;
             EXPECT_EQ(w.memopanel->tabText(page), QStringLiteral("doc.htm"));
             QFile::remove(doc);
             ASSERT_TRUE(w.SavePage(page)) << c.name;
-            EXPECT_EQ(readFile(doc), c.bytes) << c.name << " on page " << page;
+            EXPECT_EQ(qs::test::readAll(doc), c.bytes) << c.name << " on page " << page;
         }
     }
     EXPECT_TRUE(boxes.empty());

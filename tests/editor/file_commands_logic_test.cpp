@@ -3,6 +3,7 @@
 #include "components/lzh_codec.h"
 #include "components/lzh_compressor.h"
 #include "editor/file_commands_logic.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +18,8 @@ namespace {
 
 using namespace quillst;
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 TEST(FileCommandNames, TypedNamesGetHtmAndUpperCase)
 {
@@ -92,7 +82,7 @@ TEST_F(FileCommandFiles, BackupIsAByteCopyOfTheHtmFile)
     bool made = false;
     EXPECT_EQ(makeBackup(path("INDEX.HTM"), &made), QString());
     EXPECT_TRUE(made);
-    EXPECT_EQ(readFile(path("INDEX.BAK")), old);
+    EXPECT_EQ(readAll(path("INDEX.BAK")), old);
     // A page named NOTES.TXT has the backup source NOTES.HTM; without it there is no backup.
     EXPECT_EQ(makeBackup(path("NOTES.TXT"), &made), QString());
     EXPECT_FALSE(made);
@@ -100,7 +90,7 @@ TEST_F(FileCommandFiles, BackupIsAByteCopyOfTheHtmFile)
     // Names are matched without regard to case.
     writeFile(path("lower.htm"), "lower");
     EXPECT_EQ(makeBackup(path("LOWER.HTM"), &made), QString());
-    EXPECT_EQ(readFile(path("LOWER.BAK")), QByteArray("lower"));
+    EXPECT_EQ(readAll(path("LOWER.BAK")), QByteArray("lower"));
 }
 
 TEST_F(FileCommandFiles, BackupThatCannotBeWrittenIsAnError)
@@ -117,14 +107,14 @@ TEST_F(FileCommandFiles, CompressAndExpandRoundTrip)
         page += "<TR><TD>row " + QByteArray::number(i) + "</TD></TR>\r\n";
     writeFile(path("A.HTM"), page);
     ASSERT_EQ(compressFile(compressor, path("A.HTM"), path("A.CMP")), QString());
-    const QByteArray stream = readFile(path("A.CMP"));
+    const QByteArray stream = readAll(path("A.CMP"));
     EXPECT_LT(stream.size(), page.size() / 4);
     // A ".CMP" file is the stream and nothing else.
     const auto *p = reinterpret_cast<const std::uint8_t *>(page.constData());
     const std::vector<std::uint8_t> expected = qs::lzhCompress(p, std::size_t(page.size()));
     EXPECT_EQ(stream, QByteArray(reinterpret_cast<const char *>(expected.data()), qsizetype(expected.size())));
     ASSERT_EQ(expandFile(compressor, path("A.CMP"), path("B.HTM")), QString());
-    EXPECT_EQ(readFile(path("B.HTM")), page);
+    EXPECT_EQ(readAll(path("B.HTM")), page);
     EXPECT_TRUE(compressor.Finished());
 }
 
@@ -154,7 +144,7 @@ TEST_F(FileCommandFiles, FailuresLeaveTheTargetAsItWas)
         const QString error = c.compress ? compressFile(compressor, path(c.from), path(c.to))
                                          : expandFile(compressor, path(c.from), path(c.to));
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(readFile(path("X.HTM")), QByteArray("the old X"));
+        EXPECT_EQ(readAll(path("X.HTM")), QByteArray("the old X"));
         EXPECT_TRUE(compressor.Finished());
     }
     // A target in a directory that does not exist.
@@ -180,7 +170,7 @@ TEST_F(FileCommandFiles, FullDiscLeavesTheOldCompressedFile)
     const QString error = compressFile(compressor, path("BIG.HTM"), path("BIG.CMP"));
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readFile(path("BIG.CMP")), QByteArray("old stream"));
+    EXPECT_EQ(readAll(path("BIG.CMP")), QByteArray("old stream"));
 }
 
 }  // namespace

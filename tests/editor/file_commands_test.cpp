@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "tests/support/form_globals.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,18 +84,6 @@ protected:
         return front;
     }
     QString path(const QString &name) const { return home.filePath(name); }
-    static QByteArray readFile(const QString &file)
-    {
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    static void writeFile(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
     void choose(const QString &name) { files.push_back({true, path(name)}); }
     void typeIn(const QString &text) { inputs.push_back({true, text}); }
     FileCommands &fc() { return *window->fileCommands; }
@@ -188,16 +177,16 @@ TEST_F(FileCommandsWindow, NewFileWritesTheSkeletonAtTheChosenName)
     EXPECT_EQ(w().PageFileName(0), QStringLiteral("new.htm"));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("new.htm"));
     EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("new.htm"));
-    EXPECT_EQ(readFile(path(QStringLiteral("site/new.htm"))), (lines.join("\r\n") + "\r\n\r\n").toUtf8());
+    EXPECT_EQ(qs::test::readAll(path(QStringLiteral("site/new.htm"))), (lines.join("\r\n") + "\r\n\r\n").toUtf8());
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(FileCommandsWindow, CancelInASaveDialogWritesNothing)
 {
-    writeFile(path("OLD.HTM"), "old page\r\n");
+    qs::test::writeFile(path("OLD.HTM"), "old page\r\n");
     openAsText(QStringLiteral("OLD.HTM"));
     fc().Newfile1->trigger();  // name box and save dialog cancelled
-    EXPECT_EQ(readFile(path("OLD.HTM")), QByteArray("old page\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("OLD.HTM")), QByteArray("old page\r\n"));
     EXPECT_EQ(w().PageFileName(0), path("OLD.HTM"));
 
     w().memopanel->setCurrentIndex(1);
@@ -212,12 +201,12 @@ TEST_F(FileCommandsWindow, CancelInASaveDialogWritesNothing)
 TEST_F(FileCommandsWindow, SaveKeepsAByteCopyOfTheOldFile)
 {
     const QByteArray old("caf\xe9 old\r\nsecond line", 21);
-    writeFile(path("INDEX.HTM"), old);
+    qs::test::writeFile(path("INDEX.HTM"), old);
     openAsText(QStringLiteral("INDEX.HTM"));
     w().AppendToDocument(QStringLiteral(" more\r"), 0);
     fc().SaveFileButton->click();
-    EXPECT_EQ(readFile(path("INDEX.BAK")), old);
-    EXPECT_EQ(readFile(path("INDEX.HTM")), QByteArray("caf\xe9 old\r\nsecond line more\r\n", 28));
+    EXPECT_EQ(qs::test::readAll(path("INDEX.BAK")), old);
+    EXPECT_EQ(qs::test::readAll(path("INDEX.HTM")), QByteArray("caf\xe9 old\r\nsecond line more\r\n", 28));
     // The popup stays until the next tick of Timer4 that finds the page named.
     EXPECT_TRUE(quillst::Form26->isVisible());
     EXPECT_EQ(quillst::Form26->label1->text(), QStringLiteral("Saving : INDEX.HTM"));
@@ -315,9 +304,9 @@ TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].fileName, QStringLiteral("PAGE.HTM"));
     EXPECT_EQ(w().PageFileName(0), QStringLiteral("PAGE.HTM"));
-    EXPECT_EQ(readFile(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
     // Written, copied to the backup, written again.
-    EXPECT_EQ(readFile(path("PAGE.BAK")), QByteArray(" <P>typed\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("PAGE.BAK")), QByteArray(" <P>typed\r\n"));
 }
 
 TEST_F(FileCommandsWindow, SaveAsWritesTheActivePage)
@@ -328,7 +317,7 @@ TEST_F(FileCommandsWindow, SaveAsWritesTheActivePage)
     choose(QStringLiteral("copy.htm"));
     fc().Savefileas1->trigger();
     EXPECT_EQ(dialogs.at(0).title, QStringLiteral("Save file as.."));
-    EXPECT_EQ(readFile(path("copy.htm")), QByteArray("third page\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("copy.htm")), QByteArray("third page\r\n"));
     EXPECT_EQ(w().PageFileName(2), QString());
     EXPECT_EQ(w().memopanel->tabText(2), QStringLiteral("Untitled [3]"));
     EXPECT_FALSE(QFile::exists(path("copy.BAK")));
@@ -339,29 +328,29 @@ TEST_F(FileCommandsWindow, SaveCompressedAndOpenAgain)
     QByteArray page;
     for (int i = 0; i < 300; ++i)
         page += "<LI>item " + QByteArray::number(i) + "\r\n";
-    writeFile(path("A.HTM"), page);
+    qs::test::writeFile(path("A.HTM"), page);
     openAsText(QStringLiteral("A.HTM"));
     w().AppendToDocument(QStringLiteral("not saved\r"), 0);
     fc().Saveascompressed1->trigger();
     ASSERT_TRUE(QFile::exists(path("A.CMP")));
-    const QByteArray stream = readFile(path("A.CMP"));
+    const QByteArray stream = qs::test::readAll(path("A.CMP"));
     // The file on disc was compressed, not the page's unsaved text.
     const auto back = qs::lzhDecompress(reinterpret_cast<const std::uint8_t *>(stream.constData()), stream.size());
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(back.data()), qsizetype(back.size())), page);
 
-    writeFile(path("A.HTM"), "changed on disc");
+    qs::test::writeFile(path("A.HTM"), "changed on disc");
     answers = {qs::mrYes, qs::mrNo};  // open over the named page; keep the existing A.HTM
     choose(QStringLiteral("A.CMP"));
     fc().Openfile1->trigger();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], QStringLiteral("Are you sure you want this? Opening now destroys current file "));
     EXPECT_EQ(boxes[1], QStringLiteral("A.HTM already exists, overwrite?"));
-    EXPECT_EQ(readFile(path("A.HTM")), QByteArray("changed on disc"));
+    EXPECT_EQ(qs::test::readAll(path("A.HTM")), QByteArray("changed on disc"));
 
     answers = {qs::mrYes, qs::mrYes};
     choose(QStringLiteral("A.CMP"));
     fc().Openfile1->trigger();
-    EXPECT_EQ(readFile(path("A.HTM")), page);
+    EXPECT_EQ(qs::test::readAll(path("A.HTM")), page);
     EXPECT_EQ(w().PageFileName(0), path("A.HTM"));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("A.HTM"));
     EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("A.HTM"));
@@ -372,8 +361,8 @@ TEST_F(FileCommandsWindow, CompressedFileProblemsLeaveFilesAlone)
 {
     const auto full = qs::lzhCompress(reinterpret_cast<const std::uint8_t *>("<HTML>hello</HTML>"), 18);
     const QByteArray stream(reinterpret_cast<const char *>(full.data()), qsizetype(full.size()));
-    writeFile(path("X.CMP"), stream);
-    writeFile(path("D.CMP"), stream.left(stream.size() - 1));
+    qs::test::writeFile(path("X.CMP"), stream);
+    qs::test::writeFile(path("D.CMP"), stream.left(stream.size() - 1));
 
     // A damaged stream: reported, and no half-written D.HTM.
     choose(QStringLiteral("D.CMP"));
@@ -386,7 +375,7 @@ TEST_F(FileCommandsWindow, CompressedFileProblemsLeaveFilesAlone)
     openAsText(QStringLiteral("X.CMP"));
     fc().Saveascompressed1->trigger();
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(readFile(path("X.CMP")), stream);
+    EXPECT_EQ(qs::test::readAll(path("X.CMP")), stream);
 
     // Nothing to compress on an unnamed page.
     w().memopanel->setCurrentIndex(1);
@@ -400,7 +389,7 @@ TEST_F(FileCommandsWindow, CloseEmptiesANamedPage)
     fc().Closecurrentfile1->trigger();
     EXPECT_TRUE(boxes.empty());  // unnamed: nothing happens
 
-    writeFile(path("B.HTM"), "bee\r\n");
+    qs::test::writeFile(path("B.HTM"), "bee\r\n");
     openAsText(QStringLiteral("B.HTM"));
     answers = {qs::mrNo};
     fc().Closecurrentfile1->trigger();
@@ -413,7 +402,7 @@ TEST_F(FileCommandsWindow, CloseEmptiesANamedPage)
     EXPECT_EQ(w().pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : none"));
     EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("None"));
     EXPECT_EQ(quillst::Form29->linesInUndoBuffer(), QStringLiteral("None"));
-    EXPECT_EQ(readFile(path("B.HTM")), QByteArray("bee\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("B.HTM")), QByteArray("bee\r\n"));
 }
 
 TEST_F(FileCommandsWindow, AutosaveOnlyForNamedPagesWithAutosaveOn)
@@ -430,19 +419,19 @@ TEST_F(FileCommandsWindow, AutosaveOnlyForNamedPagesWithAutosaveOn)
 
     w().AutoSaveOn = true;
     w().Timer1Timer();
-    EXPECT_EQ(readFile(path("AUTO.HTM")), QByteArray(" draft"));
+    EXPECT_EQ(qs::test::readAll(path("AUTO.HTM")), QByteArray(" draft"));
     EXPECT_EQ(quillst::Form26->label1->text(), QStringLiteral("A-Saving : AUTO.HTM"));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));  // caption untouched
     w().AppendToDocument(QStringLiteral(" two"), 0);
     fc().Timer1Timer();
-    EXPECT_EQ(readFile(path("AUTO.BAK")), QByteArray(" draft"));
-    EXPECT_EQ(readFile(path("AUTO.HTM")), QByteArray(" draft two"));
+    EXPECT_EQ(qs::test::readAll(path("AUTO.BAK")), QByteArray(" draft"));
+    EXPECT_EQ(qs::test::readAll(path("AUTO.HTM")), QByteArray(" draft two"));
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
 {
-    writeFile(path("START.TPL"), "<!-- qv-html template file -->\r\n<HTML>\r\n</HTML>\r\n");
+    qs::test::writeFile(path("START.TPL"), "<!-- qv-html template file -->\r\n<HTML>\r\n</HTML>\r\n");
     choose(QStringLiteral("START.TPL"));
     inputs = {{true, QString()}, {true, QStringLiteral("mypage")}};
     fc().Loadtemplates1->trigger();
@@ -465,8 +454,8 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
 
 TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
 {
-    writeFile(path("MAIN.HTM"), "main\r\n");
-    writeFile(path("SIDE.HTM"), "side\r\n");
+    qs::test::writeFile(path("MAIN.HTM"), "main\r\n");
+    qs::test::writeFile(path("SIDE.HTM"), "side\r\n");
     openAsText(QStringLiteral("MAIN.HTM"));
     w().memopanel->setCurrentIndex(2);
     openAsText(QStringLiteral("SIDE.HTM"));
@@ -481,9 +470,9 @@ TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], QStringLiteral("Page Untitled [2] has changes that are not saved. Save them?"));
     // The active named page was saved as the exit always does, with its backup.
-    EXPECT_EQ(readFile(path("MAIN.HTM")), QByteArray("main edited\r\n"));
-    EXPECT_EQ(readFile(path("MAIN.BAK")), QByteArray("main\r\n"));
-    EXPECT_EQ(readFile(path("SIDE.HTM")), QByteArray("side\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("MAIN.HTM")), QByteArray("main edited\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("MAIN.BAK")), QByteArray("main\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("SIDE.HTM")), QByteArray("side\r\n"));
 
     answers = {qs::mrYes, qs::mrNo};
     choose(QStringLiteral("second.htm"));
@@ -491,8 +480,8 @@ TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
     EXPECT_FALSE(w().isVisible());
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[2], QStringLiteral("Page SIDE.HTM has changes that are not saved. Save them?"));
-    EXPECT_EQ(readFile(path("second.htm")), QByteArray(" unnamed text"));
-    EXPECT_EQ(readFile(path("SIDE.HTM")), QByteArray("side\r\n"));
+    EXPECT_EQ(qs::test::readAll(path("second.htm")), QByteArray(" unnamed text"));
+    EXPECT_EQ(qs::test::readAll(path("SIDE.HTM")), QByteArray("side\r\n"));
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI"))));
 }
 

@@ -11,7 +11,9 @@
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,18 +36,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using qs::test::activate;
+using qs::test::readAll;
 
 class IntakeWindowTest : public ::testing::Test {
 protected:

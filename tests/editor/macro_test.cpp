@@ -3,6 +3,7 @@
 #include "editor/macros.h"
 #include "editor/page_buffer.h"
 #include "platform/clock.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,12 +67,7 @@ protected:
         sources.macroFile = dir.filePath(QStringLiteral("macro.dat"));
         write(sources.macroFile, "");
     }
-    void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    void write(const QString &path, const QByteArray &bytes) { qs::test::writeFile(path, bytes); }
     QString run(quillst::PageBuffer &page) { return quillst::runMacros(page, sources, status); }
 
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 // case change and the undo buffer's entries.
 #include "editor/page_buffer.h"
 #include "editor/text_tools.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
 
 }  // namespace
 
@@ -52,8 +49,8 @@ TEST(Compact, GoesThroughBothScratchFiles)
     QString result = "unchanged";
     EXPECT_EQ(compactThroughFiles("<HTML>\n<HEAD>\n\xc3\xa9t\xc3\xa9", first, second, &result), "");
     EXPECT_EQ(result, "<HTML><HEAD>\xc3\xa9t\xc3\xa9");
-    EXPECT_EQ(fileBytes(first), QString("<HTML>\r\n<HEAD>\r\n\xc3\xa9t\xc3\xa9").toUtf8());  // the files stay
-    EXPECT_EQ(fileBytes(second), QString("<HTML><HEAD>\xc3\xa9t\xc3\xa9").toUtf8());
+    EXPECT_EQ(readAll(first), QString("<HTML>\r\n<HEAD>\r\n\xc3\xa9t\xc3\xa9").toUtf8());  // the files stay
+    EXPECT_EQ(readAll(second), QString("<HTML><HEAD>\xc3\xa9t\xc3\xa9").toUtf8());
 
     // A directory where the second file should be: an error, and the page keeps its text.
     ASSERT_TRUE(QDir(dir.path()).mkdir("blocked"));
@@ -101,7 +98,7 @@ TEST(StripTags, WritesTheFileWhole)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(writeTextLines(dir.filePath("out.txt"), {"head", "", "body"}), "");
-    EXPECT_EQ(fileBytes(dir.filePath("out.txt")), "head\r\n\r\nbody\r\n");
+    EXPECT_EQ(readAll(dir.filePath("out.txt")), "head\r\n\r\nbody\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.txt"));
     EXPECT_FALSE(writeTextLines(dir.filePath("taken.txt"), {"x"}).isEmpty());
 }

@@ -2,6 +2,8 @@
 // Helpers of the window tests of the tag rows and the text tools: answering a dialog that runs
 // its own loop inside a command, and activating a window.
 
+#include "tests/support/main_window_start.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -31,11 +33,6 @@ void whenShown(std::function<void(Dialog *)> act, int triesLeft = 500)
     });
 }
 
-inline void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 }  // namespace quillst::test

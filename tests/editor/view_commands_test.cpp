@@ -13,6 +13,7 @@
 #include "tests/support/form_globals.h"
 #include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,12 +46,7 @@ public:
     bool execute(const QString &, const QString &) override { return false; }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::writeFile;
 
 class ViewCommandsTest : public ::testing::Test {
 protected:
