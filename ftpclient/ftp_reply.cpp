@@ -1,27 +1,45 @@
 #include "ftpclient/ftp_reply.h"
 
+#include <utility>
+
 namespace qvftp {
 
+// Works a run of bytes at a time: a line that arrives whole is copied once, straight from
+// the buffer, and only a line cut by the end of the read waits in the partial.
 QList<QByteArray> FtpLineSplitter::feed(const char *data, qsizetype size)
 {
     QList<QByteArray> lines;
-    for (qsizetype i = 0; i < size && !m_overflow; ++i) {
-        char c = data[i];
-        if (c == '\n' && m_afterCR) {
+    qsizetype i = 0;
+    while (i < size && !m_overflow) {
+        if (m_afterCR) {
             m_afterCR = false;
-            continue;
+            if (data[i] == '\n') {   // the LF of a CR LF
+                ++i;
+                continue;
+            }
         }
-        m_afterCR = c == '\r';
-        if (c == '\r' || c == '\n') {
-            lines.append(m_partial);
-            m_partial.clear();
-            continue;
-        }
-        if (m_partial.size() >= MaxLine) {
+        qsizetype end = i;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const qsizetype run = end - i;
+        const qsizetype room = MaxLine - m_partial.size();
+        if (run > room) {
+            m_partial.append(data + i, room);
             m_overflow = true;
             break;
         }
-        m_partial.append(c);
+        if (end == size) {
+            m_partial.append(data + i, run);
+            break;
+        }
+        if (m_partial.isEmpty()) {
+            lines.append(QByteArray(data + i, run));
+        } else {
+            m_partial.append(data + i, run);
+            lines.append(std::exchange(m_partial, QByteArray()));
+        }
+        m_afterCR = data[end] == '\r';
+        i = end + 1;
     }
     return lines;
 }

@@ -39,6 +39,14 @@ TEST(FtpLineSplitter, OverlongLineOverflows)
     EXPECT_FALSE(s.overflowed());
     EXPECT_TRUE(s.feed("y", 1).isEmpty());
     EXPECT_TRUE(s.overflowed());
+
+    // A line of exactly the limit is still a line, also when it comes in one read with others;
+    // one byte more overflows, and the lines before it in the same read still come out.
+    FtpLineSplitter whole;
+    const QByteArray longest(FtpLineSplitter::MaxLine, 'z');
+    const QByteArray reads = "220 a\r\n" + longest + "\r\n" + longest + "zz\r\n";
+    EXPECT_EQ(whole.feed(reads.constData(), reads.size()), (QList<QByteArray>{"220 a", longest}));
+    EXPECT_TRUE(whole.overflowed());
 }
 
 TEST(FtpReplyAssembler, MultiLineRepliesEndAtTheirOwnCode)
