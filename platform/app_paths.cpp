@@ -65,10 +65,12 @@ bool isPseudoFileSystem(const QByteArray &type) {
 
 }  // namespace
 
+QString AppPaths::dataHome() { return xdgDir("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+
+QString AppPaths::configHome() { return xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+
 QString AppPaths::windowsDir() {
-    return ensureDir(xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config")) +
-                         QStringLiteral("/quillstead"),
-                     false);
+    return ensureDir(configHome() + QStringLiteral("/quillstead"), false);
 }
 
 QString AppPaths::systemDir() {
@@ -76,9 +78,7 @@ QString AppPaths::systemDir() {
 }
 
 QString AppPaths::driveRoot() {
-    return ensureDir(xdgDir("XDG_DATA_HOME", QStringLiteral(".local/share")) +
-                         QStringLiteral("/quillstead"),
-                     true);
+    return ensureDir(dataHome() + QStringLiteral("/quillstead"), true);
 }
 
 QString AppPaths::programDir() {

@@ -33,6 +33,10 @@ struct AppPaths {
     // matched without regard to case in its directory; where nothing matches, the rest of
     // the path stays as written.
     static QString resolve(const QString &path);
+    // $XDG_DATA_HOME and $XDG_CONFIG_HOME when they hold absolute paths, else ~/.local/share
+    // and ~/.config; not created.
+    static QString dataHome();
+    static QString configHome();
     // The "drives": the home directory first, then mounted real file systems.
     static QStringList baseLocations();
     // windowsDir()/QUILLST.INI (an existing file of another case is found).

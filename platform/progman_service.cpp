@@ -1,5 +1,6 @@
 #include "platform/progman_service.h"
 
+#include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 
 #include <QDir>
@@ -9,12 +10,6 @@
 namespace qs {
 
 namespace {
-
-QString xdgDir(const char *variable, const QString &fallback)
-{
-    const QString value = qEnvironmentVariable(variable);
-    return value.startsWith(QLatin1Char('/')) ? value : QDir::homePath() + fallback;
-}
 
 const QString kPrefix = QStringLiteral("quillstead-");
 
@@ -41,8 +36,8 @@ bool needsQuotes(const QString &arg)
 
 ProgmanService::ProgmanService(Places places) : places_(std::move(places))
 {
-    const QString data = xdgDir("XDG_DATA_HOME", QStringLiteral("/.local/share"));
-    const QString config = xdgDir("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+    const QString data = AppPaths::dataHome();
+    const QString config = AppPaths::configHome();
     if (places_.applicationsDir.isEmpty())
         places_.applicationsDir = data + QStringLiteral("/applications");
     if (places_.directoriesDir.isEmpty())
