@@ -100,12 +100,8 @@ BodyTagValues TForm9::values() const
 
 void TForm9::Edit1DblClick()
 {
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
-                                                          QStringLiteral("Load background picture"),
-                                                          QStringLiteral("GIF|*.GIF|JPG|*.JPG"), QStringLiteral("GIF"),
-                                                          openFileName_));
-    if (answer)
-        openFileName_ = answer->fileName;
+    openRememberedFile(this, QStringLiteral("Load background picture"), QStringLiteral("GIF|*.GIF|JPG|*.JPG"),
+                       QStringLiteral("GIF"), openFileName_);
     // A Cancel leaves the name picked last time, which the edit takes all the same.
     Edit1->setText(openFileName_.isEmpty() ? QString() : QFileInfo(openFileName_).fileName());
 }

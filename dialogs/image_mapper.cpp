@@ -94,12 +94,8 @@ Timagemap::Timagemap(QWidget *parent) : QMainWindow(parent)
 
 void Timagemap::FormActivate()
 {
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this, QString(),
-                                                          QStringLiteral("Bitmaps|*.BMP"), QStringLiteral("BMP"),
-                                                          pictureFile_));
-    if (answer)
-        pictureFile_ = answer->fileName;
     // A Cancel loads the picture chosen last again.
+    openRememberedFile(this, QString(), QStringLiteral("Bitmaps|*.BMP"), QStringLiteral("BMP"), pictureFile_);
     const PictureFile picture = loadPictureFile(pictureFile_);
     if (!picture.error.isEmpty()) {
         qs::MessageDlg(this, picture.error, qs::mtError, qs::mbOK);

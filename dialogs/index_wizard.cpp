@@ -122,12 +122,8 @@ IndexPageValues Tindexwizard::values() const
 
 void Tindexwizard::BrowseClick()
 {
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
-                                                          QStringLiteral("Background image"),
-                                                          QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"),
-                                                          QStringLiteral("GIF"), openDialogFile_));
-    if (answer)
-        openDialogFile_ = answer->fileName;
+    openRememberedFile(this, QStringLiteral("Background image"), QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"),
+                       QStringLiteral("GIF"), openDialogFile_);
     // After a Cancel the field gets the file chosen last in this dialog (none before the first).
     Edit4->setText(openDialogFile_.isEmpty() ? QString() : QFileInfo(openDialogFile_).fileName());
 }

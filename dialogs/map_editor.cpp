@@ -41,13 +41,9 @@ void TForm41::FormActivate() { Button2Click(); }
 
 void TForm41::Button2Click()
 {
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
-                                                          QStringLiteral("Load image map file"),
-                                                          QStringLiteral("Mapfiles|*.MAP"), QStringLiteral("MAP"),
-                                                          fileName_));
     // A Cancel keeps the name chosen last, whose file is loaded again.
-    if (answer)
-        fileName_ = answer->fileName;
+    openRememberedFile(this, QStringLiteral("Load image map file"), QStringLiteral("Mapfiles|*.MAP"),
+                       QStringLiteral("MAP"), fileName_);
     const MapFileText read = readMapFile(fileName_);
     if (!read.error.isEmpty()) {
         qs::MessageDlg(this, read.error, qs::mtError, qs::mbOK);

@@ -73,12 +73,8 @@ void TForm10::RadioGroup2Click(int item)
         graphic_ = false;  // the picture stays in the preview box
         return;
     }
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
-                                                          QStringLiteral("Select a graphic ruler"),
-                                                          QStringLiteral("Gif files|*.GIF"), QStringLiteral("GIF"),
-                                                          openFileName_));
-    if (answer)
-        openFileName_ = answer->fileName;
+    openRememberedFile(this, QStringLiteral("Select a graphic ruler"), QStringLiteral("Gif files|*.GIF"),
+                       QStringLiteral("GIF"), openFileName_);
     // Whichever button closed the dialog, its current file is previewed and graphic mode is on.
     GifBox1->setVbxProperty(qs::TGifBox::PropFileName, openFileName_);
     GifBox1->setVbxProperty(qs::TGifBox::PropPicture, GifBox1->vbxProperty(qs::TGifBox::PropPicture));

@@ -92,4 +92,15 @@ std::optional<CommonDialogAnswer> runCommonDialog(const CommonDialogRequest &req
     return runRealDialog(request);
 }
 
+bool openRememberedFile(QWidget *parent, const QString &title, const QString &filter, const QString &defaultExtension,
+                        QString &remembered)
+{
+    const auto answer =
+        runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, parent, title, filter, defaultExtension,
+                                          remembered));
+    if (answer)
+        remembered = answer->fileName;
+    return answer.has_value();
+}
+
 }  // namespace quillst

@@ -45,4 +45,9 @@ CommonDialogRunner setCommonDialogRunner(CommonDialogRunner runner);
 
 std::optional<CommonDialogAnswer> runCommonDialog(const CommonDialogRequest &request);
 
+// An open dialog that starts at `remembered`, the file chosen last in it: a choice replaces it,
+// a Cancel keeps it. Returns whether a file was chosen.
+bool openRememberedFile(QWidget *parent, const QString &title, const QString &filter, const QString &defaultExtension,
+                        QString &remembered);
+
 }  // namespace quillst

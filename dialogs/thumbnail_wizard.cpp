@@ -187,12 +187,8 @@ void TForm43::BitBtn2Click() { close(); }
 
 void TForm43::Edit2DblClick()
 {
-    const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::OpenFile, this,
-                                                          QStringLiteral("Browse for body image"),
-                                                          QStringLiteral("GIFfiles|*.GIF|JPeGfiles|*.JPG"),
-                                                          QStringLiteral("GIF"), openDialogFile_));
-    if (answer)
-        openDialogFile_ = answer->fileName;
+    openRememberedFile(this, QStringLiteral("Browse for body image"), QStringLiteral("GIFfiles|*.GIF|JPeGfiles|*.JPG"),
+                       QStringLiteral("GIF"), openDialogFile_);
     // Whichever button closed the dialog, the edit gets its current file.
     Edit2->setText(openDialogFile_.isEmpty() ? QString() : QFileInfo(openDialogFile_).fileName());
     bodyImagePicked_ = true;
