@@ -112,46 +112,54 @@ void TSection::paintPicture(TPaintContext &context, const TImageObj &picture, in
     }
 }
 
+void TSection::paintLine(TPaintContext &context, const LineRec &line, int width, qint64 lineTop, bool first) const
+{
+    TCanvas &canvas = context.canvas;
+    fillBand(context, width, lineTop, line.lineHeight + line.spaceAbove + line.spaceBelow);
+    const int textBottom = int(lineTop) + line.spaceAbove + line.lineHeight;
+    const int baseline = textBottom - line.descent;
+    int x = line.x;
+    if (first && listKind == Numbered) {
+        const QString label = (QString::number(listNumber) + QLatin1Char('.')).left(7);
+        canvas.textOut(x - 5 - context.metrics.textWidth(sectionFont, label), baseline, label, sectionFont);
+    } else if (first && listKind == Bullet) {
+        if (const auto colour = bulletColour(level)) {
+            canvas.setBrush(*colour);
+            canvas.setPen(*colour);
+        }
+        const int mid = textBottom - line.lineHeight / 2;
+        canvas.ellipse(edgeRect(x - 10, mid - 2, x - 5, mid + 3));
+        canvas.setBrush(context.background);
+        canvas.setPen(context.foreground);
+    }
+    forEachPiece(line.start, line.length, [&](int p, int n, const TFontObj &run, const TImageObj *picture) {
+        if (picture) {
+            paintPicture(context, *picture, x, textBottom - line.lineHeight, baseline, run);
+            x += picture->boxWidth;
+            return;
+        }
+        const QStringView piece = QStringView(text).mid(p, n);
+        canvas.textOut(x - run.overhang / 2, baseline, piece, run.font);
+        x += context.metrics.textWidth(run.font, piece) - run.overhang;
+    });
+}
+
 qint64 TSection::Paint(TPaintContext &context, const QRect &clip, int width, qint64 y)
 {
     if (!visible(clip, y, height))
         return y + height;
-    TCanvas &canvas = context.canvas;
+    // A long paragraph is one section: only the lines that meet the clip are drawn, and the
+    // walk ends at the clip's bottom.
+    const qint64 clipBottom = qint64(clip.top()) + clip.height();
     qint64 lineTop = y;
-    bool first = true;
-    for (const LineRec &line : lines) {
+    for (std::size_t i = 0; i < lines.size() && lineTop < clipBottom; ++i) {
+        const LineRec &line = lines[i];
         const int band = line.lineHeight + line.spaceAbove + line.spaceBelow;
-        fillBand(context, width, lineTop, band);
-        const int textBottom = int(lineTop) + line.spaceAbove + line.lineHeight;
-        const int baseline = textBottom - line.descent;
-        int x = line.x;
-        if (first && listKind == Numbered) {
-            const QString label = (QString::number(listNumber) + QLatin1Char('.')).left(7);
-            canvas.textOut(x - 5 - context.metrics.textWidth(sectionFont, label), baseline, label, sectionFont);
-        } else if (first && listKind == Bullet) {
-            if (const auto colour = bulletColour(level)) {
-                canvas.setBrush(*colour);
-                canvas.setPen(*colour);
-            }
-            const int mid = textBottom - line.lineHeight / 2;
-            canvas.ellipse(edgeRect(x - 10, mid - 2, x - 5, mid + 3));
-            canvas.setBrush(context.background);
-            canvas.setPen(context.foreground);
-        }
-        first = false;
-        forEachPiece(line.start, line.length, [&](int p, int n, const TFontObj &run, const TImageObj *picture) {
-            if (picture) {
-                paintPicture(context, *picture, x, textBottom - line.lineHeight, baseline, run);
-                x += picture->boxWidth;
-                return;
-            }
-            const QStringView piece = QStringView(text).mid(p, n);
-            canvas.textOut(x - run.overhang / 2, baseline, piece, run.font);
-            x += context.metrics.textWidth(run.font, piece) - run.overhang;
-        });
+        if (visible(clip, lineTop, band))
+            paintLine(context, line, width, lineTop, i == 0);
         lineTop += band;
     }
-    return lineTop;
+    return y + height;
 }
 
 void TSectionList::PaintAll(TCanvas &canvas, TTextMetrics &metrics, const QRect &clip, int width)

@@ -178,6 +178,8 @@ private:
     // Calls piece(p, n, run, picture) for each stretch of one run and no picture (n characters)
     // and each picture (n = 1) in [start, start + length).
     template <typename F> void forEachPiece(int start, int length, F &&piece) const;
+    // Draws one line (its band, list marker on the first, text and pictures) whose top is `lineTop`.
+    void paintLine(TPaintContext &context, const LineRec &line, int width, qint64 lineTop, bool first) const;
     void paintPicture(TPaintContext &context, const TImageObj &picture, int x, int textTop,
                       int baseline, const TFontObj &run) const;
 };

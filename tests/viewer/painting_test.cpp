@@ -138,3 +138,37 @@ TEST(Painting, PicturesOnShowTheirBitmap)
         << calls;
     EXPECT_NE(calls.find("image 47,22 20x10"), std::string::npos) << calls;
 }
+
+TEST(Painting, OnlyLinesMeetingTheClip)
+{
+    // One bullet item of ten lines, each one word "w0xx..." to "w9xx...", 16 high; the marker
+    // stands on the first.
+    QString html = QStringLiteral("<ul><li>");
+    for (int i = 0; i < 10; ++i)
+        html += QStringLiteral("w%1").arg(i) + QStringLiteral("x").repeated(30) + QLatin1Char(' ');
+    struct Case {
+        int clipTop;
+        int clipHeight;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, 10, "fill 0,0 | ellipse | w0"},
+        {40, 20, "fill 0,32 | w2 | fill 0,48 | w3"},   // [32, 48) and [48, 64) meet [40, 60)
+        {48, 16, "fill 0,32 | w2 | fill 0,48 | w3"},   // a line touching the clip top is drawn
+        {150, 100, "fill 0,144 | w9"},
+    };
+    for (const Case &c : cases) {
+        RecordingCanvas canvas;
+        paint(html, clBtnFace, QRect(0, c.clipTop, 300, c.clipHeight), &canvas);
+        QStringList seen;
+        for (const QString &call : canvas.calls) {
+            if (call.startsWith(QStringLiteral("fill")))
+                seen << call.section(QLatin1Char(' '), 0, 1);
+            else if (call.startsWith(QStringLiteral("ellipse")))
+                seen << QStringLiteral("ellipse");
+            else if (call.startsWith(QStringLiteral("text")))
+                seen << call.section(QLatin1Char('"'), 1, 1).left(2);
+        }
+        EXPECT_EQ(seen.join(QStringLiteral(" | ")).toStdString(), c.expected) << c.clipTop;
+    }
+}
