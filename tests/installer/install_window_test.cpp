@@ -32,11 +32,8 @@ protected:
         base = home.filePath("base");
         QDir().mkpath(dist);
         QDir().mkpath(base);
-        for (const auto &step : qsinstall::copySequence()) {
-            QFile f(dist + "/" + step.file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("shipped " + step.file.toUtf8());
-        }
+        for (const auto &step : qsinstall::copySequence())
+            ASSERT_NO_FATAL_FAILURE(qs::test::writeFile(dist + "/" + step.file, "shipped " + step.file.toUtf8()));
         QFile::setPermissions(dist + "/quillst", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         progman = std::make_shared<RecordingProgman>();
         qs::DdeRegistry::instance().registerService("progman", progman);

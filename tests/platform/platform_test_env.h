@@ -3,10 +3,10 @@
 // temporary directory, so no test ever touches the real home.
 
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,15 +32,8 @@ protected:
     QString home() const { return m_dir.path() + "/home"; }
     QString dir() const { return m_dir.path(); }
 
-    static QByteArray readAll(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
-    static void writeRaw(const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        f.write(bytes);
-    }
+    static QByteArray readAll(const QString &path) { return test::readAll(path); }
+    static void writeRaw(const QString &path, const QByteArray &bytes) { writeFile(path, bytes); }
 
 private:
     QTemporaryDir m_dir;

@@ -38,11 +38,7 @@ TEST(RoundTripTest, SettingsFilesKeepEveryOtherByte) {
     std::mt19937 rng(2026);
     for (int i = 0; i < 400; ++i) {
         const QByteArray bytes = randomBytes(rng);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(bytes);
-        }
+        ASSERT_NO_FATAL_FAILURE(test::writeFile(path, bytes)) << i;
         IniFile ini(path);
         ASSERT_EQ(ini.bytes(), bytes) << i;
         // A written value reads back, and a second write of the old value would not be needed

@@ -1,5 +1,6 @@
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,6 @@ namespace {
 class SecretTest : public ::testing::Test {
 protected:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QByteArray bytes(const QString &file) const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QTemporaryDir dir;
 };
 
@@ -69,7 +65,7 @@ TEST_F(SecretTest, SiteListRoundTripsWithoutPasswordsInTheClear)
     const QString file = path("ftp_lst.ftp");
     ASSERT_EQ(qs::writeSiteList(file, sites, store), QString());
     EXPECT_EQ(qs::readSiteList(file, store), sites);
-    const QByteArray onDisk = bytes(file);
+    const QByteArray onDisk = qs::test::readAll(file);
     EXPECT_FALSE(onDisk.contains("TopSecret1"));
     EXPECT_FALSE(onDisk.contains("ann@example.org"));
     EXPECT_EQ(onDisk.count("\r\n"), 9);
@@ -80,11 +76,7 @@ TEST_F(SecretTest, SiteListReadsOldFilesAndRefusesLineBreaks)
 {
     const qs::SecretStore store(path("user.key"));
     const QString file = path("ftp_lst.ftp");
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("ftp.old.net\r\nbob\r\nplainpw\r\nsecond.net\r\n");
-    }
+    qs::test::writeFile(file, "ftp.old.net\r\nbob\r\nplainpw\r\nsecond.net\r\n");
     const QList<qs::SiteRecord> expected = {
         {QStringLiteral("ftp.old.net"), QStringLiteral("bob"), QStringLiteral("plainpw")},
         {QStringLiteral("second.net"), QString(), QString()},
@@ -92,10 +84,10 @@ TEST_F(SecretTest, SiteListReadsOldFilesAndRefusesLineBreaks)
     EXPECT_EQ(qs::readSiteList(file, store), expected);
     EXPECT_TRUE(qs::readSiteList(path("missing.ftp"), store).isEmpty());
 
-    const QByteArray before = bytes(file);
+    const QByteArray before = qs::test::readAll(file);
     const QList<qs::SiteRecord> hostile = {{QStringLiteral("a\r\nb"), QStringLiteral("u"), QStringLiteral("p")}};
     EXPECT_NE(qs::writeSiteList(file, hostile, store), QString());
-    EXPECT_EQ(bytes(file), before) << "a refused write leaves the old file";
+    EXPECT_EQ(qs::test::readAll(file), before) << "a refused write leaves the old file";
 }
 
 }  // namespace
