@@ -5,6 +5,7 @@
 #include "editor/tag_commands_ui.h"
 #include "tests/editor/text_tools_test_support.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/main_window_start.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,11 +49,7 @@ protected:
             boxes.append(r.text);
             return int(qs::mrNo);
         });
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        window = qs::test::showMainWindow();
     }
     void TearDown() override
     {

@@ -69,11 +69,7 @@ protected:
         forms.create(Form7);
         forms.create(Form8);
         forms.create(Form16);
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        window = qs::test::showMainWindow();
         boxes.clear();  // the information window's note about a missing readme
     }
     void TearDown() override
