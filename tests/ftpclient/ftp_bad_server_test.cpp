@@ -5,7 +5,6 @@
 #include "tests/support/test_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -155,6 +154,7 @@ private:
 };
 
 using qs::test::readAll;
+using qs::test::writeFile;
 
 struct Client {
     // limitMs bounds each wait of the engine; a scripted server that waits for the client
@@ -166,6 +166,18 @@ struct Client {
         ftp.UserName = QStringLiteral("u");
         ftp.UserPassword = QStringLiteral("p");
         ftp.setTimeouts({limitMs, limitMs, limitMs});
+    }
+    FtpRunResult download(const QString &remote, const QString &local, int waitMs)
+    {
+        ftp.RemoteFile = remote;
+        ftp.LocalFile = local;
+        return runner.run([](TFtp &f) { f.Download(); }, waitMs);
+    }
+    FtpRunResult upload(const QString &local, const QString &remote, int waitMs)
+    {
+        ftp.RemoteFile = remote;
+        ftp.LocalFile = local;
+        return runner.run([](TFtp &f) { f.Upload(); }, waitMs);
     }
     TFtp ftp;
     FtpRunner runner{ftp};
@@ -203,11 +215,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("page.htm"));
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("the good copy");
-        }
+        writeFile(target, "the good copy");
         const bool reset = c.reset;
         FakeFtpServer server([reset](FakeFtpServer &s) {
             s.login();
@@ -227,9 +235,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
         });
         Client client(server.port);
         ASSERT_TRUE(client.runner.connect(10000).ok);
-        client.ftp.RemoteFile = QStringLiteral("page.htm");
-        client.ftp.LocalFile = target;
-        FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 10000);
+        FtpRunResult r = client.download(QStringLiteral("page.htm"), target, 10000);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error, ftpNone);
         EXPECT_EQ(readAll(target), QByteArray("the good copy"));
@@ -242,11 +248,7 @@ TEST(FtpBadServer, HangUpDuringAnUploadIsAnError)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("big.bin"));
-    {
-        QFile f(source);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(8 * 1024 * 1024, 'u'));
-    }
+    writeFile(source, QByteArray(8 * 1024 * 1024, 'u'));
     FakeFtpServer server([](FakeFtpServer &s) {
         s.login();
         s.reply("200 type I");
@@ -257,9 +259,7 @@ TEST(FtpBadServer, HangUpDuringAnUploadIsAnError)
     });
     Client client(server.port);
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    client.ftp.RemoteFile = QStringLiteral("big.bin");
-    client.ftp.LocalFile = source;
-    FtpRunResult r = client.runner.run([](TFtp &f) { f.Upload(); }, 10000);
+    FtpRunResult r = client.upload(source, QStringLiteral("big.bin"), 10000);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error, ftpNone);
 }
@@ -328,9 +328,7 @@ TEST(FtpBadServer, DownloadDataComesFromOneConnectionOfTheServer)
             taken = text.at(0);
     };
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    client.ftp.RemoteFile = QStringLiteral("f.txt");
-    client.ftp.LocalFile = target;
-    FtpRunResult r = client.runner.run([](TFtp &f) { f.Download(); }, 30000);
+    FtpRunResult r = client.download(QStringLiteral("f.txt"), target, 30000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
     const QByteArray got = readAll(target);
     EXPECT_TRUE(got == fromFirst || got == fromSecond) << got.toStdString();
@@ -348,7 +346,7 @@ TEST(FtpBadServer, UploadGoesOnlyToTheServer)
     QByteArray content;
     for (int i = 0; i < 300000; ++i)
         content += char(i * 13 + i / 256);
-    qs::test::writeFile(source, content);
+    writeFile(source, content);
     QByteArray received, leaked;
     std::atomic<bool> strangerClosed{false};
     FakeFtpServer server([&](FakeFtpServer &s) {
@@ -372,9 +370,7 @@ TEST(FtpBadServer, UploadGoesOnlyToTheServer)
     });
     Client client(server.port, 10000);
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    client.ftp.RemoteFile = QStringLiteral("up.bin");
-    client.ftp.LocalFile = source;
-    FtpRunResult r = client.runner.run([](TFtp &f) { f.Upload(); }, 30000);
+    FtpRunResult r = client.upload(source, QStringLiteral("up.bin"), 30000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
     EXPECT_EQ(received, content);
     EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " bytes went to the stranger";
