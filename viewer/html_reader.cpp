@@ -1,51 +1,54 @@
 #include "viewer/html_reader.h"
 
 #include <array>
-#include <cstring>
 
 namespace quillst {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct TagEntry {
-    const char *name;
+    QLatin1StringView name;
     Symbol start;
     Symbol end;   // SymUnknownTag: the tag has no end symbol
 };
 
 // Search order matters only for the empty name, which matches nothing.
 constexpr std::array<TagEntry, 34> kTags{{
-    {"HTML", SymHtml, SymEndHtml}, {"TITLE", SymTitle, SymEndTitle}, {"BODY", SymBody, SymEndBody},
-    {"HEAD", SymHead, SymEndHead}, {"B", SymB, SymEndB}, {"I", SymI, SymEndI}, {"H", SymH, SymEndH},
-    {"EM", SymEm, SymEndEm}, {"STRONG", SymStrong, SymEndStrong}, {"U", SymU, SymEndU},
-    {"CITE", SymCite, SymEndCite}, {"VAR", SymVar, SymEndVar}, {"TT", SymTt, SymEndTt},
-    {"CODE", SymCode, SymEndCode}, {"KBD", SymKbd, SymEndKbd}, {"SAMP", SymSamp, SymEndSamp},
-    {"OL", SymOl, SymEndOl}, {"UL", SymUl, SymEndUl}, {"DIR", SymDir, SymEndDir},
-    {"MENU", SymMenu, SymEndMenu}, {"DL", SymDl, SymEndDl}, {"A", SymA, SymEndA},
-    {"ADDRESS", SymAddress, SymEndAddress}, {"BLOCKQUOTE", SymBlockquote, SymEndBlockquote},
-    {"PRE", SymPre, SymEndPre}, {"CENTER", SymCenter, SymEndCenter},
-    {"LI", SymLi, SymUnknownTag}, {"P", SymP, SymUnknownTag}, {"BR", SymBr, SymUnknownTag},
-    {"HR", SymHr, SymUnknownTag}, {"DD", SymDd, SymUnknownTag}, {"DT", SymDt, SymUnknownTag},
-    {"IMG", SymImg, SymUnknownTag}, {"BASE", SymBase, SymUnknownTag},
+    {"HTML"_L1, SymHtml, SymEndHtml}, {"TITLE"_L1, SymTitle, SymEndTitle}, {"BODY"_L1, SymBody, SymEndBody},
+    {"HEAD"_L1, SymHead, SymEndHead}, {"B"_L1, SymB, SymEndB}, {"I"_L1, SymI, SymEndI}, {"H"_L1, SymH, SymEndH},
+    {"EM"_L1, SymEm, SymEndEm}, {"STRONG"_L1, SymStrong, SymEndStrong}, {"U"_L1, SymU, SymEndU},
+    {"CITE"_L1, SymCite, SymEndCite}, {"VAR"_L1, SymVar, SymEndVar}, {"TT"_L1, SymTt, SymEndTt},
+    {"CODE"_L1, SymCode, SymEndCode}, {"KBD"_L1, SymKbd, SymEndKbd}, {"SAMP"_L1, SymSamp, SymEndSamp},
+    {"OL"_L1, SymOl, SymEndOl}, {"UL"_L1, SymUl, SymEndUl}, {"DIR"_L1, SymDir, SymEndDir},
+    {"MENU"_L1, SymMenu, SymEndMenu}, {"DL"_L1, SymDl, SymEndDl}, {"A"_L1, SymA, SymEndA},
+    {"ADDRESS"_L1, SymAddress, SymEndAddress}, {"BLOCKQUOTE"_L1, SymBlockquote, SymEndBlockquote},
+    {"PRE"_L1, SymPre, SymEndPre}, {"CENTER"_L1, SymCenter, SymEndCenter},
+    {"LI"_L1, SymLi, SymUnknownTag}, {"P"_L1, SymP, SymUnknownTag}, {"BR"_L1, SymBr, SymUnknownTag},
+    {"HR"_L1, SymHr, SymUnknownTag}, {"DD"_L1, SymDd, SymUnknownTag}, {"DT"_L1, SymDt, SymUnknownTag},
+    {"IMG"_L1, SymImg, SymUnknownTag}, {"BASE"_L1, SymBase, SymUnknownTag},
 }};
 
 struct AttributeEntry {
-    const char *name;
+    QLatin1StringView name;
     Symbol symbol;
 };
 constexpr std::array<AttributeEntry, 5> kAttributes{{
-    {"HREF", SymHref}, {"NAME", SymName}, {"SRC", SymSrc}, {"ALT", SymAlt}, {"ALIGN", SymAlign},
+    {"HREF"_L1, SymHref}, {"NAME"_L1, SymName}, {"SRC"_L1, SymSrc}, {"ALT"_L1, SymAlt}, {"ALIGN"_L1, SymAlign},
 }};
 
 // Entry n (from 1) is "&", "<", ">", the double quote, then the Latin-1 letters from 192 on;
 // the two empty entries (215 and 247) never match.
-constexpr std::array<const char *, 68> kEntities{{
-    "amp", "lt", "gt", "quot", "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig",
-    "Ccedil", "Egrave", "Eacute", "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml", "ETH",
-    "Ntilde", "Ograve", "Oacute", "Ocirc", "Otilde", "Ouml", "", "Oslash", "Ugrave", "Uacute",
-    "Ucirc", "Uuml", "Yacute", "THORN", "szlig", "agrave", "aacute", "acirc", "atilde", "auml",
-    "aring", "aelig", "ccedil", "egrave", "eacute", "ecirc", "euml", "igrave", "iacute", "icirc",
-    "iuml", "eth", "ntilde", "ograve", "oacute", "ocirc", "otilde", "ouml", "", "oslash", "ugrave",
-    "uacute", "ucirc", "uuml", "yacute", "thorn", "yuml",
+constexpr std::array<QLatin1StringView, 68> kEntities{{
+    "amp"_L1, "lt"_L1, "gt"_L1, "quot"_L1, "Agrave"_L1, "Aacute"_L1, "Acirc"_L1, "Atilde"_L1, "Auml"_L1,
+    "Aring"_L1, "AElig"_L1, "Ccedil"_L1, "Egrave"_L1, "Eacute"_L1, "Ecirc"_L1, "Euml"_L1, "Igrave"_L1,
+    "Iacute"_L1, "Icirc"_L1, "Iuml"_L1, "ETH"_L1, "Ntilde"_L1, "Ograve"_L1, "Oacute"_L1, "Ocirc"_L1,
+    "Otilde"_L1, "Ouml"_L1, ""_L1, "Oslash"_L1, "Ugrave"_L1, "Uacute"_L1, "Ucirc"_L1, "Uuml"_L1, "Yacute"_L1,
+    "THORN"_L1, "szlig"_L1, "agrave"_L1, "aacute"_L1, "acirc"_L1, "atilde"_L1, "auml"_L1, "aring"_L1,
+    "aelig"_L1, "ccedil"_L1, "egrave"_L1, "eacute"_L1, "ecirc"_L1, "euml"_L1, "igrave"_L1, "iacute"_L1,
+    "icirc"_L1, "iuml"_L1, "eth"_L1, "ntilde"_L1, "ograve"_L1, "oacute"_L1, "ocirc"_L1, "otilde"_L1,
+    "ouml"_L1, ""_L1, "oslash"_L1, "ugrave"_L1, "uacute"_L1, "ucirc"_L1, "uuml"_L1, "yacute"_L1, "thorn"_L1,
+    "yuml"_L1,
 }};
 
 // Windows-1252 characters 128 to 159; 0 where the code page leaves the byte undefined.
@@ -54,17 +57,6 @@ constexpr std::array<char16_t, 32> kAnsiHigh{{
     0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
     0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 }};
-
-bool equalsAscii(const QString &s, const char *ascii)
-{
-    const auto n = qsizetype(std::strlen(ascii));
-    if (s.size() != n)
-        return false;
-    for (qsizetype i = 0; i < n; ++i)
-        if (s[i].unicode() != char16_t(ascii[i]))
-            return false;
-    return true;
-}
 
 bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 bool isLetter(char16_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -177,7 +169,7 @@ bool THtmlReader::readAttribute(TAttribute &attribute)
         return false;
     attribute.symbol = SymAttrOther;
     for (const auto &entry : kAttributes)
-        if (equalsAscii(name, entry.name)) {
+        if (name == entry.name) {
             attribute.symbol = entry.symbol;
             break;
         }
@@ -231,7 +223,7 @@ void THtmlReader::readTag()
     symbol_ = SymUnknownTag;
     const QString name = readName(150);
     for (const auto &entry : kTags)
-        if (equalsAscii(name, entry.name)) {
+        if (name == entry.name) {
             symbol_ = endTag ? entry.end : entry.start;
             break;
         }
@@ -289,7 +281,7 @@ void THtmlReader::readEntity()
     if (ch_ == ';' && letters.size() < 7) {
         ReadChar();
         for (std::size_t i = 0; i < kEntities.size(); ++i) {
-            if (*kEntities[i] && equalsAscii(letters, kEntities[i])) {
+            if (!kEntities[i].isEmpty() && letters == kEntities[i]) {
                 static constexpr char16_t kFirst[4] = {'&', '<', '>', '"'};
                 tokenText_ = QChar(i < 4 ? kFirst[i] : char16_t(i + 1 + 187));
                 return;
@@ -316,7 +308,8 @@ void THtmlReader::readTextRun()
 
 void THtmlReader::ReadToken()
 {
-    tokenText_.clear();
+    // Emptied but not given back: text runs fill the same storage token after token.
+    tokenText_.resize(0);
     if (ch_ == kEofChar) {
         symbol_ = SymEof;
     } else if (ch_ == '<') {
