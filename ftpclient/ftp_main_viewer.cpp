@@ -1,5 +1,7 @@
 #include "ftpclient/ftp_main_viewer.h"
 
+#include "components/exec.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -56,7 +58,7 @@ bool holdsFieldCode(const QString &word)
 
 QString runXdgMime()
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    const QString tool = qs::resolveProgram(QStringLiteral("xdg-mime"));
     if (tool.isEmpty())
         return QString();
     QProcess process;
@@ -78,7 +80,8 @@ EditorLookup EditorLookup::system()
     lookup.entryFile = [](const QString &id) {
         return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
     };
-    lookup.findProgram = [](const QString &name) { return QStandardPaths::findExecutable(name); };
+    // Like every program this system starts: on PATH, never in the current directory.
+    lookup.findProgram = [](const QString &name) { return qs::resolveProgram(name); };
     return lookup;
 }
 

@@ -1,7 +1,7 @@
 # The qv_ftp program: the window's rules and the text-editor lookup (QtCore), the windows, and
 # the program itself in the distribution directory.
 qs_library(qs_ftp_main_logic CORE SOURCES ftp_main_logic.h ftp_main_logic.cpp ftp_main_viewer.h ftp_main_viewer.cpp
-  LIBS qs_ftp_engine qs_platform)
+  LIBS qs_ftp_engine qs_platform qs_exec)
 qs_library(qs_ftp_main WIDGETS SOURCES
   ftp_main.h ftp_main.cpp ftp_main_boxes.h ftp_main_boxes.cpp
   ftp_input.h ftp_input.cpp site_picker.h site_picker.cpp

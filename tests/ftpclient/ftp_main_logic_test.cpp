@@ -289,6 +289,23 @@ TEST(FtpMainViewer, DesktopEntryCommands)
         EXPECT_EQ(desktopEntryCommand(QByteArray(c.entry)), c.command) << c.entry;
 }
 
+TEST_F(LocalFiles, SystemLookupNeverFindsAnEditorInTheCurrentDirectory)
+{
+    // A planted "gedit" in the working directory, with PATH holding a relative entry.
+    const QString planted = at(QStringLiteral("gedit"));
+    writeFile(planted, "#!/bin/sh\n");
+    QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString savedDir = QDir::currentPath();
+    const QByteArray savedPath = qgetenv("PATH");
+    QDir::setCurrent(dir.path() + QStringLiteral("/panel"));
+    qputenv("PATH", ".:" + savedPath);
+    const QString found = EditorLookup::system().findProgram(QStringLiteral("gedit"));
+    qputenv("PATH", savedPath);
+    QDir::setCurrent(savedDir);
+    EXPECT_NE(QFileInfo(found).canonicalFilePath(), QFileInfo(planted).canonicalFilePath()) << found.toStdString();
+    EXPECT_TRUE(found.isEmpty() || found.startsWith(u'/')) << found.toStdString();
+}
+
 TEST(FtpMainViewer, EditorLookupOrder)
 {
     QTemporaryDir apps;
