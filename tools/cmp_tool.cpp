@@ -5,6 +5,7 @@
 //   qs_cmp x INPUT OUTPUT    expand
 //   qs_cmp t INPUT           expand and discard: checks that the stream is whole
 #include "components/lzh_codec.h"
+#include "platform/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,24 +38,15 @@ bool readAll(const char *path, std::vector<std::uint8_t> &out)
     return true;
 }
 
-// Writes beside the target and renames over it, so a failure leaves the old file.
-bool writeAll(const std::string &path, const std::vector<std::uint8_t> &bytes)
+// Replaces the target whole through a file beside it, so a failure leaves the old file.
+bool writeAll(const char *path, const std::vector<std::uint8_t> &bytes)
 {
-    const std::string temp = path + ".qs_cmp.tmp";
-    std::FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "qs_cmp: cannot create %s: %s\n", temp.c_str(), std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !flushed || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "qs_cmp: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    const QString error = qs::writeFileAtomically(
+        QFile::decodeName(path), QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    if (error.isEmpty())
+        return true;
+    std::fprintf(stderr, "qs_cmp: %s\n", error.toLocal8Bit().constData());
+    return false;
 }
 
 }  // namespace
