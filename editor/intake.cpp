@@ -41,9 +41,16 @@ void Intake::appendLines(int page, const QStringList &lines)
 void Intake::replaceBodyLine(const QString &line)
 {
     PageBuffer &page = targets_.page(targets_.activePage());
+    const QLatin1String body("<BODY");
+    // A page without the tag gets the line at its end. Seeing that in one pass over the text
+    // spares the walk below, which finds each displayed line from the top on a wrapping memo.
+    if (!page.text().contains(body)) {
+        appendToDocument(page, line + u'\r');
+        return;
+    }
     const int count = lineCount(page);
     for (int i = 0; i < count; ++i) {
-        if (lineText(page, i).contains(QLatin1String("<BODY"))) {
+        if (lineText(page, i).contains(body)) {
             deleteLine(page, i);
             insertLine(page, i, line);
             return;
