@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -140,7 +141,23 @@ QString AppPaths::resolve(const QString &path) {
 }
 
 QStringList AppPaths::baseLocations() {
-    QStringList out{QDir::homePath()};
+    // Every drive box asks when it is made, and the forms made at start hold a dozen of them:
+    // the volumes are looked at again only when the home or the mount table has changed.
+    struct Answer {
+        QString home;
+        QByteArray mounts;
+        QStringList locations;
+    };
+    static Answer last;
+    const QString home = QDir::homePath();
+    QByteArray mounts;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (table.open(QIODevice::ReadOnly))
+        mounts = table.readAll();
+    if (!mounts.isEmpty() && home == last.home && mounts == last.mounts)
+        return last.locations;
+
+    QStringList out{home};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume.fileSystemType()))
             continue;
@@ -151,6 +168,7 @@ QStringList AppPaths::baseLocations() {
         if (!out.contains(root))
             out << root;
     }
+    last = {home, mounts, out};
     return out;
 }
 

@@ -115,6 +115,16 @@ TEST_F(AppPathsTest, BaseLocationsStartWithHomeAndHoldNoKernelViews) {
         EXPECT_FALSE(b.startsWith("/proc")) << b.toStdString();
         EXPECT_FALSE(b.startsWith("/sys")) << b.toStdString();
     }
+    // Asked again, the same answer; another home comes first at once.
+    EXPECT_EQ(AppPaths::baseLocations(), bases);
+    const QString other = dir() + "/other";
+    QDir().mkpath(other);
+    {
+        test::ScopedHome moved(other);
+        EXPECT_EQ(AppPaths::baseLocations().value(0), other);
+        EXPECT_EQ(AppPaths::baseLocations().mid(1), bases.mid(1));
+    }
+    EXPECT_EQ(AppPaths::baseLocations(), bases);
 }
 
 }  // namespace
