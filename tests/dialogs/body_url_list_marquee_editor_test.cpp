@@ -89,7 +89,7 @@ TEST_F(TagDialogsOnTheMainWindow, BodyLineReplacesThePagesBodyLineInPlace)
 TEST_F(TagDialogsOnTheMainWindow, UrlAnchorIsPastedAtTheCaretOfTheActivePage)
 {
     TForm1 &w = *window;
-    writeAll(root + "/program/url.dat", "news:\r\nGroup\r\n");
+    writeFile(root + "/program/url.dat", "news:\r\nGroup\r\n");
     w.memopanel->setCurrentIndex(2);
     w.document3->setPlainText("before after");
     QTextCursor caret = w.document3->textCursor();

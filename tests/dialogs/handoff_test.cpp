@@ -4,6 +4,7 @@
 
 #include "platform/app_paths.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@ using namespace quillst;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using qs::test::readAll;
 
 class HandoffTest : public ::testing::Test {
 protected:

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(LinkDialog, ActivationOffersTheRecordedUrlsAndEveryOkRecordsOne)
 {
-    writeAll(root + "/program/url.dat", "help.htm\r\nHelp\r\nnews:\r\n");  // odd: the last has no description
+    writeFile(root + "/program/url.dat", "help.htm\r\nHelp\r\nnews:\r\n");  // odd: the last has no description
     showAndActivate(&form);
     EXPECT_EQ(items(form.ComboBox2), (QStringList{"help.htm", "news:"}));
     EXPECT_EQ(items(form.ComboBox3), (QStringList{"Help", ""}));
@@ -62,7 +62,7 @@ TEST_F(LinkDialog, ActivationOffersTheRecordedUrlsAndEveryOkRecordsOne)
 
 TEST_F(LinkDialog, PictureOnEitherSide)
 {
-    writeAll(root + "/pics/arrow.gif", kTinyGif);
+    writeFile(root + "/pics/arrow.gif", kTinyGif);
     showAndActivate(&form);
     EXPECT_EQ(form.windowTitle(), "Create link ");
     EXPECT_EQ(form.FileListBox1->toolTip(), "Select the graphic of your choice click it twice to append to the link, "

@@ -96,7 +96,7 @@ TEST_F(MailFormDesigner, CancelInTheSaveDialogWritesNothingAndSaysNothing)
 
 TEST_F(MailFormDesigner, AFailedSaveKeepsTheDesignerOpenAt99AndARetryWritesOnce)
 {
-    writeAll(root + "/file", "x");
+    writeFile(root + "/file", "x");
     answerFile(root + "/file/mail.htm");  // a path through a regular file
     form->BitBtn1->click();
     ASSERT_EQ(boxes.size(), 1);

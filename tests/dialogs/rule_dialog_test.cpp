@@ -47,7 +47,7 @@ TEST_F(RuleDialog, BarsAndAlignmentMakeTheHrLine)
 
 TEST_F(RuleDialog, GraphicModeFollowsTheOpenDialog)
 {
-    writeAll(root + "/pics/bar.gif", kTinyGif);
+    writeFile(root + "/pics/bar.gif", kTinyGif);
     showAndActivate(&form);
     answerCancel();  // cancelled the first time: graphic mode with no name
     choose(form.RadioGroup2, 1);

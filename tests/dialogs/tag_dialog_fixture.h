@@ -7,6 +7,7 @@
 #include "dialogs/settings_dialog_boxes.h"
 #include "platform/app_paths.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QApplication>
 #include <array>
@@ -31,18 +32,8 @@ inline void activate(QWidget *window)
     QApplication::processEvents();
 }
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 // A 1x1 GIF picture.
 inline const QByteArray kTinyGif = QByteArray::fromHex(

@@ -83,7 +83,7 @@ TEST_F(TagDialogs2OnTheMainWindow, TextImportAndFramesLinesAreAppendedToTheActiv
 {
     TForm1 &w = *window;
     ASSERT_TRUE(QDir().mkpath(root + "/texts"));
-    writeAll(root + "/texts/a.txt", "first\r\nsecond\r\n");
+    writeFile(root + "/texts/a.txt", "first\r\nsecond\r\n");
     w.memopanel->setCurrentIndex(2);
     w.document3->setPlainText("top");
 

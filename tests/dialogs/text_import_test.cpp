@@ -30,7 +30,7 @@ protected:
             inputCaptions.append(r.caption);
             return qs::InputBoxAnswer{!inputAnswer.isNull(), inputAnswer};
         });
-        writeAll(root + "/pics/notes.txt", "Hello\r\n\fPage two\r\n");
+        writeFile(root + "/pics/notes.txt", "Hello\r\n\fPage two\r\n");
         form = std::make_unique<TForm17>();
         showAndActivate(form.get());
         ASSERT_TRUE(form->DirectoryListBox1->setDirectory(root + "/pics"));
@@ -143,7 +143,7 @@ TEST_F(TextImportDialog, FileAndCopyErrorsKeepTheDialogOpenWithoutAFlag)
     EXPECT_EQ(form->resultLines(), (QStringList{kComment, "<CENTER>"}));  // the lines built so far
     ASSERT_TRUE(QDir().rmdir(root + "/pics/notes.txt"));
 
-    writeAll(root + "/pics/notes.txt", "text\n");
+    writeFile(root + "/pics/notes.txt", "text\n");
     ASSERT_TRUE(QDir().mkpath(qs::AppPaths::driveRoot() + "/inserted.tmp"));
     form->BitBtn1->click();
     EXPECT_EQ(boxes.size(), 2);

@@ -27,7 +27,7 @@ protected:
     void prepare() override
     {
         for (const char *name : {"a.gif", "b.GIF", "c.JPG", "notes.txt"})
-            writeAll(root + "/pics/" + name, kTinyGif);
+            writeFile(root + "/pics/" + name, kTinyGif);
         ASSERT_TRUE(form->DirectoryListBox1->setDirectory(root + "/pics"));
     }
 

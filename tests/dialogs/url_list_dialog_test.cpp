@@ -33,7 +33,7 @@ protected:
 
 TEST_F(UrlMaster, ListsFollowTheFileAndAddWritesIt)
 {
-    writeAll(root + "/program/url.dat", "a.htm\r\nA\r\nb.htm\r\nB\r\nc.htm\r\n");
+    writeFile(root + "/program/url.dat", "a.htm\r\nA\r\nb.htm\r\nB\r\nc.htm\r\n");
     showAndActivate(&form);
     EXPECT_EQ(form.windowTitle(), "Url master");
     EXPECT_EQ(items(form.ListBox1), (QStringList{"a.htm", "b.htm", "c.htm"}));
@@ -56,7 +56,7 @@ TEST_F(UrlMaster, ListsFollowTheFileAndAddWritesIt)
 
 TEST_F(UrlMaster, MoveHandsTheAnchorOverByClipboard)
 {
-    writeAll(root + "/program/url.dat", "http://x/\r\nX\r\nnews:\r\nGroup\r\n");
+    writeFile(root + "/program/url.dat", "http://x/\r\nX\r\nnews:\r\nGroup\r\n");
     showAndActivate(&form);
     form.BitBtn2->click();  // nothing selected: nothing happens
     EXPECT_TRUE(form.isVisible());

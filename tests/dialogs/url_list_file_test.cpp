@@ -4,6 +4,7 @@
 
 #include "platform/app_paths.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,8 @@ using namespace quillst;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using qs::test::readAll;
+using qs::test::writeFile;
 
 class UrlListFile : public ::testing::Test {
 protected:
@@ -64,7 +55,7 @@ TEST_F(UrlListFile, ReadsPairsInFileOrder)
         {"duplicates stay", "a\r\nA\r\na\r\nA\r\n", {{"a", "A"}, {"a", "A"}}},
     };
     for (const Case &c : cases) {
-        writeAll(path, c.bytes);
+        writeFile(path, c.bytes);
         bool ok = false;
         EXPECT_EQ(readUrlList(path, &ok), c.expected) << c.name;
         EXPECT_TRUE(ok) << c.name;
@@ -91,7 +82,7 @@ TEST_F(UrlListFile, AppendGrowsTheFileByOneRecord)
     EXPECT_EQ(appendUrlRecord(path, {"news:", ""}), "");
     EXPECT_EQ(readAll(path), "news:\r\n\r\nnews:\r\n\r\n");
     // A record from an odd file is completed before the next one follows.
-    writeAll(path, "a\r\nA\r\nb\r\n");
+    writeFile(path, "a\r\nA\r\nb\r\n");
     EXPECT_EQ(appendUrlRecord(path, {"c", "C"}), "");
     EXPECT_EQ(readAll(path), "a\r\nA\r\nb\r\n\r\nc\r\nC\r\n");
 }
@@ -105,7 +96,7 @@ TEST_F(UrlListFile, LineBreaksInAFieldCannotShiftTheRecords)
 
 TEST_F(UrlListFile, AFailedRewriteLeavesTheFileAsItWas)
 {
-    writeAll(path, "a\r\nA\r\n");
+    writeFile(path, "a\r\nA\r\n");
     const QString through = path + "/inner.dat";  // a path through a regular file
     EXPECT_FALSE(rewriteUrlList(through, {{"b", "B"}}).isEmpty());
     EXPECT_FALSE(replaceUrlList(through, {{"b", "B"}}).isEmpty());
@@ -116,7 +107,7 @@ TEST_F(UrlListFile, AFailedRewriteLeavesTheFileAsItWas)
 
 TEST_F(UrlListFile, PerUserCopyIsSeededOnceFromTheShippedFile)
 {
-    writeAll(root + "/program/url.dat", "help.htm\r\nHelp\r\n");
+    writeFile(root + "/program/url.dat", "help.htm\r\nHelp\r\n");
     QString error = "x";
     const QString copy = urlListPath(&error);
     EXPECT_EQ(error, "");

@@ -18,8 +18,8 @@ using VideoClipDialog = TagDialogFixture;
 
 TEST_F(VideoClipDialog, ChosenFilesOptionsAndBars)
 {
-    writeAll(root + "/pics/clip.avi", "");
-    writeAll(root + "/pics/still.gif", kTinyGif);
+    writeFile(root + "/pics/clip.avi", "");
+    writeFile(root + "/pics/still.gif", kTinyGif);
     TForm22 form;
     showAndActivate(&form);
     EXPECT_EQ(form.windowTitle(), "[MSN] Play video clip");
