@@ -9,11 +9,8 @@ namespace qs {
 
 namespace {
 
-struct ActiveWindowRecord {
-    QPointer<QWidget> window;
-    QPointer<QWidget> boxOwner;
-    bool known = false;
-};
+// The current and the previous active window are recorded alike.
+using ActiveWindowRecord = PreviousActiveWindow;
 
 // The form a modal window belongs to: its parent's window. Modeless windows belong to no one.
 QWidget *modalBoxOwner(QWidget *window)
@@ -64,8 +61,7 @@ private:
 
 PreviousActiveWindow previousActiveWindow()
 {
-    const ActiveWindowRecord &r = ActivationTracker::instance().previous_;
-    return {r.window, r.boxOwner, r.known};
+    return ActivationTracker::instance().previous_;
 }
 
 FormActivation *FormActivation::watch(QWidget *form, std::function<void()> handler)
