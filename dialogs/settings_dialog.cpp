@@ -96,12 +96,10 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     QWidget *browser = page(QStringLiteral("External browserpath"));
     Edit3 = named(new QLineEdit(browser), "Edit3");
     Edit3->setToolTip(QStringLiteral("Path and filename to external browser"));
-    DriveComboBox1 = named(new qs::TDriveComboBox(browser), "DriveComboBox1");
-    DirectoryListBox1 = named(new qs::TDirectoryListBox(browser), "DirectoryListBox1");
-    FileListBox1 = named(new qs::TFileListBox(browser), "FileListBox1");
-    DriveComboBox1->setDirList(DirectoryListBox1);
-    DirectoryListBox1->setFileList(FileListBox1);
-    FileListBox1->setMask(QStringLiteral("*.EXE"));
+    const FileChooser chooser = makeFileChooser(browser, 1, QStringLiteral("*.EXE"));
+    DriveComboBox1 = chooser.drive;
+    DirectoryListBox1 = chooser.directories;
+    FileListBox1 = chooser.files;
     connect(FileListBox1, &QListWidget::itemClicked, this, &TForm20::FileListBox1Click);
     auto *browserLayout = new QGridLayout(browser);
     browserLayout->addWidget(new QLabel(QStringLiteral("Path & name"), browser), 0, 0);

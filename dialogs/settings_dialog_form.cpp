@@ -1,8 +1,10 @@
 #include "dialogs/settings_dialog_form.h"
 
 #include "components/message_dialog.h"
+#include "platform/widgets/file_system_controls.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -38,6 +40,30 @@ QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
     for (QPushButton *b : buttons)
         row->addWidget(b);
     return row;
+}
+
+FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter)
+{
+    const QByteArray n = QByteArray::number(number);
+    FileChooser c;
+    c.drive = named(new qs::TDriveComboBox(parent), ("DriveComboBox" + n).constData());
+    c.directories = named(new qs::TDirectoryListBox(parent), ("DirectoryListBox" + n).constData());
+    c.files = named(new qs::TFileListBox(parent), ("FileListBox" + n).constData());
+    c.drive->setDirList(c.directories);
+    c.directories->setFileList(c.files);
+    if (!filter.isEmpty()) {
+        c.filter = named(new qs::TFilterComboBox(parent), ("FilterComboBox" + n).constData());
+        c.filter->setFilter(filter);
+        c.filter->setFileList(c.files);
+    }
+    c.files->setMask(mask);
+    return c;
+}
+
+QString chosenFileName(const qs::TFileListBox *list)
+{
+    const QString chosen = list->FileName();
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
 }
 
 void closeUnlessError(QDialog *form, const QString &error)

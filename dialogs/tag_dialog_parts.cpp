@@ -2,13 +2,11 @@
 
 #include "components/message_dialog.h"
 #include "dialogs/url_list_file.h"
-#include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,30 +73,6 @@ void setHint(QWidget *control, const QString &hint)
 {
     control->setToolTip(shortHint(hint));
     control->setStatusTip(longHint(hint));
-}
-
-FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter)
-{
-    const QByteArray n = QByteArray::number(number);
-    FileChooser c;
-    c.drive = named(new qs::TDriveComboBox(parent), ("DriveComboBox" + n).constData());
-    c.directories = named(new qs::TDirectoryListBox(parent), ("DirectoryListBox" + n).constData());
-    c.files = named(new qs::TFileListBox(parent), ("FileListBox" + n).constData());
-    c.drive->setDirList(c.directories);
-    c.directories->setFileList(c.files);
-    if (!filter.isEmpty()) {
-        c.filter = named(new qs::TFilterComboBox(parent), ("FilterComboBox" + n).constData());
-        c.filter->setFilter(filter);
-        c.filter->setFileList(c.files);
-    }
-    c.files->setMask(mask);
-    return c;
-}
-
-QString chosenFileName(const qs::TFileListBox *list)
-{
-    const QString chosen = list->FileName();
-    return chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
 }
 
 QComboBox *makeResourceTypeBox(const char *name, QWidget *target, QWidget *parent)

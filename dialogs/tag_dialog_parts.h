@@ -1,7 +1,7 @@
 #pragma once
-// Pieces the tag dialogs share, beside the form helpers of settings_dialog_form.h: radio groups, the class library's
-// "short|long" hints, the file chooser (drive box, directory list, file list, filter box),
-// the resource-type box, and handing lines over through the hand-off file.
+// Pieces the tag dialogs share, beside the form helpers of settings_dialog_form.h (the file chooser among them):
+// radio groups, gauged bar rows, the class library's "short|long" hints, the resource-type box, and handing lines
+// over through the hand-off file.
 
 #include "dialogs/handoff.h"
 #include "dialogs/settings_dialog_form.h"
@@ -22,10 +22,6 @@ class QWidget;
 
 namespace qs {
 class TGauge;
-class TDirectoryListBox;
-class TDriveComboBox;
-class TFileListBox;
-class TFilterComboBox;
 }  // namespace qs
 
 namespace quillst {
@@ -65,18 +61,6 @@ QString shortHint(const QString &hint);
 QString longHint(const QString &hint);
 // Sets the short part as the tooltip and the long part as the status tip.
 void setHint(QWidget *control, const QString &hint);
-
-// A drive box driving a directory list driving a file list, with an optional filter box.
-struct FileChooser {
-    qs::TDriveComboBox *drive = nullptr;
-    qs::TDirectoryListBox *directories = nullptr;
-    qs::TFileListBox *files = nullptr;
-    qs::TFilterComboBox *filter = nullptr;  // null unless a filter was given
-};
-// Controls named DriveComboBox<n>, DirectoryListBox<n>, FileListBox<n>, FilterComboBox<n>.
-FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter = QString());
-// The selected file's name without its directory; empty when none is selected.
-QString chosenFileName(const qs::TFileListBox *list);
 
 // The resource-type box: the types as items and kResourceTypesText as its text. Choosing an
 // item puts that type into `target` (a line edit or an editable combo box) as its whole text.

@@ -12,8 +12,8 @@ qs_library(qs_tag_dialogs_html CORE SOURCES
   video_clip_html.h video_clip_html.cpp
   marquee_html.h marquee_html.cpp
   LIBS qs_platform qs_user_data qs_colour_helpers)
-# What the tag dialogs and the image dialog share (named controls, radio groups, hints, the
-# file chooser, hand-off with its error box).
+# What the tag dialogs and the image dialog share (radio groups, gauged bar rows, hints, the
+# resource-type box, hand-off with its error box).
 qs_library(qs_tag_dialog_parts WIDGETS SOURCES tag_dialog_parts.h tag_dialog_parts.cpp
   LIBS qs_tag_dialogs_html qs_handoff qs_settings_dialogs qs_platform_widgets qs_msgdlg)
 target_link_libraries(qs_image_dialog PUBLIC qs_tag_dialog_parts)
