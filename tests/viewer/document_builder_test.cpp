@@ -1,3 +1,4 @@
+#include "tests/support/test_files.h"
 #include "tests/viewer/viewer_test_support.h"
 
 #include <QDir>
@@ -182,13 +183,11 @@ TEST(DocumentBuilder, FilesAreDecodedAndErrorsReported)
         {"ansi.htm", QByteArray("caf\xe9"), QStringLiteral("caf\u00e9")},
     };
     for (const Case &c : cases) {
-        QFile f(dir.filePath(QString::fromLatin1(c.file)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-        f.close();
+        const QString file = dir.filePath(QString::fromLatin1(c.file));
+        ASSERT_NO_FATAL_FAILURE(qs::test::writeFile(file, c.bytes));
         TSectionList sections;
         TNameList names;
-        BuildDocument(sections, names, f.fileName());
+        BuildDocument(sections, names, file);
         ASSERT_EQ(sections.count(), 1);
         EXPECT_EQ(static_cast<const TSection *>(sections.at(0))->text, c.text) << c.file;
     }

@@ -1,4 +1,5 @@
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 #include "tests/viewer/viewer_test_support.h"
 #include "viewer/images.h"
 #include "viewer/imlib221/pcx_decoder.h"
@@ -14,42 +15,28 @@
 
 using namespace quillst;
 using namespace quillst::test;
+using qs::test::writeFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
 
 // A 1 x 1 red GIF.
 const QByteArray kGif = QByteArray::fromHex("474946383961010001008000" "00ff0000000000"
                                             "2c00000000010001000002024401003b");
 
-QByteArray bmpBytes(int w, int h)
+// A picture of one colour in an image format Qt writes ("BMP", "JPG").
+QByteArray encoded(int w, int h, Qt::GlobalColor colour, const char *format)
 {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::green);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
 }
 
-QByteArray jpegBytes(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
+QByteArray bmpBytes(int w, int h) { return encoded(w, h, Qt::green, "BMP"); }
+QByteArray jpegBytes(int w, int h) { return encoded(w, h, Qt::blue, "JPG"); }
 
 // A PCX file; each scan line is `lineBytes` per plane, given whole, run-length encoded
 // byte by byte (with one long run where a line repeats a byte).
@@ -112,7 +99,8 @@ TEST(Pictures, SourceNamesBecomeLocalPaths)
 {
     QTemporaryDir tmp;
     const QString dir = tmp.path();
-    writeFile(dir + QStringLiteral("/Pics/Photo.GIF"), kGif);
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("Pics")));
+    ASSERT_NO_FATAL_FAILURE(writeFile(dir + QStringLiteral("/Pics/Photo.GIF"), kGif));
     const QString photo = dir + QStringLiteral("/Pics/Photo.GIF");
     struct Case {
         QString src;
