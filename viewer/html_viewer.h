@@ -35,7 +35,7 @@ public:
 
     QString Title() const { return title_; }
     QString Base() const { return base_; }
-    // Section index in the high 16 bits, pixel offset into it in the low 16 bits.
+    // Section index in the high 32 bits, pixel offset into it in the low 32 bits (packPosition).
     qint64 Position() const;
     void setPosition(qint64 value);
 
