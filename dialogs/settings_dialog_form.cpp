@@ -48,7 +48,7 @@ FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, co
     FileChooser c;
     c.drive = named(new qs::TDriveComboBox(parent), ("DriveComboBox" + n).constData());
     c.directories = named(new qs::TDirectoryListBox(parent), ("DirectoryListBox" + n).constData());
-    c.files = named(new qs::TFileListBox(parent), ("FileListBox" + n).constData());
+    c.files = named(new qs::TFileListBox(parent, mask), ("FileListBox" + n).constData());
     c.drive->setDirList(c.directories);
     c.directories->setFileList(c.files);
     if (!filter.isEmpty()) {
@@ -56,7 +56,6 @@ FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, co
         c.filter->setFilter(filter);
         c.filter->setFileList(c.files);
     }
-    c.files->setMask(mask);
     return c;
 }
 

@@ -9,9 +9,10 @@
 
 namespace qs {
 
-TFileListBox::TFileListBox(QWidget *parent) : QListWidget(parent)
+TFileListBox::TFileListBox(QWidget *parent, const QString &mask) : QListWidget(parent)
 {
     directory_ = QDir::currentPath();
+    mask_ = mask.isEmpty() ? QStringLiteral("*.*") : mask;
     Update();
 }
 

@@ -15,7 +15,9 @@ namespace qs {
 class TFileListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit TFileListBox(QWidget *parent = nullptr);
+    // Lists the current directory through `mask`; giving the mask here saves the second read
+    // that setMask would make.
+    explicit TFileListBox(QWidget *parent = nullptr, const QString &mask = QStringLiteral("*.*"));
 
     QString Directory() const { return directory_; }
     void setDirectory(const QString &directory);

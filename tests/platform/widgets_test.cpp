@@ -42,6 +42,20 @@ protected:
 
 }  // namespace
 
+TEST_F(InTempDir, FileListMadeWithAMaskListsOnlyItsFiles)
+{
+    writeFile(root + "/logo.GIF", "x");
+    writeFile(root + "/page.htm", "x");
+    ASSERT_TRUE(QDir::setCurrent(root));
+    TFileListBox pictures(nullptr, "*.GIF");
+    EXPECT_EQ(pictures.Mask(), "*.GIF");
+    ASSERT_EQ(pictures.count(), 1);
+    EXPECT_EQ(pictures.item(0)->text(), "logo.GIF");
+    TFileListBox all(nullptr, "");
+    EXPECT_EQ(all.Mask(), "*.*");
+    EXPECT_EQ(all.count(), 2);
+}
+
 TEST_F(InTempDir, LinkedControlsFollowEachOtherAndTheCurrentDirectory)
 {
     ASSERT_TRUE(QDir(root).mkpath("web/pics"));
