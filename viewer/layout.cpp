@@ -56,6 +56,7 @@ int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start
         const int toPicture = charsToNextPicture(start);
         int n;
         int limit = 0;
+        int width = 0;
         if (toPicture == 0) {
             used += pictureAt(start)->boxWidth;
             if (used > avail)
@@ -64,7 +65,7 @@ int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start
         } else {
             limit = std::min(charsToNextRun(start), toPicture);
             // Extent less overhang within what is left of the line.
-            n = metrics.fitCount(run.font, QStringView(text).mid(start, limit), avail - used + run.overhang);
+            n = metrics.fitCount(run.font, QStringView(text).mid(start, limit), avail - used + run.overhang, width);
         }
         if (count + n >= max) {
             count = max;
@@ -74,7 +75,7 @@ int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start
         if (toPicture != 0) {
             if (n < limit)
                 break;
-            used += metrics.textWidth(run.font, QStringView(text).mid(start, n)) - run.overhang;
+            used += width - run.overhang;
         }
         start += n;
     }

@@ -72,18 +72,21 @@ int QtTextMetrics::textWidth(const TFont &font, QStringView text)
     return qRound(width);
 }
 
-int QtTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth)
+int QtTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth, int &width)
 {
     Entry &e = entry(font);
-    qreal width = 0;
+    qreal sum = 0;
     qsizetype len = 1;
-    for (qsizetype i = 0; i < text.size(); i += len) {
-        const qreal next = width + advanceAt(e, text, i, len);
+    qsizetype i = 0;
+    for (; i < text.size(); i += len) {
+        const qreal next = sum + advanceAt(e, text, i, len);
         if (qRound(next) > maxWidth)
-            return int(i);
-        width = next;
+            break;
+        sum = next;
     }
-    return int(text.size());
+    // Summed and rounded as textWidth does, so the two agree to the pixel.
+    width = qRound(sum);
+    return int(i);
 }
 
 } // namespace quillst

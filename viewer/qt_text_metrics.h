@@ -23,7 +23,8 @@ public:
     explicit QtTextMetrics(QPaintDevice *device = nullptr) : device_(device) {}
     TFontMetrics metrics(const TFont &font) override;
     int textWidth(const TFont &font, QStringView text) override;
-    int fitCount(const TFont &font, QStringView text, int maxWidth) override;
+    using TTextMetrics::fitCount;
+    int fitCount(const TFont &font, QStringView text, int maxWidth, int &width) override;
 
 private:
     struct Entry {

@@ -2,10 +2,18 @@
 
 namespace quillst {
 
-int TTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth)
+int TTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth, int &width)
 {
     const int limit = int(text.size());
-    auto fits = [&](int k) { return textWidth(font, text.left(k)) <= maxWidth; };
+    // The last probe that fits is the answer's: `good` only ever grows.
+    width = 0;
+    auto fits = [&](int k) {
+        const int w = textWidth(font, text.left(k));
+        if (w > maxWidth)
+            return false;
+        width = w;
+        return true;
+    };
     int good = 0;
     int bad = limit + 1;
     for (int k = 1; k <= limit;) {
@@ -43,14 +51,15 @@ int FakeTextMetrics::charWidth(const TFont &font, QChar c) const
     return font.size / 2 + (font.bold() ? 1 : 0);
 }
 
-int FakeTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth)
+int FakeTextMetrics::fitCount(const TFont &font, QStringView text, int maxWidth, int &width)
 {
-    int width = 0;
+    width = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         ++measuredChars;
-        width += charWidth(font, text[i]);
-        if (width > maxWidth)
+        const int next = width + charWidth(font, text[i]);
+        if (next > maxWidth)
             return int(i);
+        width = next;
     }
     return int(text.size());
 }

@@ -23,10 +23,16 @@ public:
     // Width in pixels of the characters drawn side by side in the font.
     virtual int textWidth(const TFont &font, QStringView text) = 0;
     // The largest k whose first k characters are at most maxWidth wide (0 when even one is
-    // wider). This one probes textWidth 1, 2, 4, ... characters and then halves, so its cost
-    // follows the answer, not the length of the text; adaptors that know each character's
-    // advance answer in one pass.
-    virtual int fitCount(const TFont &font, QStringView text, int maxWidth);
+    // wider), with their width in `width`, so a caller need not measure them again. This one
+    // probes textWidth 1, 2, 4, ... characters and then halves, so its cost follows the
+    // answer, not the length of the text; adaptors that know each character's advance answer
+    // in one pass.
+    virtual int fitCount(const TFont &font, QStringView text, int maxWidth, int &width);
+    int fitCount(const TFont &font, QStringView text, int maxWidth)
+    {
+        int width = 0;
+        return fitCount(font, text, maxWidth, width);
+    }
 };
 
 // Deterministic metrics: every character is `charWidth(font)` wide (unless overridden),
@@ -36,7 +42,8 @@ class FakeTextMetrics : public TTextMetrics {
 public:
     TFontMetrics metrics(const TFont &font) override;
     int textWidth(const TFont &font, QStringView text) override;
-    int fitCount(const TFont &font, QStringView text, int maxWidth) override;
+    using TTextMetrics::fitCount;
+    int fitCount(const TFont &font, QStringView text, int maxWidth, int &width) override;
     int charWidth(const TFont &font, QChar c) const;
 
     QHash<QChar, int> widthOverride;   // per character, any font

@@ -31,9 +31,10 @@ const TSection *lastSection(const TSectionList &list)
 // The fake widths, answered through the interface's own probing search.
 class ProbingMetrics : public FakeTextMetrics {
 public:
-    int fitCount(const TFont &font, QStringView text, int maxWidth) override
+    using FakeTextMetrics::fitCount;
+    int fitCount(const TFont &font, QStringView text, int maxWidth, int &width) override
     {
-        return TTextMetrics::fitCount(font, text, maxWidth);
+        return TTextMetrics::fitCount(font, text, maxWidth, width);
     }
 };
 
@@ -147,6 +148,26 @@ TEST(Layout, LongParagraphsAreWholeAndBrokenInLinearTime)
     doc->sections.MeasureAll(probing, 400);
     EXPECT_EQ(s->lines.back().start, last.start);
     EXPECT_LT(probing.measuredChars, 40 * words.size());
+}
+
+TEST(Layout, FitCountGivesTheWidthOfWhatFits)
+{
+    FakeTextMetrics fake;
+    ProbingMetrics probing;
+    TFont bold;
+    bold.style = fsBold;
+    const QString text = QStringLiteral("ab iiW xyz");
+    for (FakeTextMetrics *metrics : {&fake, static_cast<FakeTextMetrics *>(&probing)}) {
+        metrics->widthOverride.insert(QLatin1Char('i'), 0);
+        metrics->widthOverride.insert(QLatin1Char('W'), 11);
+        for (int max = -1; max < 80; max += 3) {
+            int width = -1;
+            const int k = metrics->fitCount(bold, text, max, width);
+            EXPECT_EQ(k, fake.fitCount(bold, text, max)) << max;
+            EXPECT_EQ(width, metrics->textWidth(bold, QStringView(text).left(k))) << max;
+            EXPECT_LE(width, std::max(max, 0)) << max;
+        }
+    }
 }
 
 TEST(Layout, ZeroWidthCharacters)

@@ -30,8 +30,10 @@ TEST(QtAdaptors, MetricsAreConsistent)
     EXPECT_GT(metrics.textWidth(times, u"\u00e9t\u00e9 \u4e2d \U0001F600"), 0);
     const QString text = QStringLiteral("The quick brown \U0001F600 fox jumps");
     for (int max = -1; max < 200; max += 7) {
-        const int k = metrics.fitCount(times, text, max);
+        int width = -1;
+        const int k = metrics.fitCount(times, text, max, width);
         EXPECT_TRUE(k == 0 || metrics.textWidth(times, QStringView(text).left(k)) <= max) << max;
+        EXPECT_EQ(width, metrics.textWidth(times, QStringView(text).left(k))) << max;
         if (k < text.size()) {
             const int next = k + (text[k].isHighSurrogate() ? 2 : 1);   // one more character
             EXPECT_GT(metrics.textWidth(times, QStringView(text).left(next)), max) << max;
