@@ -71,9 +71,18 @@ QString writeErrorText(const QString &path, const QString &reason) {
     return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {
-    if (path.isEmpty())
-        return writeErrorText(path, QStringLiteral("no file name"));
+namespace {
+
+// Whether the effective user may replace the existing file st describes. Root passes every
+// permission check, so for root only a file with no write bit at all counts as read-only.
+bool writableForUser(const QByteArray &target, const struct stat &st) {
+    if (::geteuid() == 0)
+        return (st.st_mode & 0222) != 0;
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Replaces path by bytes; an error names shown.
+QString replaceFile(const QString &path, const QString &shown, const QByteArray &bytes, QFile::Permissions perms) {
     const QByteArray target = QFile::encodeName(path);
     const QFileInfo info(path);
     const QByteArray dir = QFile::encodeName(info.absolutePath());
@@ -82,23 +91,23 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile:
     struct stat st;
     if (::lstat(target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return writeErrorText(path, QStringLiteral("it is a directory"));
+            return writeErrorText(shown, QStringLiteral("it is a directory"));
         if (S_ISREG(st.st_mode))
             mode = st.st_mode & 07777;
     }
     if (perms)
-        mode = toMode(perms);
+        mode = toMode(perms) & ~currentUmask();
 
     // Short enough that the temporary name stays within the file-name limit.
     QByteArray temp = dir + "/." + QFile::encodeName(info.fileName()).left(200) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        return writeErrorText(path, errnoText(errno));
+        return writeErrorText(shown, errnoText(errno));
 
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temp.constData());
-        return writeErrorText(path, errnoText(err));
+        return writeErrorText(shown, errnoText(err));
     };
     if (!writeAll(fd, bytes))
         return fail(errno);
@@ -109,16 +118,58 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile:
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.constData());
-        return writeErrorText(path, errnoText(err));
+        return writeErrorText(shown, errnoText(err));
     }
     // rename replaces a symbolic link at the target by the new file, never its referent.
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int err = errno;
         ::unlink(temp.constData());
-        return writeErrorText(path, errnoText(err));
+        return writeErrorText(shown, errnoText(err));
     }
     syncDirectory(dir);
     return QString();
+}
+
+}  // namespace
+
+QString userFileTarget(const QString &path) {
+    QString current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray link(qsizetype(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(name.constData(), link.data(), size_t(link.size()));
+        if (n < 0 || n >= link.size())
+            return current;
+        link.truncate(n);
+        const QString next = QFile::decodeName(link);
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + '/' + next;
+    }
+    return path;
+}
+
+QString writeUserFile(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {
+    if (path.isEmpty())
+        return writeErrorText(path, QStringLiteral("no file name"));
+    const QString target = userFileTarget(path);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode))
+            return writeErrorText(path, QStringLiteral("too many levels of symbolic links"));
+        if (S_ISREG(st.st_mode) && !writableForUser(name, st))
+            return writeErrorText(path, QStringLiteral("the file is read-only"));
+    }
+    // Errors name the path the user knows, even when the bytes go to a link's target.
+    return replaceFile(target, path, bytes, perms);
+}
+
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {
+    if (path.isEmpty())
+        return writeErrorText(path, QStringLiteral("no file name"));
+    return replaceFile(path, path, bytes, perms);
 }
 
 }  // namespace qs

@@ -14,11 +14,24 @@ inline constexpr QFile::Permissions kPrivateFileMode = QFile::ReadOwner | QFile:
 
 // Writes bytes to path atomically. Returns an empty string on success, else a message
 // naming the file ("Unable to write to <path>: <reason>").
-// perms: the new file's mode; empty keeps the mode of the file being replaced, or gives a
-// new file 0666 less the umask.
-// A symbolic link at path is replaced by the new file; nothing is written through it.
+// perms: the file's mode, less the umask; empty keeps the mode of the file being replaced,
+// or gives a new file 0666 less the umask.
+// A symbolic link at path is replaced by the new file; nothing is written through it. This is
+// the rule for private scratch files, which someone else may have planted a link at.
 // The directory of path must exist.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile::Permissions perms = {});
+
+// Writes one of the user's own files (a document, the settings file, a data file the user
+// keeps): atomically, and through symbolic links to the file they name, so a link stays a
+// link and its target gets the new bytes. A file the user may not write is refused with an
+// error and left unchanged, also for root when it has no write bit at all. perms as for
+// writeFileAtomically.
+QString writeUserFile(const QString &path, const QByteArray &bytes, QFile::Permissions perms = {});
+
+// The file a user's path finally names: symbolic links followed (relative ones from their
+// own directory), a dangling link giving the path it points to. The path itself when it is
+// no link, and also when the links loop.
+QString userFileTarget(const QString &path);
 
 // The text of such an error, for callers that fail before they reach writeFileAtomically.
 QString writeErrorText(const QString &path, const QString &reason);

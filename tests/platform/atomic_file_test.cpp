@@ -86,6 +86,71 @@ TEST_F(AtomicFileTest, ErrorsAreValuesNamingTheFile) {
     EXPECT_EQ(QDir(dir() + "/adir").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+TEST_F(AtomicFileTest, ExplicitModeIsLessTheUmask) {
+    const mode_t old = ::umask(022);
+    const QString path = dir() + "/prog";
+    const QString err = writeFileAtomically(path, "x", QFile::Permissions(0x7777));
+    ::umask(old);
+    ASSERT_EQ(err, "");
+    EXPECT_EQ(modeOf(path), 0755u) << "group and others never get write from an explicit mode";
+}
+
+// The user's own files: the bytes go to the file a link names, and the link stays.
+TEST_F(AtomicFileTest, UserFileIsWrittenThroughLinksToItsTarget) {
+    QDir().mkpath(dir() + "/real/sub");
+    const QString target = dir() + "/real/sub/page.htm";
+    writeRaw(target, "old");
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    struct Case {
+        QString link;
+        QByteArray pointsTo;
+        const char *what;
+    };
+    const Case cases[] = {
+        {dir() + "/abs.htm", QFile::encodeName(target), "an absolute link"},
+        {dir() + "/rel.htm", "real/sub/page.htm", "a relative link, read from the link's own directory"},
+        {dir() + "/chain.htm", "abs.htm", "a link to a link"},
+    };
+    for (const Case &c : cases)
+        ASSERT_EQ(::symlink(c.pointsTo.constData(), QFile::encodeName(c.link).constData()), 0);
+    for (const Case &c : cases) {
+        const QByteArray bytes = QByteArray("via ") + c.what;
+        ASSERT_EQ(writeUserFile(c.link, bytes), "") << c.what;
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink()) << c.what;
+        EXPECT_EQ(readAll(target), bytes) << c.what;
+        EXPECT_EQ(modeOf(target), 0640u) << c.what;
+        EXPECT_EQ(userFileTarget(c.link), target) << c.what;
+    }
+    EXPECT_EQ(QDir(dir() + "/real/sub").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"page.htm"}))
+        << "no temporary file is left beside the target";
+
+    const QString dangling = dir() + "/new.htm";
+    ASSERT_EQ(::symlink("real/created.htm", QFile::encodeName(dangling).constData()), 0);
+    ASSERT_EQ(writeUserFile(dangling, "fresh"), "");
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(readAll(dir() + "/real/created.htm"), "fresh") << "a dangling link's target is created";
+}
+
+TEST_F(AtomicFileTest, UserFileRefusesReadOnlyFilesAndLinkLoops) {
+    const QString readOnly = dir() + "/QUILLST.INI";
+    writeRaw(readOnly, "kept");
+    ::chmod(QFile::encodeName(readOnly).constData(), 0444);
+    const QString viaLink = dir() + "/dotfile";
+    ASSERT_EQ(::symlink("QUILLST.INI", QFile::encodeName(viaLink).constData()), 0);
+    const QString loop = dir() + "/loop";
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(loop).constData()), 0);
+    QDir().mkpath(dir() + "/adir");
+    for (const QString &path : {readOnly, viaLink, loop, dir() + "/adir"}) {
+        const QString err = writeUserFile(path, "new");
+        EXPECT_TRUE(err.startsWith("Unable to write to " + path + ": ")) << err.toStdString();
+    }
+    EXPECT_EQ(readAll(readOnly), "kept");
+    EXPECT_EQ(modeOf(readOnly), 0444u);
+    EXPECT_TRUE(QFileInfo(viaLink).isSymLink());
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+}
+
 // A full disc, in a child process so the file-size limit touches nothing else.
 TEST_F(AtomicFileTest, FullDiscLeavesTheOldFileIntact) {
     const QString path = dir() + "/QUILLST.INI";
