@@ -11,12 +11,43 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace quillst {
+
+namespace {
+
+// Qt's scroll bars, made to scroll with the wheel, take Left as a step towards the end and
+// Right as one back; on a horizontal bar Left goes to the start and Right to the end.
+class HorizontalArrows : public QObject {
+public:
+    explicit HorizontalArrows(QScrollBar *bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != bar_ || event->type() != QEvent::KeyPress || bar_->orientation() != Qt::Horizontal)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            bar_->triggerAction(key->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                           : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QScrollBar *bar_;
+};
+
+}  // namespace
 
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
                       QWidget *parent)
@@ -41,6 +72,10 @@ QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orien
 {
     auto *bar = named(new QScrollBar(orientation, parent), name);
     bar->setRange(0, 100);
+    // A tab stop that takes the keys: arrows a small step, Page Up and Down a large one,
+    // Home and End the ends. Qt's scroll bars take no focus by themselves.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(new HorizontalArrows(bar));
     return bar;
 }
 
