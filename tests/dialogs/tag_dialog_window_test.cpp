@@ -29,6 +29,7 @@
 #include <QToolTip>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,6 +67,13 @@ void press(std::initializer_list<Qt::Key> keys)
 {
     for (Qt::Key key : keys)
         QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Posted layout requests run, so a window that would grow has grown.
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
 }
 
 QColor pixelAt(QWidget *widget, double fx, double fy)
@@ -290,8 +298,11 @@ TEST_F(TagDialogWindows, DialogsKeepTheirSizeWithALongHomeDirectory)
     };
     auto sizes = [&] {
         std::vector<QSize> out;
-        for (const auto &[name, factory] : dialogs)
-            out.push_back(factory()->size());
+        for (const auto &[name, factory] : dialogs) {
+            QWidget *form = factory();
+            settle();
+            out.push_back(form->size());
+        }
         forms.clear();
         return out;
     };
@@ -321,16 +332,17 @@ TEST_F(TagDialogWindows, DialogsKeepTheirSizeWithALongHomeDirectory)
 TEST_F(TagDialogWindows, TableDesignerKeepsItsSizeWhileInUse)
 {
     auto *form = make<TForm24>();
+    settle();
     const QSize first = form->size();
     form->ScrollBar1->setValue(50);
     form->ScrollBar2->setValue(50);
-    QApplication::processEvents();
+    settle();
     const QModelIndex corner = form->StringGrid1->model()->index(49, 49);
     form->StringGrid1->scrollTo(corner);
     QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
                       form->StringGrid1->visualRect(corner).center());
-    QApplication::processEvents();
     EXPECT_EQ(form->Label1->text(), "Col. # 49 Row # 49");
+    settle();
     EXPECT_EQ(form->size(), first);
 }
 
