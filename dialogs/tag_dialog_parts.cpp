@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,30 +23,39 @@ namespace quillst {
 
 namespace {
 
-// Qt's scroll bars, made to scroll with the wheel, take Left as a step towards the end and
-// Right as one back; on a horizontal bar Left goes to the start and Right to the end.
-class HorizontalArrows : public QObject {
+// A scroll bar that Tab reaches and the keyboard moves, showing when it has the focus (Qt's
+// own draw no sign of it). Qt's bars, made to scroll with the wheel, take Left as a step
+// towards the end and Right as one back; on a horizontal bar Left goes to the start.
+class PositionBar : public QScrollBar {
 public:
-    explicit HorizontalArrows(QScrollBar *bar) : QObject(bar), bar_(bar) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    PositionBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
     {
-        if (watched != bar_ || event->type() != QEvent::KeyPress || bar_->orientation() != Qt::Horizontal)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
-            return false;
-        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-            bar_->triggerAction(key->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
-                                                           : QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        }
-        return false;
+        setFocusPolicy(Qt::StrongFocus);
     }
 
-private:
-    QScrollBar *bar_;
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+        if (plain && orientation() == Qt::Horizontal &&
+            (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+            return;
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 };
 
 }  // namespace
@@ -70,12 +81,10 @@ QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel)
 
 QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation)
 {
-    auto *bar = named(new QScrollBar(orientation, parent), name);
-    bar->setRange(0, 100);
     // A tab stop that takes the keys: arrows a small step, Page Up and Down a large one,
-    // Home and End the ends. Qt's scroll bars take no focus by themselves.
-    bar->setFocusPolicy(Qt::StrongFocus);
-    bar->installEventFilter(new HorizontalArrows(bar));
+    // Home and End the ends.
+    QScrollBar *bar = named(new PositionBar(orientation, parent), name);
+    bar->setRange(0, 100);
     return bar;
 }
 

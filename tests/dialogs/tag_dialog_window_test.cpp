@@ -63,7 +63,7 @@ QByteArray gifOf(const char *rgbHex)
 }
 
 // Keys pressed on the focused control, "End", "PgUp", "Left" ... each once.
-void press(std::initializer_list<Qt::Key> keys)
+void press(const std::vector<Qt::Key> &keys)
 {
     for (Qt::Key key : keys)
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -164,7 +164,7 @@ TEST_F(TagDialogWindows, EachPreviewShowsItsOwnListsFileWhateverTheOtherDialogVi
 TEST_F(TagDialogWindows, NumbersAreSetByTheKeyboardAlone)
 {
     using K = Qt::Key;
-    struct Step { const char *bar; std::initializer_list<Qt::Key> keys; int value; };
+    struct Step { const char *bar; std::vector<Qt::Key> keys; int value; };
     struct Case {
         const char *name;
         std::function<QWidget *()> make;
@@ -214,7 +214,10 @@ TEST_F(TagDialogWindows, NumbersAreSetByTheKeyboardAlone)
         QWidget *form = c.make();
         for (const Step &step : c.steps) {
             auto *bar = child<QScrollBar>(form, step.bar);
+            bar->clearFocus();  // the first tab stop of a form has the focus from the start
+            const QImage unfocused = bar->grab().toImage();
             ASSERT_TRUE(tabTo(form, bar));
+            EXPECT_NE(bar->grab().toImage(), unfocused) << step.bar << ": the focus is shown";
             press(step.keys);
             EXPECT_EQ(bar->value(), step.value) << step.bar;
             // The linked gauge or meter follows the bar.
