@@ -35,6 +35,7 @@ TForm19::TForm19(QWidget *parent) : QDialog(parent)
     NeatoMeter1->setBackColor(qs::RGB(192, 192, 192));
     NeatoMeter1->setMinimumSize(100, 20);
     connect(ScrollBar1, &QScrollBar::valueChanged, NeatoMeter1, &qs::TNeatoMeter::setCompleted);
+    NeatoMeter1->setCompleted(ScrollBar1->value());  // the meter's own default is 50
     Edit1 = named(new QLineEdit(QStringLiteral("http://"), this), "Edit1");
 
     BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm19::BitBtn1Click);

@@ -40,6 +40,7 @@ qs::TNeatoMeter *barMeter(QScrollBar *bar, const char *name, QWidget *parent)
 {
     auto *meter = named(new qs::TNeatoMeter(parent), name);
     meter->setMinimumHeight(18);
+    meter->setCompleted(bar->value());  // the meter's own default is 50
     QObject::connect(bar, &QScrollBar::valueChanged, meter, &qs::TNeatoMeter::setCompleted);
     return meter;
 }
@@ -51,6 +52,7 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     setUpDialogFrame(this, "Form30", QStringLiteral("Netscape's frame features"));
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setTabChangesFocus(true);  // Tab goes on to the next control, as in every form
     ScrollBar1 = positionBar(this, "ScrollBar1");
     NeatoMeter1 = barMeter(ScrollBar1, "NeatoMeter1", this);
     ScrollBar2 = positionBar(this, "ScrollBar2");

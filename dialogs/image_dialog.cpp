@@ -26,7 +26,9 @@ void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box)
     const QListWidgetItem *entry = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
     if (!entry || !entry->text().toUpper().endsWith(QLatin1String(".GIF")))
         return;
-    box->setVbxProperty(qs::TGifBox::PropFileName, entry->text());
+    // The whole path, by its bytes: the current directory is the last one any dialog's
+    // directory list visited, not necessarily this list's.
+    box->setVbxProperty(qs::TGifBox::PropFileName, list->NativeFileName());
     box->setVbxProperty(qs::TGifBox::PropPicture, box->vbxProperty(qs::TGifBox::PropPicture));
 }
 

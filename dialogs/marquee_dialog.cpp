@@ -28,6 +28,7 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     setUpDialogFrame(this, "Form23", QStringLiteral("MSN TAG [MARQUEE]"));
 
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setTabChangesFocus(true);  // Tab goes on to the next control, as in every form
     direction_ = new QButtonGroup(this);
     RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Scroll direction"),
                              {QStringLiteral("To the right"), QStringLiteral("To the left")}, direction_, this);
@@ -55,6 +56,11 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     auto *sizeLayout = new QHBoxLayout(sizeGroup);
     auto *miscGroup = new QGroupBox(QStringLiteral("Misc. properties"), this);
     auto *miscLayout = new QGridLayout(miscGroup);
+    // Each pie is as wide as the widest caption any of them shows, so none is clipped.
+    int captionWidth = 0;
+    for (int which = 0; which < 6; ++which)
+        for (int value : {0, 100})
+            captionWidth = qMax(captionWidth, fontMetrics().horizontalAdvance(marqueeMeterCaption(MarqueeMeter(which), value)));
     int index = 0;
     for (const Row &row : rows) {
         QWidget *group = index < 2 ? static_cast<QWidget *>(sizeGroup) : miscGroup;
@@ -64,7 +70,8 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
         meter->setCaption(QStringLiteral(" "));
         meter->setShape(qs::TPieMeter::psEllipse);
         meter->setForeColor(qs::clBlue);
-        meter->setMinimumSize(60, 60);
+        meter->setMinimumSize(qMax(60, captionWidth + 8), 60);
+        meter->setCompleted(bar->value());  // the meter's own default is 50
         const auto which = MarqueeMeter(index);
         connect(bar, &QScrollBar::valueChanged, meter, [meter, which](int position) {
             meter->setCaption(marqueeMeterCaption(which, position));

@@ -32,6 +32,7 @@ qs::TNeatoMeter *countMeter(QWidget *parent, const char *name)
 {
     auto *meter = named(new qs::TNeatoMeter(parent), name);
     meter->setTotal(50);
+    meter->setCompleted(0);  // as the bar: the meter's own default would fill it at 0 rows
     meter->setCaption(QStringLiteral(" "));
     meter->setMinimumHeight(18);
     return meter;
@@ -82,6 +83,9 @@ TForm24::TForm24(QWidget *parent) : QDialog(parent)
     auto *insertBox = new QGroupBox(QStringLiteral("Insert options"), this);
     Label2 = named(new QLabel(QStringLiteral("Cell :"), insertBox), "Label2");
     Label1 = named(new QLabel(insertBox), "Label1");
+    // Wide enough for the widest cell it can name from the start, so the designer keeps its
+    // size as the cell captions appear.
+    Label1->setFixedWidth(Label1->fontMetrics().horizontalAdvance(cellLabel({49, 49})) + 4);
     Button4 = formButton(this, "Button4", QStringLiteral("Insert string"), &TForm24::Button4Click);
     Button2 = formButton(this, "Button2", QStringLiteral("Insert image"), &TForm24::Button2Click);
     setHint(Button2, QStringLiteral("Insert image tag in current cell"));

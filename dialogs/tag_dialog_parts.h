@@ -41,7 +41,8 @@ QPushButton *formButton(Form *form, const char *name, const QString &caption, vo
 // The form's OK and Cancel in a row at the right; OK is the default button.
 QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel);
 
-// A horizontal or vertical scroll bar with the class library's default range 0 to 100.
+// A horizontal or vertical scroll bar with the class library's default range 0 to 100, which
+// Tab reaches and the keyboard moves.
 QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation = Qt::Horizontal);
 
 // A size row: a label with a gauge beside it over a position bar whose position the gauge shows.

@@ -10,6 +10,7 @@
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 #include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/file_system_lists.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,6 +83,7 @@ TForm17::TForm17(QWidget *parent) : QDialog(parent), FontDialog1Font(QStringLite
     NeatoMeter1->setDirection(qs::TNeatoMeter::mdRightToLeft);
     NeatoMeter1->setBevelDepth(2);
     NeatoMeter1->setMinimumHeight(20);
+    NeatoMeter1->setCompleted(0);  // the meter's own default is 50
 
     BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
@@ -128,15 +130,19 @@ void TForm17::RadioGroup1Click() { GroupBox1->setVisible(filter_->checkedId() ==
 bool TForm17::readChosenFile(QStringList &lines)
 {
     const QString path = FileListBox1->FileName();
-    QFile file(path);
+    // Opened by its bytes, so a name that is not valid UTF-8 opens the file the list shows.
+    QFile file;
+    QString reason;
     QByteArray bytes;
-    bool ok = file.open(QIODevice::ReadOnly);
+    bool ok = qs::openNativeFile(file, FileListBox1->NativeFileName(), &reason);
     if (ok) {
         bytes = file.readAll();
         ok = file.error() == QFile::NoError;
+        if (!ok)
+            reason = file.errorString();
     }
     if (!ok) {
-        qs::MessageDlg(this, QStringLiteral("Unable to read %1: %2").arg(path, file.errorString()), qs::mtError,
+        qs::MessageDlg(this, QStringLiteral("Unable to read %1: %2").arg(path, reason), qs::mtError,
                        qs::mbOK);
         return false;
     }

@@ -85,6 +85,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
             setHint(bar, QLatin1String(row.hint));
             auto *meter = named(new qs::TNeatoMeter(group), row.meterName);
             meter->setMinimumSize(60, 20);
+            meter->setCompleted(bar->value());  // the meter's own default is 50
             connect(bar, &QScrollBar::valueChanged, meter, [meter](int position) {
                 meter->setCompleted(position);
                 meter->setCaption(QString::number(meter->Completed()));

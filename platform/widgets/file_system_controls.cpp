@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 namespace qs {
 
@@ -40,10 +44,19 @@ QString TFileListBox::FileName() const
     return item ? QDir(directory_).filePath(item->text()) : QString();
 }
 
+QByteArray TFileListBox::NativeFileName() const
+{
+    const QListWidgetItem *item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
+    return item ? nativeFilePath(directory_, item->data(Qt::UserRole).toByteArray()) : QByteArray();
+}
+
 void TFileListBox::Update()
 {
     clear();
-    addItems(listFiles(directory_, mask_));
+    for (const FileEntry &entry : listFileEntries(directory_, mask_)) {
+        auto *item = new QListWidgetItem(entry.name, this);
+        item->setData(Qt::UserRole, entry.nativeName);
+    }
 }
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -97,6 +110,8 @@ void TDirectoryListBox::fill()
 
 TDriveComboBox::TDriveComboBox(QWidget *parent) : QComboBox(parent)
 {
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kShownCharacters);
     setLocations(AppPaths::baseLocations());
     connect(this, &QComboBox::activated, this, [this](int) {
         if (dirList_)
@@ -110,7 +125,44 @@ void TDriveComboBox::setLocations(const QStringList &locations)
     QSignalBlocker block(this);
     clear();
     addItems(locations);
+    for (int i = 0; i < count(); ++i)
+        setItemData(i, itemText(i), Qt::ToolTipRole);  // the popup list may elide them too
     setCurrentText(driveOf(QDir::currentPath(), locations));
+}
+
+int TDriveComboBox::textWidth() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+}
+
+QString TDriveComboBox::shownText() const
+{
+    return fontMetrics().elidedText(currentText(), Qt::ElideMiddle, textWidth());
+}
+
+void TDriveComboBox::paintEvent(QPaintEvent *)
+{
+    // QComboBox's own painting, with the chosen place elided to the box.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool TDriveComboBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && shownText() != currentText()) {
+        // The whole name, with the form's hint (if any) under it.
+        const QString tip = toolTip().isEmpty() ? currentText() : currentText() + u'\n' + toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 void TDriveComboBox::setDrive(const QString &drive)

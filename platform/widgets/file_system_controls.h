@@ -2,7 +2,8 @@
 // The class library's file-system list controls: drive box, directory list, file list and
 // filter box. Linked as on Windows: the drive box drives a directory list, the directory list
 // a file list, the filter box the file list's mask. The directory list makes its directory the
-// process's current directory, so bare file names taken from the file list resolve there.
+// process's current directory (as on Windows); the dialogs still take the file list's full
+// paths, since any other dialog's directory list may have moved it meanwhile.
 
 #include <QComboBox>
 #include <QListWidget>
@@ -23,8 +24,10 @@ public:
     void setDirectory(const QString &directory);
     QString Mask() const { return mask_; }
     void setMask(const QString &mask);
-    // Full path of the selected file; empty when none is selected.
+    // Full path of the selected file as shown; empty when none is selected.
     QString FileName() const;
+    // The bytes of that path, which open the file also when its name is not valid UTF-8.
+    QByteArray NativeFileName() const;
     int ItemIndex() const { return currentRow(); }
     void setItemIndex(int index) { setCurrentRow(index); }
     // Reads the directory again.
@@ -77,10 +80,22 @@ public:
     // Replaces the locations offered (the base locations by default).
     void setLocations(const QStringList &locations);
 
+    // How much of the chosen place the box shows: its width never follows the names (a long
+    // home directory would push a dialog's buttons off the screen); a longer name is elided
+    // in the middle and shown whole in the tooltip.
+    static constexpr int kShownCharacters = 20;
+    QString shownText() const;
+
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
+    int textWidth() const;
+
     QPointer<TDirectoryListBox> dirList_;
 };
 

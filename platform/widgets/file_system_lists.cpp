@@ -1,8 +1,18 @@
 #include "platform/widgets/file_system_lists.h"
 
+#include "platform/text_codec.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qs {
 
@@ -54,16 +64,73 @@ bool matchesMask(const QString &fileName, const QString &mask)
     return false;
 }
 
+QString shownFileName(const QByteArray &nativeName)
+{
+    return isValidUtf8(nativeName) ? decodeUtf8(nativeName) : decodeWindows1252(nativeName);
+}
+
+QString shownFilePath(const QByteArray &nativePath)
+{
+    QStringList parts;
+    for (const QByteArray &part : nativePath.split('/'))
+        parts.append(shownFileName(part));
+    return parts.join(u'/');
+}
+
+QByteArray nativeFilePath(const QString &directory, const QByteArray &nativeName)
+{
+    QByteArray path = QFile::encodeName(directory);
+    if (!path.endsWith('/'))
+        path += '/';
+    return path + nativeName;
+}
+
+QList<FileEntry> listFileEntries(const QString &directory, const QString &mask)
+{
+    QList<FileEntry> entries;
+    // Read with the system calls: QDir leaves out every name that is not valid UTF-8.
+    DIR *dir = ::opendir(QFile::encodeName(directory).constData());
+    if (!dir)
+        return entries;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        const QByteArray native(e->d_name);
+        if (native.startsWith('.'))
+            continue;  // hidden, and "." and ".."
+        struct stat st {};
+        if (::fstatat(dirFd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;  // links count by what they name; a dangling one is no file
+        FileEntry entry{shownFileName(native), native};
+        if (matchesMask(entry.name, mask))
+            entries.append(entry);
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const FileEntry &a, const FileEntry &b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.nativeName < b.nativeName;
+    });
+    return entries;
+}
+
 QStringList listFiles(const QString &directory, const QString &mask)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        if (matchesMask(entry.fileName(), mask))
-            names.append(entry.fileName());
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const FileEntry &entry : listFileEntries(directory, mask))
+        names.append(entry.name);
     return names;
+}
+
+bool openNativeFile(QFile &file, const QByteArray &nativePath, QString *error)
+{
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (error)
+            *error = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 QList<DirectoryItem> directoryItems(const QString &directory)

@@ -1,5 +1,8 @@
 #include "platform/widgets/gif_box.h"
 
+#include "platform/widgets/file_system_lists.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QMovie>
 
@@ -23,7 +26,13 @@ void TGifBox::setVbxProperty(int number, const QVariant &value)
 {
     switch (number) {
     case PropFileName:
-        fileName_ = value.toString().isEmpty() ? QString() : QFileInfo(value.toString()).absoluteFilePath();
+        if (value.typeId() == QMetaType::QByteArray) {
+            nativeFileName_ = value.toByteArray();
+            fileName_ = shownFilePath(nativeFileName_);
+        } else {
+            fileName_ = value.toString().isEmpty() ? QString() : QFileInfo(value.toString()).absoluteFilePath();
+            nativeFileName_ = QFile::encodeName(fileName_);
+        }
         break;
     case PropPicture:
         showPicture(value.toString());
@@ -53,8 +62,13 @@ bool TGifBox::showPicture(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    auto *movie = new QMovie(path, QByteArray(), this);
-    if (!movie->isValid()) {
+    // The file named through 17 is opened by its bytes, any other by its name.
+    const QByteArray native = path == fileName_ ? nativeFileName_ : QFile::encodeName(path);
+    auto *movie = new QMovie(this);
+    auto *file = new QFile(movie);
+    if (openNativeFile(*file, native))
+        movie->setDevice(file);
+    if (!file->isOpen() || !movie->isValid()) {
         delete movie;
         return false;
     }
@@ -62,7 +76,7 @@ bool TGifBox::showPicture(const QString &path)
     movie->start();
     delete movie_;
     movie_ = movie;
-    shownFile_ = QFileInfo(path).absoluteFilePath();
+    shownFile_ = path == fileName_ ? fileName_ : QFileInfo(path).absoluteFilePath();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // TGifBox: the GIF preview box. It is driven through numbered properties as the dialogs
-// drive it: 17 names the GIF file (relative names against the current directory), reading 15
-// (Picture) gives that name as text, and writing a name to 15 shows that file; 16 is Stretch.
+// drive it: 17 names the GIF file (relative names against the current directory; a QByteArray
+// value is the file's path as the file system holds it, for names that are not valid UTF-8),
+// reading 15 (Picture) gives that name as text, and writing a name to 15 shows that file; 16
+// is Stretch.
 
 #include <QLabel>
 #include <QString>
@@ -33,6 +35,7 @@ private:
     bool showPicture(const QString &path);
 
     QString fileName_;
+    QByteArray nativeFileName_;  // the bytes fileName_ stands for
     QString shownFile_;
     bool stretch_ = false;
     QMovie *movie_ = nullptr;

@@ -16,3 +16,8 @@ qs_test(qs_tag_dialogs2_editor_tests GUI SOURCES
   tag_dialog_fixture.h
   tag_dialogs2_editor_test.cpp
   LIBS qs_editor qs_tag_dialogs2 Qt6::Test)
+# The tag dialogs of both libraries as windows driven by mouse and keyboard.
+qs_test(qs_tag_dialog_window_tests GUI SOURCES
+  tag_dialog_fixture.h
+  tag_dialog_window_test.cpp
+  LIBS qs_tag_dialogs qs_tag_dialogs2 qs_meter Qt6::Test)

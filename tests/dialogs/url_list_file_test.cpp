@@ -105,6 +105,33 @@ TEST_F(UrlListFile, AFailedRewriteLeavesTheFileAsItWas)
     EXPECT_EQ(readAll(path), "b\r\nB\r\n");
 }
 
+TEST_F(UrlListFile, RewritingKeepsTheEncodingAndMarkAndWritesThroughALink)
+{
+    struct Case { const char *name; QByteArray before; UrlRecord added; QByteArray after; };
+    const Case cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBFa\r\nA\r\n", {"b", "B"}, "\xEF\xBB\xBFa\r\nA\r\nb\r\nB\r\n"},
+        {"Windows-1252 stays so", "caf\xE9\r\nA\r\n", {"b", "\xC3\xA9"}, "caf\xE9\r\nA\r\nb\r\n\xE9\r\n"},
+        {"Windows-1252 that cannot hold a character becomes UTF-8", "caf\xE9\r\nA\r\n", {"b", "\xE2\x82\xAC\xE2\x98\x83"},
+         "caf\xC3\xA9\r\nA\r\nb\r\n\xE2\x82\xAC\xE2\x98\x83\r\n"},
+        {"LF lines become CR LF", "a\nA\n", {"b", "B"}, "a\r\nA\r\nb\r\nB\r\n"},
+    };
+    const QString target = root + "/kept/urls.dat";
+    ASSERT_TRUE(QDir(root).mkpath("kept"));
+    ASSERT_TRUE(QFile::link(target, path));
+    for (const Case &c : cases) {
+        writeFile(target, c.before);
+        EXPECT_EQ(appendUrlRecord(path, c.added), "") << c.name;
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << c.name;
+        EXPECT_EQ(readAll(target), c.after) << c.name;
+    }
+    // A list the user made read-only is refused and left alone, also for root.
+    writeFile(target, "a\r\nA\r\n");
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString error = appendUrlRecord(path, {"b", "B"});
+    EXPECT_TRUE(error.contains("read-only")) << error.toStdString();
+    EXPECT_EQ(readAll(target), "a\r\nA\r\n");
+}
+
 TEST_F(UrlListFile, PerUserCopyIsSeededOnceFromTheShippedFile)
 {
     writeFile(root + "/program/url.dat", "help.htm\r\nHelp\r\n");

@@ -76,3 +76,39 @@ TEST(FileSystemLists, FindsTheDriveOfAPath)
     EXPECT_EQ(driveOf("/home/annex", bases), "/");
     EXPECT_EQ(driveOf("/tmp", {"/home/ann"}), "/home/ann");
 }
+
+TEST(FileSystemLists, ListsNamesThatAreNotUtf8AndOpensThemByTheirBytes)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray dir = QFile::encodeName(tmp.path()) + '/';
+    // Windows-1252 "café.txt", the UTF-8 one beside it, and a plain name.
+    const QByteArray latin = "caf\xE9.txt", unicode = "caf\xC3\xA9.txt", plain = "notes.txt";
+    for (const QByteArray &name : {latin, unicode, plain}) {
+        FILE *f = std::fopen((dir + name).constData(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs(name.constData(), f);
+        std::fclose(f);
+    }
+    const QList<FileEntry> entries = listFileEntries(tmp.path(), "*.TXT");
+    ASSERT_EQ(entries.size(), 3);
+    const QString cafe = QString::fromUtf8("café.txt");
+    EXPECT_EQ(entries[0].name, cafe);
+    EXPECT_EQ(entries[1].name, cafe);
+    EXPECT_EQ(entries[2].name, "notes.txt");
+    EXPECT_EQ(QList<QByteArray>({entries[0].nativeName, entries[1].nativeName, entries[2].nativeName}),
+              QList<QByteArray>({unicode, latin, plain}));
+    EXPECT_EQ(listFiles(tmp.path(), "caf*"), QStringList({cafe, cafe}));
+    EXPECT_EQ(shownFilePath("/tmp/j\xC3\xBCrgen/caf\xE9.txt"), QString::fromUtf8("/tmp/jürgen/café.txt"));
+
+    for (const FileEntry &entry : entries) {
+        QFile file;
+        ASSERT_TRUE(openNativeFile(file, nativeFilePath(tmp.path(), entry.nativeName)));
+        EXPECT_EQ(file.readAll(), entry.nativeName);  // each file holds its own name
+    }
+    QFile missing;
+    QString reason;
+    EXPECT_FALSE(openNativeFile(missing, dir + "gone.txt", &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(missing.isOpen());
+}

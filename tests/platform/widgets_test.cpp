@@ -130,6 +130,41 @@ TEST_F(InTempDir, GifBoxShowsWhatPropertyFifteenIsGiven)
     EXPECT_EQ(box.ShownFile(), root + "/logo.gif");  // an unreadable picture leaves the box as it was
 }
 
+TEST_F(InTempDir, GifBoxOpensAFileByTheBytesOfItsName)
+{
+    const QByteArray native = QFile::encodeName(root) + "/caf\xE9.gif";
+    FILE *f = std::fopen(native.constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(kGif.constData(), 1, size_t(kGif.size()), f);
+    std::fclose(f);
+    TGifBox box;
+    box.setVbxProperty(TGifBox::PropFileName, native);
+    const QString picture = box.vbxProperty(TGifBox::PropPicture).toString();
+    EXPECT_EQ(picture, root + QString::fromUtf8("/café.gif"));
+    box.setVbxProperty(TGifBox::PropPicture, picture);
+    EXPECT_EQ(box.ShownFile(), picture);
+    ASSERT_NE(box.movie(), nullptr);
+    EXPECT_TRUE(box.movie()->isValid());
+}
+
+TEST(DriveBox, ItsWidthNeverFollowsThePlaceNames)
+{
+    TDriveComboBox shortNames;
+    shortNames.setLocations({"/home/a", "/"});
+    TDriveComboBox longNames;
+    const QString longHome = "/home/" + QString(244, u'h');
+    longNames.setLocations({longHome, "/"});
+    EXPECT_EQ(longNames.sizeHint(), shortNames.sizeHint());
+    longNames.resize(longNames.sizeHint());
+    longNames.setCurrentText(longHome);
+    EXPECT_TRUE(longNames.shownText().contains(u'…'));
+    EXPECT_TRUE(longNames.shownText().startsWith("/home/"));
+    EXPECT_EQ(longNames.itemData(0, Qt::ToolTipRole).toString(), longHome);
+    shortNames.resize(shortNames.sizeHint());
+    shortNames.setCurrentText("/");
+    EXPECT_EQ(shortNames.shownText(), "/");
+}
+
 TEST(Gauge, KeepsProgressWithinItsRange)
 {
     TGauge gauge;
