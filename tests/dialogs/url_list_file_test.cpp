@@ -109,7 +109,7 @@ TEST_F(UrlListFile, RewritingKeepsTheEncodingAndMarkAndWritesThroughALink)
 {
     struct Case { const char *name; QByteArray before; UrlRecord added; QByteArray after; };
     const Case cases[] = {
-        {"UTF-8 with a mark", "\xEF\xBB\xBFa\r\nA\r\n", {"b", "B"}, "\xEF\xBB\xBFa\r\nA\r\nb\r\nB\r\n"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" "a\r\nA\r\n", {"b", "B"}, "\xEF\xBB\xBF" "a\r\nA\r\nb\r\nB\r\n"},
         {"Windows-1252 stays so", "caf\xE9\r\nA\r\n", {"b", "\xC3\xA9"}, "caf\xE9\r\nA\r\nb\r\n\xE9\r\n"},
         {"Windows-1252 that cannot hold a character becomes UTF-8", "caf\xE9\r\nA\r\n", {"b", "\xE2\x82\xAC\xE2\x98\x83"},
          "caf\xC3\xA9\r\nA\r\nb\r\n\xE2\x82\xAC\xE2\x98\x83\r\n"},
