@@ -247,7 +247,8 @@ void TBalloonHintWindow::sizeFor(QPoint cursor)
     const QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(wrap, 1), 1 << 16),
                                                          Qt::TextWordWrap, caption_);
     const BalloonSize size = balloonSize(text.width(), text.height(), depth);
-    resize(size.width, size.height);
+    sized_ = QSize(size.width, size.height);
+    resize(sized_);
 }
 
 void TBalloonHintWindow::ActivateHint(const QRect &, const QString &text)
