@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -259,10 +260,16 @@ void TPieMeter::Paint(QPainter &canvas)
         else
             canvas.setPen(Qt::NoPen);
         const QRect box = toQRect(pie.box);
-        if (pie.whole)
+        if (pie.whole) {
             canvas.drawEllipse(box);
-        else
-            canvas.drawPie(box, qRound(pie.startDegrees * 16), qRound(pie.spanDegrees * 16));
+        } else {
+            // The arc's angles are parametric on the ellipse, so the slice ends on the radial
+            // through the computed point also when the pie is stretched.
+            QPainterPath slice(QRectF(box).center());
+            slice.arcTo(QRectF(box), pie.arcStartDegrees, pie.arcSpanDegrees);
+            slice.closeSubpath();
+            canvas.drawPath(slice);
+        }
     }
     const QString shown = shownText();
     if (!shown.isEmpty()) {
