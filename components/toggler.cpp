@@ -60,7 +60,8 @@ void TTogglerBase::setCaption(const QString &value)
 
 QSize TTogglerBase::sizeHint() const
 {
-    const QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::TextShowMnemonic, caption_);
+    const QRect text =
+        QFontMetrics(font()).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::TextShowMnemonic, caption_);
     const TogglerSize size = togglerSize(text.width(), text.height());
     return {size.width, size.height};
 }

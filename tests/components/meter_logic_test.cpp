@@ -219,7 +219,8 @@ TEST(PieLayout, ArcEndsLieOnTheRadials)
                 };
                 auto near = [](double a, double b) { return std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0); };
                 EXPECT_LT(near(screenAngle(s.arcStartDegrees), s.startDegrees), 1e-6);
-                EXPECT_LT(near(screenAngle(s.arcStartDegrees + s.arcSpanDegrees), s.startDegrees + s.spanDegrees), 1e-6);
+                const double arcEnd = s.arcStartDegrees + s.arcSpanDegrees;
+                EXPECT_LT(near(screenAngle(arcEnd), s.startDegrees + s.spanDegrees), 1e-6);
                 EXPECT_GT(s.arcSpanDegrees, 0);
                 EXPECT_LE(s.arcSpanDegrees, 360);
             }

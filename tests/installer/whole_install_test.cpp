@@ -79,7 +79,8 @@ void checkEntriesLaunch(const QString &root, const QString &installed, const QSt
 
     const QString stubs = root + "/stubs", record = root + "/opened.txt";
     QDir().mkpath(stubs);
-    qs::test::writeFile(stubs + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + QFile::encodeName(record) + "'\n");
+    qs::test::writeFile(stubs + "/xdg-open",
+                        "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + QFile::encodeName(record) + "'\n");
     QFile::setPermissions(stubs + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", stubs + ":" + env.value("PATH"));
