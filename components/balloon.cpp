@@ -127,11 +127,16 @@ void removeHook()
 
 // The program's hint mechanism: shows tool tips as balloons while they are on, holds the one
 // balloon window, and hides it after a while, on a key or when the program loses the focus.
+// Qt asks for the tip again a moment after every move while tips are awake: a balloon already
+// shown for the control is left as it is (so its moves keep counting), and one cancelled stays
+// away until the mouse leaves the control.
 class HintMechanism : public QObject {
 public:
     bool balloons = false;
     QPointer<TBalloonHintWindow> window;
     QTimer hideTimer;
+    QPointer<QWidget> shownFor;       // the control the balloon was raised for
+    QPointer<QWidget> cancelledFor;   // the control whose balloon was cancelled, until the mouse leaves it
 
     HintMechanism()
     {
@@ -142,6 +147,8 @@ public:
     void cancel()
     {
         hideTimer.stop();
+        if (window && window->isVisible())
+            cancelledFor = shownFor;
         if (window)
             window->hide();
     }
@@ -149,6 +156,7 @@ public:
     void dropWindow()
     {
         cancel();
+        cancelledFor = nullptr;
         delete window.data();
         window = nullptr;
     }
@@ -164,6 +172,10 @@ public:
             if (window && window->isVisible())
                 cancel();
             return false;
+        case QEvent::Leave:
+            if (watched == cancelledFor)
+                cancelledFor = nullptr;
+            return false;
         default:
             return false;
         }
@@ -174,6 +186,12 @@ public:
         const QString text = widget->toolTip();
         if (text.isEmpty())
             return false;   // the parent's tip, if any, is asked for next
+        if (widget == cancelledFor)
+            return true;    // neither the balloon nor Qt's own tip comes back
+        if (window && window->isVisible() && widget == shownFor && window->Caption() == text)
+            return true;    // shown already: it stays put, and its moves go on counting
+        cancelledFor = nullptr;
+        shownFor = widget;
         if (!window)
             window = new TBalloonHintWindow;
         QToolTip::hideText();
@@ -247,7 +265,8 @@ void TBalloonHintWindow::sizeFor(QPoint cursor)
     const QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(wrap, 1), 1 << 16),
                                                          Qt::TextWordWrap, caption_);
     const BalloonSize size = balloonSize(text.width(), text.height(), depth);
-    resize(size.width, size.height);
+    sized_ = QSize(size.width, size.height);
+    resize(sized_);
 }
 
 void TBalloonHintWindow::ActivateHint(const QRect &, const QString &text)

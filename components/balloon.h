@@ -34,6 +34,10 @@ public:
     // The same with the cursor at a given screen position.
     void ActivateHintAt(const QString &text, QPoint cursor);
 
+    // The size the caption gives the balloon, as it was last sized.
+    QSize sizeHint() const override { return sized_; }
+    QSize minimumSizeHint() const override { return sized_; }
+
     // The side this balloon is shown on, which differs from the setting after a flip.
     TBalloonPosition shownPosition() const { return shown_; }
 
@@ -52,6 +56,7 @@ private:
     void sizeFor(QPoint cursor);
 
     QString caption_;
+    QSize sized_;
     TBalloonPosition shown_ = bpAboveRight;
     int shownDepth_ = 8;
     TBalloonShape shownShape_ = bsRoundRect;

@@ -34,6 +34,20 @@ void TmeiDragBlotter::setBorderWidth(int width)
     setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
 }
 
+QSize TmeiDragBlotter::sizeHint() const
+{
+    // Without children, the size a new panel has.
+    const QSize own = layout() ? QWidget::sizeHint() : QSize(185, 41);
+    return own.expandedTo(minimumSizeHint());
+}
+
+QSize TmeiDragBlotter::minimumSizeHint() const
+{
+    const int side = blotterMinimumSide();
+    const QSize children = layout() ? QWidget::minimumSizeHint() : QSize();
+    return children.expandedTo(QSize(side, side));
+}
+
 void TmeiDragBlotter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -33,6 +33,11 @@ public:
 
     bool dragging() const { return drag_.dragging(); }
 
+    // The child controls' layout within the border, and never less than the frame with its
+    // four corners needs.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
     void OnMouseMove(Qt::KeyboardModifiers shift, QPoint at);

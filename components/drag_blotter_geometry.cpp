@@ -65,6 +65,11 @@ void addCorner(std::vector<BlotterFill> &fills, int width, int height, bool flip
 
 }  // namespace
 
+int blotterMinimumSide()
+{
+    return 2 * kArm;
+}
+
 std::vector<BlotterFill> blotterPaint(int width, int height, TColor fieldRgb)
 {
     std::vector<BlotterFill> fills;

@@ -30,6 +30,8 @@ struct BlotterFill {
 // Everything a blotter of width x height paints: the field in `fieldRgb`, the frame lines, the
 // four leather corners, whose arms stay 15 pixels long whatever the size.
 std::vector<BlotterFill> blotterPaint(int width, int height, TColor fieldRgb);
+// The smallest width and height at which two corners fit along an edge without overlapping.
+int blotterMinimumSide();
 
 // A drag in progress: where it started and the outline now shown. Positions are in the
 // blotter's client coordinates, bounds in the target's parent's coordinates.

@@ -27,7 +27,20 @@ void TLEDGadget::fitSize()
 {
     const LedGeometry g = geometry();
     resize(std::max(g.width, 0), std::max(g.height, 0));
+    updateGeometry();
     update();
+}
+
+QSize TLEDGadget::sizeHint() const
+{
+    const LedGeometry g = geometry();
+    return {std::max(g.width, 0), std::max(g.height, 0)};
+}
+
+QSize TLEDGadget::minimumSizeHint() const
+{
+    // Every cell is drawn at its full size; a smaller control would cut cells off.
+    return sizeHint();
 }
 
 namespace {

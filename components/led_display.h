@@ -36,6 +36,10 @@ public:
 
     LedGeometry geometry() const;
 
+    // The size the cells take: the control is always exactly that.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void OnClick();
     void OnDblClick();

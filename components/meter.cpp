@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -41,7 +42,11 @@ QColor TMeterBase::fontColour() const
 }
 
 void TMeterBase::setBackColor(TColor value) { assign(backColor_, value); }
-void TMeterBase::setBorderStyle(TBorderStyle value) { assign(borderStyle_, value); }
+void TMeterBase::setBorderStyle(TBorderStyle value)
+{
+    assign(borderStyle_, value);
+    updateGeometry();
+}
 void TMeterBase::setForeColor(TColor value) { assign(foreColor_, value); }
 void TMeterBase::setShowPercent(bool value) { assign(showPercent_, value); }
 void TMeterBase::setCaption(const QString &value) { assign(caption_, value); }
@@ -77,8 +82,17 @@ TNeatoMeter::TNeatoMeter(QWidget *owner) : TMeterBase(owner)
     resize(180, 25);
 }
 
-void TNeatoMeter::setBevelDepth(int value) { assign(bevelDepth_, std::clamp(value, 0, 10)); }
-void TNeatoMeter::setBevelType(TBevelType value) { assign(bevelType_, value); }
+void TNeatoMeter::setBevelDepth(int value)
+{
+    assign(bevelDepth_, std::clamp(value, 0, 10));
+    updateGeometry();
+}
+
+void TNeatoMeter::setBevelType(TBevelType value)
+{
+    assign(bevelType_, value);
+    updateGeometry();
+}
 void TNeatoMeter::setBitmapDrawStyle(TBitmapDrawStyle value) { assign(drawStyle_, value); }
 void TNeatoMeter::setDirection(TMeterDirection value) { assign(direction_, value); }
 void TNeatoMeter::setStyle(TMeterStyle value) { assign(style_, value); }
@@ -99,6 +113,21 @@ BarLayout TNeatoMeter::layout() const
                                                    FillDirection::TopToBottom, FillDirection::BottomToTop};
     return layoutBar(width(), height(), BorderStyle() == bsSingle, bevelDepth_, kinds[bevelType_],
                      directions[direction_], Completed(), Total());
+}
+
+QSize TNeatoMeter::sizeHint() const
+{
+    return QSize(180, 25).expandedTo(minimumSizeHint());
+}
+
+QSize TNeatoMeter::minimumSizeHint() const
+{
+    // Border and bevel, measured where they lie on a meter large enough to hold them.
+    const int frame = layoutBar(100, 100, BorderStyle() == bsSingle, bevelDepth_,
+                                bevelType_ == btNone ? BevelKind::None : BevelKind::Inset,
+                                FillDirection::LeftToRight, 0, 1).inner.left;
+    const QFontMetrics fm(font());
+    return {2 * frame + fm.horizontalAdvance(QStringLiteral("100%")), 2 * frame + fm.height()};
 }
 
 void TNeatoMeter::paintEvent(QPaintEvent *)
@@ -203,6 +232,18 @@ PieSlice TPieMeter::slice() const
                      direction_ == pdClockwise, Percent());
 }
 
+QSize TPieMeter::sizeHint() const
+{
+    return QSize(60, 60).expandedTo(minimumSizeHint());
+}
+
+QSize TPieMeter::minimumSizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int side = std::max(fm.horizontalAdvance(QStringLiteral("100%")), fm.height());
+    return {side, side};
+}
+
 void TPieMeter::paintEvent(QPaintEvent *)
 {
     paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { Paint(canvas); });
@@ -219,10 +260,16 @@ void TPieMeter::Paint(QPainter &canvas)
         else
             canvas.setPen(Qt::NoPen);
         const QRect box = toQRect(pie.box);
-        if (pie.whole)
+        if (pie.whole) {
             canvas.drawEllipse(box);
-        else
-            canvas.drawPie(box, qRound(pie.startDegrees * 16), qRound(pie.spanDegrees * 16));
+        } else {
+            // The arc's angles are parametric on the ellipse, so the slice ends on the radial
+            // through the computed point also when the pie is stretched.
+            QPainterPath slice(QRectF(box).center());
+            slice.arcTo(QRectF(box), pie.arcStartDegrees, pie.arcSpanDegrees);
+            slice.closeSubpath();
+            canvas.drawPath(slice);
+        }
     }
     const QString shown = shownText();
     if (!shown.isEmpty()) {

@@ -96,6 +96,10 @@ public:
 
     BarLayout layout() const;
 
+    // A new meter's 180 x 25; at least the frame with "100%" inside it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void Paint(QPainter &canvas) override;
     void paintEvent(QPaintEvent *event) override;
@@ -129,6 +133,10 @@ public:
     void setShape(TPieShape value);
 
     PieSlice slice() const;
+
+    // A new meter's 60 x 60; at least "100%" across.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void Paint(QPainter &canvas) override;

@@ -115,6 +115,18 @@ double angleOf(double cx, double cy, PiePoint p)
     return deg < 0 ? deg + 360.0 : deg;
 }
 
+}  // namespace
+
+double ellipseParameter(double screenDegrees, double rx, double ry)
+{
+    // On the ray, ry sin t : rx cos t = sin a : cos a, so t = atan2(rx sin a, ry cos a).
+    const double a = screenDegrees * std::numbers::pi / 180.0;
+    const double t = std::atan2(rx * std::sin(a), ry * std::cos(a)) * 180.0 / std::numbers::pi;
+    return t < 0 ? t + 360.0 : t;
+}
+
+namespace {
+
 // The counter-clockwise sweep from one angle to another, in (0, 360].
 double sweep(double from, double to)
 {
@@ -170,6 +182,8 @@ PieSlice layoutPie(int width, int height, PieShape shape, bool clockwise, int pe
         out.startDegrees = topAngle;
         out.spanDegrees = sweep(topAngle, endAngle);
     }
+    out.arcStartDegrees = ellipseParameter(out.startDegrees, rx, ry);
+    out.arcSpanDegrees = sweep(out.arcStartDegrees, ellipseParameter(out.startDegrees + out.spanDegrees, rx, ry));
     return out;
 }
 

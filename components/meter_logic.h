@@ -83,7 +83,15 @@ struct PieSlice {
     PiePoint top;
     double startDegrees = 0;
     double spanDegrees = 0;
+    // The same slice as an arc routine reads angles on an ellipse, parametrically (a point
+    // (rx cos t, ry sin t) from the centre): on a circle these equal the screen angles.
+    double arcStartDegrees = 0;
+    double arcSpanDegrees = 0;
 };
+
+// The parameter t of the point where the ray at a screen angle (degrees counter-clockwise
+// from 3 o'clock) meets the ellipse of radii rx and ry, in degrees [0, 360).
+double ellipseParameter(double screenDegrees, double rx, double ry);
 PieSlice layoutPie(int width, int height, PieShape shape, bool clockwise, int percent);
 
 }  // namespace qs

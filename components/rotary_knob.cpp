@@ -119,6 +119,17 @@ TRotaryKnob::TRotaryKnob(QWidget *owner) : TRangeControl(owner)
     resize(30, 30);
 }
 
+QSize TRotaryKnob::sizeHint() const
+{
+    return {30, 30};
+}
+
+QSize TRotaryKnob::minimumSizeHint() const
+{
+    // A face of radius 6 (a dot of radius 1, four pixels from the centre) and its 3-pixel shadow.
+    return {15, 15};
+}
+
 void TRotaryKnob::setIndicatorColor(TColor colour)
 {
     if (colour == indicatorColor_)

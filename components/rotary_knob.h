@@ -79,6 +79,10 @@ public:
     // Where the glint stands; every paint moves it one step.
     int shimmerPhase() const { return shimmerPhase_; }
 
+    // A new knob's 30 x 30; no smaller than a face that still has room for its dot.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void SetFromPoint(QPoint p) override;
     bool HitTest(QPoint p) override;
     void DrawOn(QPainter &canvas) override;

@@ -54,7 +54,22 @@ void TTogglerBase::setCaption(const QString &value)
         releaseShortcut(shortcutId_);
     const QKeySequence accel = QKeySequence::mnemonic(caption_);
     shortcutId_ = accel.isEmpty() ? 0 : grabShortcut(accel);
+    updateGeometry();
     update();
+}
+
+QSize TTogglerBase::sizeHint() const
+{
+    const QRect text =
+        QFontMetrics(font()).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::TextShowMnemonic, caption_);
+    const TogglerSize size = togglerSize(text.width(), text.height());
+    return {size.width, size.height};
+}
+
+QSize TTogglerBase::minimumSizeHint() const
+{
+    // Narrower, the caption would wrap onto lines the height does not have.
+    return sizeHint();
 }
 
 bool TTogglerBase::canFocus() const

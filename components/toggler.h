@@ -24,6 +24,10 @@ public:
 
     virtual void Toggle() = 0;
 
+    // The caption on one line beside the box; layouts give the control no less.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void OnClick();
     void OnEnter();

@@ -58,6 +58,12 @@ int captionTop(int height, int textHeight)
     return height / 2 - textHeight / 2;
 }
 
+TogglerSize togglerSize(int captionWidth, int captionHeight)
+{
+    // The focus mark takes one pixel left and right of the caption and one below it.
+    return {18 + captionWidth + 1, std::max(17, captionHeight + 2)};
+}
+
 std::vector<TogglerPixel> linePixels(TogglerPixel from, TogglerPixel to)
 {
     std::vector<TogglerPixel> out;

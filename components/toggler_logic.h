@@ -47,6 +47,16 @@ TogglerRect indicatorRect(int height);
 // Top of the caption of the given height, centred vertically in the control.
 int captionTop(int height, int textHeight);
 
+// The size a box needs for a caption of the given one-line extent: the 18 pixels of the box
+// at the left, the caption with its focus mark around it, and never below the 17 pixels the
+// box itself is high.
+struct TogglerSize {
+    int width;
+    int height;
+    bool operator==(const TogglerSize &) const = default;
+};
+TogglerSize togglerSize(int captionWidth, int captionHeight);
+
 // Pixels of a line that leaves out its end point (steps one pixel along the longer axis).
 std::vector<TogglerPixel> linePixels(TogglerPixel from, TogglerPixel to);
 

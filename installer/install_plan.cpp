@@ -1,9 +1,10 @@
 #include "installer/install_plan.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qsinstall {
 
@@ -28,7 +29,9 @@ DirectoryChoice applyDirectoryRule(const QString &base, const QString &field)
     choice.field = field;
     if (choice.field.size() >= 2 && choice.field.at(1) == QLatin1Char(':'))
         choice.field.remove(0, 2);
+    // Users of drive letters type backslashes: "\QUILL" names the same directory as "/QUILL".
     QString relative = choice.field.trimmed();
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (relative.startsWith(QLatin1Char('/')))
         relative.remove(0, 1);
     while (relative.endsWith(QLatin1Char('/')))
@@ -59,36 +62,31 @@ QString copyFileWhole(const QString &source, const QString &target, const CopyPr
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read %1: %2").arg(source, in.errorString());
-    // A link at the target is replaced by the copy, never written through: the file it
-    // points to may belong to anything.
-    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return QStringLiteral("Cannot replace the link %1").arg(target);
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot create %1: %2").arg(target, out.errorString());
     const qint64 size = in.size();
+    QByteArray bytes;
+    bytes.reserve(size);
     char block[2048];
     for (;;) {
         const qint64 got = in.read(block, sizeof block);
-        if (got < 0) {
-            out.cancelWriting();
+        if (got < 0)
             return QStringLiteral("Cannot read %1: %2").arg(source, in.errorString());
-        }
         if (got == 0)
             break;
-        if (out.write(block, got) != got) {
-            out.cancelWriting();
-            return QStringLiteral("Cannot write %1: %2").arg(target, out.errorString());
-        }
+        bytes.append(block, got);
         if (progress)
             progress(in.pos(), size);
     }
-    if (!out.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(target, out.errorString());
-    if (!QFile::setPermissions(target, in.permissions()))
-        return QStringLiteral("Cannot set the permissions of %1").arg(target);
-    return {};
+    return qs::writeUserFile(target, bytes, installedMode(in.permissions()));
+}
+
+QFile::Permissions installedMode(QFile::Permissions source)
+{
+    // A distribution on a FAT stick or from an archive may have every file at 0777: only
+    // whether the file is a program is taken from it; the umask decides the rest.
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                       | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const QFile::Permissions execute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return (source & (execute | QFile::ExeUser)) ? readWrite | execute : readWrite;
 }
 
 }  // namespace qsinstall

@@ -2,6 +2,7 @@
 // What the installer copies and where: the copy sequence, the directory rule and the copy of
 // one file. No widgets here; the install window drives these and shows their progress.
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -18,8 +19,9 @@ struct CopyStep {
 const QList<CopyStep> &copySequence();
 
 // The directory rule: a leading drive prefix ("C:") is removed from the field, and the install
-// directory is the field's path below the chosen base location ("/QUILL" and "QUILL" both name
-// <base>/QUILL). Case is kept; no trailing slash.
+// directory is the field's path below the chosen base location ("/QUILL", "\QUILL" and "QUILL"
+// all name <base>/QUILL; a backslash separates directories like a slash). Case is kept; no
+// trailing slash.
 struct DirectoryChoice {
     QString field;       // the field's text after the rule
     QString installDir;  // empty when the field names no directory
@@ -34,10 +36,15 @@ struct ProgramItem {
 };
 QList<ProgramItem> programItems(const QString &installDir);
 
-// Copies source to target in blocks of 2048 bytes, reporting the position after each block.
-// The target is replaced whole or not at all (a temporary file renamed over it), and keeps the
-// source's permissions, so programs stay executable. "" on success, else the error text.
+// Copies source to target, reading in blocks of 2048 bytes and reporting the position after
+// each block. The target is written as the user's own file: replaced whole or not at all,
+// through a link at the target, refused when read-only, with the user's umask; only the
+// execute bits come from the source, so programs stay programs. "" on success, else the error.
 using CopyProgress = std::function<void(qint64 position, qint64 size)>;
 QString copyFileWhole(const QString &source, const QString &target, const CopyProgress &progress = {});
+
+// The mode an installed copy is given before the umask: 0777 for a source with an execute
+// bit, else 0666.
+QFile::Permissions installedMode(QFile::Permissions source);
 
 }  // namespace qsinstall

@@ -126,6 +126,8 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent)
     NeatoMeter1->setBitmapDrawStyle(qs::TNeatoMeter::dsTile);
     NeatoMeter1->setBackColor(qs::RGB(192, 192, 192));
     NeatoMeter1->setTotal(static_cast<std::int32_t>(copySequence().size()));
+    // Nothing is copied yet: the meter's own start value would show it half or wholly full.
+    NeatoMeter1->setCompleted(0);
     NeatoMeter1->setMinimumHeight(20);
     grid->addWidget(NeatoMeter1, 4, 0, 1, 2);
 
@@ -193,6 +195,11 @@ void TForm1::Button1Click()
     applyDirectoryRule(false);
     if (installDir_.isEmpty()) {
         ShowError(QStringLiteral("State a directory name to install quillstead in"));
+        return;
+    }
+    // A group without a name makes no menu at all, so nothing is installed without one.
+    if (Edit1->text().trimmed().isEmpty()) {
+        ShowError(QStringLiteral("State a groupname for the program group to be created"));
         return;
     }
     if (!QFileInfo(installDir_).isDir() && !QDir().mkdir(installDir_)) {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,12 @@ protected:
         QMouseEvent e(type, at, owner.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, {});
         QApplication::sendEvent(owner.windowHandle(), &e);
+    }
+
+    void leave()
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(&owner, &e);
     }
 
     static bool shown()
@@ -136,12 +144,48 @@ TEST_F(Balloons, ToolTipsBecomeBalloonsCancelledBySecondMoveOrClick)
     EXPECT_TRUE(shown());
     input(QEvent::MouseMove);
     EXPECT_FALSE(shown());
+    askForTip();   // Qt asks again while the mouse rests on the control: the hint stays away
+    EXPECT_FALSE(shown());
 
+    leave();       // the mouse went elsewhere and came back
     askForTip();
     ASSERT_TRUE(shown());
     input(QEvent::MouseButtonPress);
     EXPECT_FALSE(shown());
     input(QEvent::MouseButtonRelease);
+    askForTip();
+    EXPECT_FALSE(shown());
+}
+
+// The whole road with Qt's own tool-tip timers: the mouse rests, the balloon comes up, two
+// moves take it away, and Qt's next requests (a few milliseconds after each move while tips
+// are awake) do not bring it back.
+TEST_F(Balloons, TwoRealMovesHideTheBalloonForGood)
+{
+    struct QuickTips : QProxyStyle {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *out) const override
+        {
+            if (hint == SH_ToolTip_WakeUpDelay)
+                return 50;
+            return QProxyStyle::styleHint(hint, option, widget, out);
+        }
+    };
+    auto *style = new QuickTips;
+    style->setParent(&owner);
+    owner.setStyle(style);
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+    QTest::mouseMove(owner.windowHandle(), QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitFor(shown, 2000)) << "the resting mouse raises the balloon";
+    QTest::mouseMove(owner.windowHandle(), QPoint(34, 31));
+    QTest::qWait(50);
+    EXPECT_TRUE(shown()) << "the first move is the one showing a window causes";
+    QTest::mouseMove(owner.windowHandle(), QPoint(38, 32));
+    EXPECT_FALSE(shown());
+    QTest::qWait(1000);
+    EXPECT_FALSE(shown()) << "the balloon came back";
 }
 
 TEST_F(Balloons, ActiveSwitchesBetweenBalloonsAndPlainTips)

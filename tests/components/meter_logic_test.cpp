@@ -198,4 +198,34 @@ TEST(PieLayout, CircleBoxAndEndPoints)
     EXPECT_TRUE(qs::layoutPie(60, 60, qs::PieShape::Circle, true, 0).none);
 }
 
+// The arc's parametric ends lie on the two radials of the slice, on circles and stretched pies.
+TEST(PieLayout, ArcEndsLieOnTheRadials)
+{
+    struct Case { int width, height; qs::PieShape shape; };
+    const Case shapes[] = {{100, 60, qs::PieShape::Ellipse}, {60, 100, qs::PieShape::Ellipse},
+                           {60, 60, qs::PieShape::Circle}, {100, 57, qs::PieShape::Circle}};
+    for (const Case &c : shapes) {
+        for (const bool clockwise : {true, false}) {
+            for (const int percent : {1, 10, 33, 60, 90, 99}) {
+                SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << percent << "% "
+                                                << (clockwise ? "clockwise" : "counter"));
+                const qs::PieSlice s = qs::layoutPie(c.width, c.height, c.shape, clockwise, percent);
+                const double rx = s.box.width() / 2.0, ry = s.box.height() / 2.0;
+                // The arc's point at parameter t, as a direction on the screen (y up).
+                auto screenAngle = [&](double t) {
+                    const double r = t * M_PI / 180.0;
+                    double a = std::atan2(ry * std::sin(r), rx * std::cos(r)) * 180.0 / M_PI;
+                    return a < 0 ? a + 360.0 : a;
+                };
+                auto near = [](double a, double b) { return std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0); };
+                EXPECT_LT(near(screenAngle(s.arcStartDegrees), s.startDegrees), 1e-6);
+                const double arcEnd = s.arcStartDegrees + s.arcSpanDegrees;
+                EXPECT_LT(near(screenAngle(arcEnd), s.startDegrees + s.spanDegrees), 1e-6);
+                EXPECT_GT(s.arcSpanDegrees, 0);
+                EXPECT_LE(s.arcSpanDegrees, 360);
+            }
+        }
+    }
+}
+
 }  // namespace

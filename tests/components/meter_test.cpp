@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -186,6 +187,50 @@ TEST(PieMeter, SliceGrowsFromTwelveInEitherDirection)
         EXPECT_EQ(at(15, 45), c.lowerLeft);
         EXPECT_EQ(at(15, 15), c.upperLeft);
         EXPECT_EQ(img.pixelColor(0, 0), kFace);
+    }
+}
+
+// A stretched pie off the axes: the slice's edge lies on the radial through the end point
+// (on a 100 x 60 pie at 10 % that is (78, 5), 41.8 degrees above 3 o'clock), not where an arc
+// routine that reads the angle on the ellipse would put it.
+TEST(PieMeter, StretchedSliceEndsOnTheRadialThroughTheEndPoint)
+{
+    struct Case {
+        int percent;
+        qs::TPieMeter::TPieDirection dir;
+        double endDegrees;   // of the end point, counter-clockwise from 3 o'clock
+    } cases[] = {
+        {10, qs::TPieMeter::pdClockwise, 41.76},
+        {60, qs::TPieMeter::pdClockwise, 217.48},
+        {10, qs::TPieMeter::pdCounterClockwise, 140.19},
+        {60, qs::TPieMeter::pdCounterClockwise, 322.52},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.percent << " dir " << int(c.dir));
+        qs::TPieMeter pie;
+        knownPalette(pie);
+        pie.setShape(qs::TPieMeter::psEllipse);
+        pie.resize(100, 60);
+        pie.setShowPercent(false);
+        pie.setDirection(c.dir);
+        pie.setPercent(c.percent);
+        const QImage img = shot(pie);
+        // The pixel at 60 % of the way to the rim along the ray at a screen angle.
+        auto filled = [&img](double degrees) {
+            const double a = degrees * M_PI / 180.0;
+            const double rim = 1.0 / std::sqrt(std::pow(std::cos(a) / 50, 2) + std::pow(std::sin(a) / 30, 2));
+            const int x = int(std::lround(50 + 0.6 * rim * std::cos(a)));
+            const int y = int(std::lround(30 - 0.6 * rim * std::sin(a)));
+            return img.pixelColor(x, y) == kMaroon;
+        };
+        // Clockwise the slice lies on the 12 o'clock side of its end going back, counter-clockwise ahead.
+        const double towardsTwelve = c.dir == qs::TPieMeter::pdClockwise ? 1 : -1;
+        for (const double off : {5.0, 10.0}) {
+            EXPECT_TRUE(filled(c.endDegrees + towardsTwelve * off)) << off << " degrees inside";
+            EXPECT_FALSE(filled(c.endDegrees - towardsTwelve * off)) << off << " degrees outside";
+        }
+        EXPECT_TRUE(filled(90 - towardsTwelve * 10)) << "the slice starts at 12 o'clock";
+        EXPECT_FALSE(filled(90 + towardsTwelve * 10));
     }
 }
 

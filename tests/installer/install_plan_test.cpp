@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,10 @@ TEST(DirectoryRule, FieldBelowTheChosenBase)
     const Case cases[] = {
         {"/home/ann", "C:/QUILL", "/QUILL", "/home/ann/QUILL"},
         {"/home/ann", "/QUILL", "/QUILL", "/home/ann/QUILL"},
+        {"/home/ann", "C:\\Quill", "\\Quill", "/home/ann/Quill"},
+        {"/home/ann", "\\Quill", "\\Quill", "/home/ann/Quill"},
+        {"/home/ann", "D:\\web\\Quill\\", "\\web\\Quill\\", "/home/ann/web/Quill"},
+        {"/home/ann", "\\", "\\", ""},
         {"/home/ann", "QUILL", "QUILL", "/home/ann/QUILL"},
         {"/home/ann/", "web/Quill Stead/", "web/Quill Stead/", "/home/ann/web/Quill Stead"},
         {"/", "opt/quill", "opt/quill", "/opt/quill"},
@@ -76,16 +81,71 @@ TEST(CopyFileWhole, CopiesInBlocksAndKeepsPermissions)
     }
 }
 
-TEST(CopyFileWhole, LinkAtTheTargetIsReplacedNotWrittenThrough)
+// Sets the process's umask for the scope of a test.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+TEST(CopyFileWhole, CopiesTakeTheUmaskAndOnlyTheExecuteBitOfTheSource)
+{
+    QTemporaryDir dir;
+    struct Case { mode_t source; mode_t umask; mode_t expected; };
+    const Case cases[] = {
+        {0777, 022, 0755}, {0666, 022, 0644}, {0700, 022, 0755}, {0744, 077, 0700},
+        {0600, 002, 0664}, {0444, 022, 0644}, {0500, 022, 0755},
+    };
+    for (const Case &c : cases) {
+        const QString source = dir.filePath("src"), target = dir.filePath("dst");
+        QFile::remove(target);
+        writeFile(source, "bytes");
+        ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), c.source), 0);
+        {
+            ScopedUmask mask(c.umask);
+            EXPECT_EQ(qsinstall::copyFileWhole(source, target), QString());
+        }
+        EXPECT_EQ(modeOf(target), c.expected) << std::oct << c.source << " under " << c.umask;
+        // A copy over an earlier one gets the same mode, whatever that one had.
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+        {
+            ScopedUmask mask(c.umask);
+            EXPECT_EQ(qsinstall::copyFileWhole(source, target), QString());
+        }
+        EXPECT_EQ(modeOf(target), c.expected) << "replaced, " << std::oct << c.source;
+        EXPECT_EQ(readAll(target), "bytes");
+    }
+}
+
+TEST(CopyFileWhole, LinkAtTheTargetKeepsPointingAtTheInstalledCopy)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("src"), "new contents");
-    writeFile(dir.filePath("elsewhere"), "not the installer's");
+    writeFile(dir.filePath("elsewhere"), "old install");
     ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("dst")));
     EXPECT_EQ(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst")), QString());
-    EXPECT_FALSE(QFileInfo(dir.filePath("dst")).isSymLink());
-    EXPECT_EQ(readAll(dir.filePath("dst")), "new contents");
-    EXPECT_EQ(readAll(dir.filePath("elsewhere")), "not the installer's");
+    EXPECT_TRUE(QFileInfo(dir.filePath("dst")).isSymLink());
+    EXPECT_EQ(readAll(dir.filePath("elsewhere")), "new contents");
+}
+
+TEST(CopyFileWhole, ReadOnlyTargetIsRefusedAndKept)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("src"), "new contents");
+    writeFile(dir.filePath("dst"), "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("dst")).constData(), 0444), 0);
+    const QString error = qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst"));
+    EXPECT_TRUE(error.contains("read-only")) << error.toStdString();
+    EXPECT_EQ(readAll(dir.filePath("dst")), "kept");
 }
 
 TEST(CopyFileWhole, FailuresLeaveTheTargetAsItWas)

@@ -7,6 +7,7 @@
 #include "platform/widgets/file_system_controls.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "tests/installer/recording_progman.h"
 #include "tests/support/temp_home.h"
@@ -96,6 +99,61 @@ TEST_F(InstallWindowTest, WholeInstallCopiesEveryFileAndCreatesTheGroup)
         "[AddItem(" + target + "/new.htm,whats new," + target + "/html.svg)]\r\n",
         "[AddItem(" + target + "/help.htm,help on quillstead," + target + "/html.svg)]\r\n",
         "[AddItem(" + target + "/readme.htm,Information," + target + "/html.svg)]\r\n"}));
+}
+
+TEST_F(InstallWindowTest, FromAWorldWritableSourceNothingInstalledIsWritableByOthers)
+{
+    // A distribution unpacked from an archive or on a FAT stick: everything 0777.
+    ASSERT_EQ(::chmod(QFile::encodeName(dist).constData(), 0777), 0);
+    for (const auto &step : qsinstall::copySequence())
+        ASSERT_EQ(::chmod(QFile::encodeName(dist + "/" + step.file).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dist + "/help.htm").constData(), 0666), 0);
+    qs::DdeRegistry::instance().registerService("progman", std::make_shared<qs::ProgmanService>());
+    form.Edit2->setText("C:\\Quill\\Stead");
+    QDir().mkpath(base + "/Quill");
+    const mode_t saved = ::umask(022);
+    form.Button1->click();
+    ::umask(saved);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(form.InstallDir(), base + "/Quill/Stead");
+
+    QStringList checked;
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(dist) || path == base || path == base + "/Quill")
+            continue;
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        EXPECT_EQ(st.st_mode & 022, 0u) << path.toStdString() << " is " << std::oct << (st.st_mode & 07777);
+        checked << QFileInfo(path).fileName();
+    }
+    for (const auto &step : qsinstall::copySequence())
+        EXPECT_TRUE(checked.contains(step.file)) << step.file.toStdString();
+    EXPECT_TRUE(checked.contains("Stead"));
+    EXPECT_TRUE(checked.contains("system"));
+    EXPECT_EQ(checked.filter(".desktop").size(), 4) << checked.join(' ').toStdString();
+    // Programs stay programs, documents do not become programs.
+    EXPECT_EQ(QFileInfo(form.InstallDir() + "/quillst").permissions() & QFile::ExeOther, QFile::ExeOther);
+    EXPECT_EQ(QFileInfo(form.InstallDir() + "/help.htm").permissions() & QFile::ExeOwner, QFile::Permissions());
+}
+
+TEST_F(InstallWindowTest, TheOverallMeterStartsEmptyAndAGroupNeedsAName)
+{
+    EXPECT_EQ(form.NeatoMeter1->Completed(), 0);
+    EXPECT_EQ(form.NeatoMeter1->Percent(), 0);
+    EXPECT_EQ(form.NeatoMeter1->shownText(), "0%");
+
+    for (const QString name : {QString(), QString("   ")}) {
+        errors.clear();
+        form.Edit1->setText(name);
+        form.Button1->click();
+        EXPECT_EQ(errors, QStringList{"State a groupname for the program group to be created"});
+        EXPECT_TRUE(QDir(base).isEmpty()) << "nothing is installed";
+        EXPECT_TRUE(progman->commands.isEmpty());
+        EXPECT_TRUE(form.Button1->isEnabled());
+        EXPECT_FALSE(form.form2->isVisible());
+    }
 }
 
 TEST_F(InstallWindowTest, MissingSourceStopsWithTheButtonsEnabledAndNoGroup)

@@ -18,12 +18,88 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
 using qs::test::readAll;
+
+// The Exec line of a desktop entry, split into its arguments (quotes and backslashes undone).
+QStringList execArguments(const QString &entryFile)
+{
+    QString exec;
+    for (const QByteArray &line : readAll(entryFile).split('\n'))
+        if (line.startsWith("Exec="))
+            exec = QString::fromUtf8(line.mid(5));
+    exec.replace("\\\\", "\\");  // the string escape of the format, then the Exec quoting
+    QStringList args;
+    QString current;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == '\\' && quoted && i + 1 < exec.size()) {
+            current += exec.at(++i);
+        } else if (c == ' ' && !quoted) {
+            if (any || !current.isEmpty())
+                args << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+        }
+    }
+    if (any || !current.isEmpty())
+        args << current;
+    return args;
+}
+
+// Every entry's program exists; the three document entries launch through the desktop's
+// launcher and hand their document to the opener, here a stand-in that records what it is given.
+void checkEntriesLaunch(const QString &root, const QString &installed, const QStringList &entries)
+{
+    const QString applications = root + "/data/applications";
+    QStringList documents;
+    for (const QString &entry : entries) {
+        const QStringList args = execArguments(applications + "/" + entry);
+        ASSERT_FALSE(args.isEmpty()) << entry.toStdString();
+        const QString program = QStandardPaths::findExecutable(args.first());
+        EXPECT_FALSE(program.isEmpty()) << entry.toStdString() << ": no program " << args.first().toStdString();
+        if (args.first() != installed + "/quillst")
+            documents << entry;
+    }
+    ASSERT_EQ(documents.size(), 3) << documents.join(' ').toStdString();
+    const QString gio = QStandardPaths::findExecutable("gio");
+    ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is needed to launch the entries";
+
+    const QString stubs = root + "/stubs", record = root + "/opened.txt";
+    QDir().mkpath(stubs);
+    qs::test::writeFile(stubs + "/xdg-open",
+                        "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + QFile::encodeName(record) + "'\n");
+    QFile::setPermissions(stubs + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", stubs + ":" + env.value("PATH"));
+    for (const QString &entry : documents) {
+        QProcess launch;
+        launch.setProcessEnvironment(env);
+        launch.start(gio, {"launch", applications + "/" + entry});
+        ASSERT_TRUE(launch.waitForFinished(10000)) << entry.toStdString();
+        EXPECT_EQ(launch.exitCode(), 0) << entry.toStdString() << ": " << launch.readAllStandardError().toStdString();
+    }
+    // The launcher starts the opener and returns: wait for its three lines.
+    QStringList opened;
+    for (int i = 0; i < 100 && opened.size() < 3; ++i) {
+        QThread::msleep(30);
+        opened = QString::fromUtf8(readAll(record)).split('\n', Qt::SkipEmptyParts);
+    }
+    opened.sort();
+    EXPECT_EQ(opened, (QStringList{installed + "/help.htm", installed + "/new.htm", installed + "/readme.htm"}));
+}
 
 TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
 {
@@ -54,6 +130,7 @@ TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
     EXPECT_FALSE(form.form2->FailureLabel->isVisible()) << form.form2->FailureLabel->text().toStdString();
     const QStringList entries = QDir(root + "/data/applications").entryList({"*.desktop"}, QDir::Files);
     EXPECT_EQ(entries.size(), 4) << entries.join(' ').toStdString();
+    checkEntriesLaunch(root, installed, entries);
 
     // The installed editor starts and keeps running.
     QProcess editor;
