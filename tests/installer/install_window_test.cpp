@@ -144,7 +144,7 @@ TEST_F(InstallWindowTest, TheOverallMeterStartsEmptyAndAGroupNeedsAName)
     EXPECT_EQ(form.NeatoMeter1->Percent(), 0);
     EXPECT_EQ(form.NeatoMeter1->shownText(), "0%");
 
-    for (const QString name : {QString(), QString("   ")}) {
+    for (const QString &name : {QString(), QString("   ")}) {
         errors.clear();
         form.Edit1->setText(name);
         form.Button1->click();
