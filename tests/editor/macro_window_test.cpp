@@ -114,6 +114,17 @@ TEST_F(MacroWindow, AltOneReplacesTheTokensKeepingCaretAndSoftWraps)
     QTest::keyClick(w.document1, Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(w.document1->toPlainText(), "Ann!");
     EXPECT_EQ(w.document1->textCursor().position(), 0);
+
+    // A selection keeps its text, values included, and typing replaces it as usual.
+    w.document1->setPlainText("{AUTHOR} and {EMAIL}");
+    c = w.document1->textCursor();
+    c.setPosition(9);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    w.document1->setTextCursor(c);
+    QTest::keyClick(w.document1, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(w.document1->textCursor().selectedText(), "and ann@example.org");
+    QTest::keyClicks(w.document1, "is");
+    EXPECT_EQ(w.document1->toPlainText(), "Ann is");
 }
 
 // Each way a user starts a run, then typing on: the page's cursor must come out of a run as a
