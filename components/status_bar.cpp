@@ -246,7 +246,16 @@ void TpbUtilStatusBar::setGaugeMin(qint32 value)
 
 void TpbUtilStatusBar::setGaugeProgress(qint32 value)
 {
-    write(gaugeProgress_, value, [this](qint32 v) { Gauge->setProgress(v); });
+    // A long command steps the gauge once per item, thousands of times; painting the bar at
+    // each step would freeze the window. The bar is painted at once only when a box lights or
+    // goes out, which is all the gauge shows of a step.
+    if (value == gaugeProgress_)
+        return;
+    gaugeProgress_ = value;
+    const int lit = Gauge->litBoxCount();
+    Gauge->setProgress(value);
+    if (Gauge->litBoxCount() != lit)
+        repaint();
 }
 
 void TpbUtilStatusBar::setLeftHint(const QString &value)

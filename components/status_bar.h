@@ -122,6 +122,7 @@ public:
 
 private:
     // Stores a changed value, passes it on and repaints the bar; an unchanged one does nothing.
+    // GaugeProgress repaints only when the lit boxes change (see setGaugeProgress).
     template <typename T, typename Apply>
     void write(T &stored, const T &value, Apply apply);
 

@@ -57,7 +57,15 @@ QString saveMacro(const QString &path, const Macro &macro)
     const QList<QStringList> records = qs::readLineRecords(path, 3, &ok);
     if (!ok)
         return qs::writeErrorText(path, QStringLiteral("the file cannot be read"));
-    return qs::writeLineRecords(path, 3, withMacroSaved(records, macro), {});
+    const QList<QStringList> saved = withMacroSaved(records, macro);
+    // Only the record that changes is written (the first of the name, or a new one at the
+    // end); every other record keeps its bytes.
+    qsizetype index = 0;
+    while (index < records.size() && saved[index] == records[index])
+        ++index;
+    if (index == saved.size())
+        return QString();  // the list already holds the macro as saved
+    return qs::putLineRecord(path, 3, index, saved[index]);
 }
 
 }  // namespace quillst

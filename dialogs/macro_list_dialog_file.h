@@ -31,7 +31,8 @@ QList<QStringList> withMacroSaved(QList<QStringList> records, const Macro &macro
 // unreadable one; *error is "" otherwise.
 QList<Macro> readMacroList(const QString &path, QString *error);
 
-// Saves `macro` into the file at path (created when missing), rewriting it whole.
+// Saves `macro` into the file at path (created when missing), writing only the record it
+// replaces or adds; every other byte of the file stays as it was.
 // Returns "" or an error text; on an error the file is as it was.
 QString saveMacro(const QString &path, const Macro &macro);
 

@@ -24,12 +24,11 @@ QString userTagFile() { return qs::AppPaths::rootFile(QStringLiteral("usertag.da
 QString appendUserTag(const QString &path, const UserTag &tag)
 {
     bool ok = true;
-    QList<QStringList> records = qs::readLineRecords(path, 3, &ok);
+    const QList<QStringList> records = qs::readLineRecords(path, 3, &ok);
     if (!ok)
         return qs::writeErrorText(path, QStringLiteral("the file cannot be read"));
-    records.push_back(userTagRecord(tag));
     // Not a secret: the file keeps the mode it has, a new one the usual mode.
-    return qs::writeLineRecords(path, 3, records, {});
+    return qs::putLineRecord(path, 3, records.size(), userTagRecord(tag), {});
 }
 
 }  // namespace quillst

@@ -23,8 +23,8 @@ QString singleLine(const QString &field);
 // The path of "\usertag.dat".
 QString userTagFile();
 
-// Adds the tag after the records of the file at path (created when missing), rewriting it
-// whole. Returns "" or an error text; on an error the file is as it was.
+// Adds the tag after the records of the file at path (created when missing); the bytes already
+// in the file stay as they are. Returns "" or an error text; on an error the file is as it was.
 QString appendUserTag(const QString &path, const UserTag &tag);
 
 }  // namespace quillst

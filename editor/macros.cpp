@@ -33,7 +33,7 @@ namespace {
 // changes it, so each replacement edits the page at its own characters and nothing else.
 class RunLines {
 public:
-    explicit RunLines(PageBuffer &page) : page_(page)
+    RunLines(PageBuffer &page, const std::function<void(const MacroEdit &)> &edited) : page_(page), edited_(edited)
     {
         const QString text = page.text();
         const QStringList split = text.split(QLatin1Char('\n'));
@@ -51,6 +51,8 @@ public:
         page_.remove(start + column, length);
         if (!text.isEmpty())
             page_.insert(start + column, text);
+        if (edited_)
+            edited_({start + column, length, text.size()});
     }
 
     // New lines right after line `index`, whose text (as it stands) starts at `start`.
@@ -59,12 +61,16 @@ public:
         if (lines.isEmpty())
             return;
         const QString &line = lines_[size_t(index)];
-        page_.insert(start + line.size(), QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        const QString text = QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        page_.insert(start + line.size(), text);
+        if (edited_)
+            edited_({start + line.size(), 0, text.size()});
         lines_.insert(lines_.begin() + index + 1, lines.cbegin(), lines.cend());
     }
 
 private:
     PageBuffer &page_;
+    const std::function<void(const MacroEdit &)> &edited_;
     std::vector<QString> lines_;
     int count_ = 0;
 };
@@ -119,11 +125,21 @@ private:
 
 }  // namespace
 
-QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status)
+qsizetype positionAfterEdit(qsizetype position, const MacroEdit &edit)
+{
+    if (position <= edit.position)
+        return position;
+    if (position < edit.position + edit.removed)
+        return edit.position + edit.inserted;
+    return position - edit.removed + edit.inserted;
+}
+
+QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status,
+                  const std::function<void(const MacroEdit &)> &edited)
 {
     const QString savedMessage = status.centerMessage();
     status.setCenterMessage(QStringLiteral("MACRO-CHECK"));
-    RunLines lines(page);
+    RunLines lines(page, edited);
     const int n = lines.count();
     status.setGaugeMax(n);
 

@@ -42,10 +42,26 @@ struct MacroSources {
 bool scanLine(QString &line, QStringView token, const std::function<QString()> &value,
               const std::function<bool(qsizetype, qsizetype, const QString &)> &replaced);
 
+// One change a run makes to the page: `removed` characters at `position` (a token) replaced
+// by `inserted` characters (its value, or the lines of a stamp file put in with none removed).
+struct MacroEdit {
+    qsizetype position;
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+// Where a position of the page (the caret, a selection's end) is after the edit: before the
+// edited characters it stays; after them, or inside a replaced token, it follows the text
+// there, so a caret right after a token ends up right after its value. Lines inserted at the
+// position go after it.
+qsizetype positionAfterEdit(qsizetype position, const MacroEdit &edit);
+
 // One run over the page: lines are the page's lines as ended by line breaks (a soft wrap does
 // not split one), and the count is taken once at the start. Each replacement changes only the
-// token's characters in the page. Returns "" or the error text of the stamp file or macro list
-// that could not be read; the run then stops there and leaves the status bar as it is.
-QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status);
+// token's characters in the page, and is reported to `edited` when given. Returns "" or the
+// error text of the stamp file or macro list that could not be read; the run then stops there
+// and leaves the status bar as it is.
+QString runMacros(PageBuffer &page, const MacroSources &sources, MacroRunStatus &status,
+                  const std::function<void(const MacroEdit &)> &edited = {});
 
 }  // namespace quillst

@@ -32,14 +32,27 @@ private:
 
 QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSources &sources, MacroRunStatus &status)
 {
-    // A cursor of our own follows the edits; text put in at its place goes after it.
-    QTextCursor caret = memo->textCursor();
-    caret.setKeepPositionOnInsert(true);
+    // The caret and the selection's other end are followed by hand and put back on a new
+    // cursor: the page's own cursor must come out of a run as a plain one, so typing goes on
+    // as before.
+    const QTextCursor before = memo->textCursor();
+    qsizetype anchor = before.anchor();
+    qsizetype position = before.position();
+    bool changed = false;
     const int scroll = memo->verticalScrollBar()->value();
     QTextCursor block(memo->document());
     block.beginEditBlock();
-    const QString error = runMacros(page, sources, status);
+    const QString error = runMacros(page, sources, status, [&](const MacroEdit &edit) {
+        anchor = positionAfterEdit(anchor, edit);
+        position = positionAfterEdit(position, edit);
+        changed = true;
+    });
     block.endEditBlock();
+    if (!changed)
+        return error;
+    QTextCursor caret(memo->document());
+    caret.setPosition(int(anchor));
+    caret.setPosition(int(position), QTextCursor::KeepAnchor);
     memo->setTextCursor(caret);
     memo->verticalScrollBar()->setValue(scroll);
     return error;

@@ -13,7 +13,8 @@ class QPlainTextEdit;
 namespace quillst {
 
 // One run over the page shown in memo, as one edit of its document (laid out once, one undo
-// step), with the caret, selection and view kept where they were.
+// step). The caret and selection move only with the text replaced before them
+// (positionAfterEdit), the view stays, and the memo keeps a plain cursor that types as before.
 QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSources &sources, MacroRunStatus &status);
 
 class MacroCommands : public QObject {

@@ -4,9 +4,13 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace qs {
 
 namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
 // An existing file's encoding; a missing or unreadable one is written as a new file.
 TextFormat::Encoding encodingOf(const QString &path) {
@@ -15,6 +19,43 @@ TextFormat::Encoding encodingOf(const QString &path) {
     if (f.open(QIODevice::ReadOnly))
         decodeText(f.readAll(), &encoding);
     return encoding;
+}
+
+// Where one line of a file's text lies, without its line end.
+struct LineSpan {
+    qsizetype start;
+    qsizetype length;
+};
+
+// The lines of text, each ended by CR LF, LF or a lone CR; the break after the last line starts
+// no further line. *open is true when the last line has no break after it.
+std::vector<LineSpan> lineSpans(const QString &text, bool *open) {
+    std::vector<LineSpan> lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.push_back({start, i - start});
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    *open = start < n;
+    if (*open)
+        lines.push_back({start, n - start});
+    return lines;
+}
+
+// Why a record cannot be written as lines of a file of `fieldsPerRecord` lines, or "".
+QString recordFault(int fieldsPerRecord, const QStringList &record) {
+    if (record.size() > fieldsPerRecord)
+        return QStringLiteral("a record holds more than %1 lines").arg(fieldsPerRecord);
+    for (const QString &field : record)
+        if (field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
+            return QStringLiteral("a field holds a line break");
+    return QString();
 }
 
 }  // namespace
@@ -31,18 +72,13 @@ QList<QStringList> readLineRecords(const QString &path, int fieldsPerRecord, boo
             *ok = false;
         return records;
     }
-    const QByteArray bytes = f.readAll();
-    if (bytes.isEmpty())
-        return records;
-    QString text = decodeText(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);  // the last line's break ends it; it starts no further line
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); i += fieldsPerRecord) {
-        QStringList record = lines.mid(i, fieldsPerRecord);
-        while (record.size() < fieldsPerRecord)
-            record << QString();
+    const QString text = decodeText(f.readAll());
+    bool open = false;
+    const std::vector<LineSpan> lines = lineSpans(text, &open);
+    for (size_t i = 0; i < lines.size(); i += size_t(fieldsPerRecord)) {
+        QStringList record;
+        for (size_t k = i; k < i + size_t(fieldsPerRecord); ++k)
+            record << (k < lines.size() ? text.mid(lines[k].start, lines[k].length) : QString());
         records << record;
     }
     return records;
@@ -52,13 +88,10 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
                          QFile::Permissions perms) {
     QStringList lines;
     for (const QStringList &record : records) {
-        if (record.size() > fieldsPerRecord)
-            return writeErrorText(path, QStringLiteral("a record holds more than %1 lines").arg(fieldsPerRecord));
-        for (const QString &field : record) {
-            if (field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
-                return writeErrorText(path, QStringLiteral("a field holds a line break"));
-            lines << field;
-        }
+        const QString fault = recordFault(fieldsPerRecord, record);
+        if (!fault.isEmpty())
+            return writeErrorText(path, fault);
+        lines << record;
         for (qsizetype i = record.size(); i < fieldsPerRecord; ++i)
             lines << QString();
     }
@@ -70,6 +103,58 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
     if (!lossless)
         bytes = text.toUtf8();
     return writeFileAtomically(path, bytes, perms);
+}
+
+QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,
+                      QFile::Permissions perms) {
+    if (fieldsPerRecord < 1 || index < 0)
+        return writeErrorText(path, QStringLiteral("there is no such record"));
+    const QString fault = recordFault(fieldsPerRecord, record);
+    if (!fault.isEmpty())
+        return writeErrorText(path, fault);
+
+    QByteArray bytes;
+    const QFileInfo info(path);
+    if (info.exists()) {
+        QFile f(path);
+        if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+            return writeErrorText(path, QStringLiteral("the file cannot be read"));
+        bytes = f.readAll();
+    }
+    TextFormat::Encoding encoding = TextFormat::Utf8;
+    QString text = decodeText(bytes, &encoding);
+    const bool bom = encoding == TextFormat::Utf8 && bytes.startsWith(kUtf8Bom);
+    bool open = false;
+    const std::vector<LineSpan> lines = lineSpans(text, &open);
+
+    QStringList fields = record;
+    while (fields.size() < fieldsPerRecord)
+        fields << QString();
+    const qsizetype first = index * fieldsPerRecord;
+    const qsizetype count = qsizetype(lines.size());
+    // Lines past the end are added after it; the others are replaced where they stand, the
+    // last first so the earlier ones keep their places.
+    if (first + fieldsPerRecord > count) {
+        if (open)
+            text += QLatin1String("\r\n");
+        for (qsizetype line = count; line < first + fieldsPerRecord; ++line)
+            text += (line >= first ? fields[line - first] : QString()) + QLatin1String("\r\n");
+    }
+    for (qsizetype f = fieldsPerRecord - 1; f >= 0; --f) {
+        const qsizetype line = first + f;
+        if (line < count)
+            text.replace(lines[size_t(line)].start, lines[size_t(line)].length, fields[f]);
+    }
+
+    bool lossless = true;
+    QByteArray out = encodeText(text, encoding, &lossless);
+    if (!lossless) {
+        out = text.toUtf8();
+        encoding = TextFormat::Utf8;
+    }
+    if (bom && encoding == TextFormat::Utf8)
+        out.prepend(kUtf8Bom);
+    return writeUserFile(path, out, perms);
 }
 
 }  // namespace qs

@@ -1,8 +1,8 @@
 #pragma once
 // Files of records made of a fixed number of lines (site list, url.dat, macro.dat, user tags).
-// Reading takes CR LF and LF and either text encoding; a record cut short by the end of the
-// file gets empty lines for what is missing. Writing uses CR LF and refuses a field that
-// holds a line break, since it would shift every record after it.
+// Reading takes CR LF, LF and a lone CR as line ends, and either text encoding; a record cut
+// short by the end of the file gets empty lines for what is missing. Writing uses CR LF and
+// refuses a field that holds a line break, since it would shift every record after it.
 
 #include "platform/atomic_file.h"
 
@@ -22,5 +22,15 @@ QList<QStringList> readLineRecords(const QString &path, int fieldsPerRecord, boo
 // writeFileAtomically (owner only by default: the site list holds passwords).
 QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<QStringList> &records,
                          QFile::Permissions perms = kPrivateFileMode);
+
+// Writes `record` as record `index` of the user's line file at path (created when missing),
+// through writeUserFile: index at or past the number of records appends it (a last record cut
+// short, and any records between, padded with empty lines first). Only the lines of that record
+// change; every other byte stays as it was, line ends and records the writer would refuse
+// included, so a damaged record never blocks adding a good one. The file keeps its encoding
+// when the new fields fit it, else the whole file becomes UTF-8 with its text unchanged.
+// Returns "" or an error text; on an error the file is left as it was.
+QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,
+                      QFile::Permissions perms = {});
 
 }  // namespace qs

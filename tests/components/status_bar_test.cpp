@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QColor kNavy(0x00, 0x00, 0x80);
@@ -189,6 +191,48 @@ TEST(UtilStatusBar, SameMessageTwiceRepaintsOnce)
     bar.setLeftMessage(QStringLiteral("Current filename : x"));
     EXPECT_EQ(afterFirst, 1);
     EXPECT_EQ(counter.paints, 1);
+}
+
+// A long command steps the gauge once per item: the bar is painted at once as each box lights,
+// and not at the steps between, which change nothing the gauge shows.
+TEST(UtilStatusBar, GaugeStepsPaintOnlyWhenABoxLights)
+{
+    qs::TpbUtilStatusBar bar;
+    bar.resize(400, 19);
+    bar.show();
+    QApplication::processEvents();
+    const int boxes = bar.Gauge->Boxes();
+    ASSERT_GT(boxes, 1);
+    std::vector<int> litAtPaint;
+    class GaugePaints : public QObject {
+    public:
+        explicit GaugePaints(std::function<void()> paint) : paint_(std::move(paint)) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                paint_();
+            return false;
+        }
+        std::function<void()> paint_;
+    } paints([&] { litAtPaint.push_back(bar.Gauge->litBoxCount()); });
+    bar.Gauge->installEventFilter(&paints);
+
+    const int steps = 20000;
+    bar.setGaugeMax(steps);
+    litAtPaint.clear();
+    for (int i = 1; i <= steps; ++i)
+        bar.setGaugeProgress(i);
+    std::vector<int> eachBox;
+    for (int lit = 1; lit <= boxes; ++lit)
+        eachBox.push_back(lit);
+    EXPECT_EQ(litAtPaint, eachBox);
+    EXPECT_EQ(bar.GaugeProgress(), steps);
+    EXPECT_EQ(bar.Gauge->Progress(), steps);
+
+    // Back to 0 at the end of the command: shown at once too.
+    bar.setGaugeProgress(0);
+    EXPECT_EQ(litAtPaint.back(), 0);
+    EXPECT_EQ(bar.Gauge->Progress(), 0);
 }
 
 TEST(UtilStatusBar, LaysOutLeftCentreGaugeWithAWhiteGaugeBackground)

@@ -116,6 +116,44 @@ TEST_F(MacroDialogTest, ClickAddAndSave)
     EXPECT_FALSE(QFile::exists(program + "/macro.dat")) << "the shipped list is never written";
 }
 
+// Lists the dialog never wrote: it lists sound records, and "&Save" adds a new name after them
+// or replaces the replacement of a known one, every other byte kept.
+TEST_F(MacroDialogTest, SaveWorksOnAListOfAnyLineEndsOrBytes)
+{
+    struct Case {
+        const char *what;
+        QByteArray before;
+        QStringList names;  // listed before the save
+        const char *name;   // saved with the replacement "v"
+        QByteArray after;
+    };
+    const QByteArray binary("\x00\xff\r\x89PNG\r\n\x1a\n", 11);
+    const Case cases[] = {
+        {"CR only, a new name", "{A}\r0\ralpha\r", {"{A}"}, "{B}", "{A}\r0\ralpha\r{B}\r\n1\r\nv\r\n"},
+        {"CR only, a known name", "{A}\r0\ralpha\r{B}\r1\rbeta\r", {"{A}", "{B}"}, "{A}",
+         "{A}\r0\rv\r{B}\r1\rbeta\r"},
+        {"mixed line ends", "{A}\r\n0\nalpha\r{B}\n1\r\nbeta\n", {"{A}", "{B}"}, "{C}",
+         "{A}\r\n0\nalpha\r{B}\n1\r\nbeta\n{C}\r\n2\r\nv\r\n"},
+        {"last record cut short, its name saved", "{A}\r\n0\r\nalpha\r\n{B}\r\n1", {"{A}", "{B}"}, "{B}",
+         "{A}\r\n0\r\nalpha\r\n{B}\r\n1\r\nv\r\n"},
+        {"binary", binary, {QString(QChar(0)) + QChar(0xFF)}, "{A}", binary + "{A}\r\n1\r\nv\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(copy(), c.before);
+        TForm32 form;
+        form.loadMacroLists();
+        EXPECT_EQ(texts(form.ListBox1), c.names);
+        form.Edit1->setText(c.name);
+        form.Edit2->setText("v");
+        form.BitBtn1->click();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(readAll(copy()), c.after);
+        EXPECT_TRUE(texts(form.ListBox1).contains(c.name));
+        EXPECT_EQ(form.ListBox2->item(int(texts(form.ListBox1).indexOf(c.name)))->text(), "v");
+    }
+}
+
 TEST_F(MacroDialogTest, MissingListIsReportedAndTheListsKeepWhatTheyHeld)
 {
     writeRaw(copy(), "{A}\r\n0\r\nalpha\r\n");

@@ -2,6 +2,7 @@
 #include "components/message_dialog.h"
 #include "dialogs/user_tag_dialog.h"
 #include "platform/app_paths.h"
+#include "platform/line_file.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QDir>
@@ -43,9 +44,45 @@ TEST_F(UserTagTest, FirstAdditionCreatesTheFileAndLaterOnesAppend)
 TEST_F(UserTagTest, LineBreaksInFieldsAndAShortLastRecordCannotShiftTheRecords)
 {
     const QString path = userTagFile();
-    writeRaw(path, "<OLD>\n");  // a record cut short, LF only
+    writeRaw(path, "<OLD>\n");  // a record cut short, LF only: completed, its own bytes kept
     ASSERT_EQ(appendUserTag(path, {"<A\r\nB>", "two\nlines", "\r\n"}), QString());
-    EXPECT_EQ(readAll(path), QByteArray("<OLD>\r\n\r\n\r\n<A B>\r\ntwo lines\r\n \r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("<OLD>\n\r\n\r\n<A B>\r\ntwo lines\r\n \r\n"));
+}
+
+// Files the dialog never wrote: reading gives sound records, and "Add tag to list" adds one
+// after them, every byte already there kept.
+TEST_F(UserTagTest, DialogAddsToAFileOfAnyLineEndsOrBytes)
+{
+    using R = QList<QStringList>;
+    struct Case {
+        const char *what;
+        QByteArray before;
+        R records;         // as read before the addition
+        QByteArray added;  // what follows the old bytes
+    };
+    const Case cases[] = {
+        {"CR only", "<A>\ra\raa\r", R{{"<A>", "a", "aa"}}, ""},
+        {"mixed line ends", "<A>\r\na\naa\r<B>\nb\r\nbb\r\n", R{{"<A>", "a", "aa"}, {"<B>", "b", "bb"}}, ""},
+        {"last record cut short", "<A>\r\na\r\naa\r\n<B>", R{{"<A>", "a", "aa"}, {"<B>", "", ""}},
+         "\r\n\r\n\r\n"},
+        {"binary", QByteArray("\x00\xff\r\x89PNG\r\n\x1a\n", 11),
+         R{{QString(QChar(0)) + QChar(0xFF), QString::fromUtf8("\u2030PNG"), QString(QChar(0x1A))}}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(userTagFile(), c.before);
+        EXPECT_EQ(qs::readLineRecords(userTagFile(), 3), c.records);
+        TForm13 form;
+        form.show();
+        form.Edit1->setText("<NEW>");
+        form.Button1->click();
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(readAll(userTagFile()), c.before + c.added + "<NEW>\r\nShort description\r\nThis is a new tag\r\n");
+        R after = c.records;
+        after.append({"<NEW>", "Short description", "This is a new tag"});
+        EXPECT_EQ(qs::readLineRecords(userTagFile(), 3), after);
+    }
 }
 
 TEST_F(UserTagTest, DialogAddsItsFieldsInUpperCaseAndKeepsThemForTheNextShowing)

@@ -140,6 +140,55 @@ TEST_F(MacroRun, ScanRuleCases)
     }
 }
 
+TEST(MacroEdit, PositionsFollowTheTextBeforeThem)
+{
+    struct PositionCase { qsizetype position; quillst::MacroEdit edit; qsizetype expected; };
+    const PositionCase cases[] = {
+        {2, {5, 3, 7}, 2},    // before the token
+        {5, {5, 3, 7}, 5},    // right before it
+        {6, {5, 3, 7}, 12},   // inside it: after the value
+        {8, {5, 3, 7}, 12},   // right after it: right after the value
+        {20, {5, 3, 7}, 24},  // further on
+        {8, {5, 3, 0}, 5},    // a token replaced by nothing
+        {5, {5, 0, 4}, 5},    // lines put in at the position go after it
+        {6, {5, 0, 4}, 10},
+    };
+    for (const PositionCase &c : cases)
+        EXPECT_EQ(quillst::positionAfterEdit(c.position, c.edit), c.expected)
+            << c.position << " after " << c.edit.position << "/" << c.edit.removed << "/" << c.edit.inserted;
+}
+
+// The edits a run reports, applied to a caret, put it where the user left it in the new text.
+// "|" marks the caret in the page before and after the run.
+TEST_F(MacroRun, ReportedEditsKeepTheCaretAtItsText)
+{
+    struct CaretCase { const char *name; const char *page; const char *expected; const char *macros = ""; };
+    const CaretCase cases[] = {
+        {"after a token", "{AUTHOR}|!", "Ann|!"},
+        {"before a token", "|{AUTHOR}!", "|Ann!"},
+        {"inside a token", "{AUT|HOR}", "Ann|"},
+        {"after two lines of replacements", "{DATE}\n{AUTHOR} b|", "7 Mar 2026\nAnn b|"},
+        {"after user macros", "{BR}{BR}|", "<BR><BR>|", "{BR}\r\n0\r\n<BR>\r\n"},
+        {"at the end of a stamp's line", "{STAMP}|\nB", "|\nS1\nB"},
+        {"before a stamp", "x|{STAMP}\nB", "x|\nS1\nB"},
+        {"in the line after a stamp", "{STAMP}\nB|", "\nS1\nB|"},
+        {"no token at all", "plain| text", "plain| text"},
+    };
+    write(sources.stampFile, "S1\r\n");
+    for (const CaretCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(sources.macroFile, c.macros);
+        QString text = QString::fromUtf8(c.page);
+        qsizetype caret = text.indexOf(QLatin1Char('|'));
+        text.remove(caret, 1);
+        PlainPageBuffer page(text);
+        EXPECT_EQ(quillst::runMacros(page, sources, status,
+                                     [&](const quillst::MacroEdit &edit) { caret = positionAfterEdit(caret, edit); }),
+                  QString());
+        EXPECT_EQ(page.text().insert(caret, QLatin1Char('|')), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST_F(MacroRun, LongLinesAreProcessedWhole)
 {
     const QString head(300, QLatin1Char('x'));

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -113,6 +114,78 @@ TEST_F(MacroWindow, AltOneReplacesTheTokensKeepingCaretAndSoftWraps)
     QTest::keyClick(w.document1, Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(w.document1->toPlainText(), "Ann!");
     EXPECT_EQ(w.document1->textCursor().position(), 0);
+
+    // A selection keeps its text, values included, and typing replaces it as usual.
+    w.document1->setPlainText("{AUTHOR} and {EMAIL}");
+    c = w.document1->textCursor();
+    c.setPosition(9);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    w.document1->setTextCursor(c);
+    QTest::keyClick(w.document1, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(w.document1->textCursor().selectedText(), "and ann@example.org");
+    QTest::keyClicks(w.document1, "is");
+    EXPECT_EQ(w.document1->toPlainText(), "Ann is");
+}
+
+// Each way a user starts a run, then typing on: the page's cursor must come out of a run as a
+// plain cursor, or each typed character stays selected and the next one replaces it.
+TEST_F(MacroWindow, TypingAfterARunByEveryRouteGoesOnWhereTheCaretIs)
+{
+    TForm1 &w = *window;
+    const std::pair<const char *, std::function<void()>> routes[] = {
+        {"Alt+1", [&] { QTest::keyClick(w.document1, Qt::Key_1, Qt::AltModifier); }},
+        {"the {M} button",
+         [&] {
+             QAbstractButton *m = w.tagCommands->button("SpeedButton13");
+             ASSERT_TRUE(m->isVisible());
+             QTest::mouseClick(m, Qt::LeftButton);
+         }},
+        {"the context item",
+         [&] {
+             const QPoint at = w.document1->viewport()->rect().center();
+             QContextMenuEvent request(QContextMenuEvent::Mouse, at, w.document1->viewport()->mapToGlobal(at));
+             QApplication::sendEvent(w.document1->viewport(), &request);
+             ASSERT_TRUE(w.PopupMenu1->isVisible());
+             QAction *item = w.tagCommands->action("Processmacros1");
+             QTest::mouseClick(w.PopupMenu1, Qt::LeftButton, {}, w.PopupMenu1->actionGeometry(item).center());
+             EXPECT_FALSE(w.PopupMenu1->isVisible());
+         }},
+        {"the macro timer",
+         [&] {
+             // Two ticks with no user action at all; the run is the window's first handler.
+             int ticks = 0;
+             const auto counting = QObject::connect(w.macrotimer, &QTimer::timeout, [&] { ++ticks; });
+             w.macrotimer->setInterval(5);
+             w.macrotimer->start();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+             QObject::disconnect(counting);
+         }},
+    };
+    struct Typing { const char *before; int left; const char *after; const char *expected; int caret; };
+    const Typing typings[] = {
+        {"hello {AUTHOR} ", 0, "world", "hello Ann world", 15},
+        {"{AUTHOR} wrote {EMAIL}", 7, "to ", "Ann wrote to ann@example.org", 13},  // caret before a token
+        {"no token here ", 0, "at all", "no token here at all", 20},
+    };
+    w.document1->setFocus();
+    for (const auto &[route, run] : routes) {
+        for (const Typing &t : typings) {
+            SCOPED_TRACE(std::string(route) + ": " + t.before);
+            w.document1->clear();
+            QTest::keyClicks(w.document1, t.before);
+            for (int i = 0; i < t.left; ++i)
+                QTest::keyClick(w.document1, Qt::Key_Left);
+            run();
+            // After the timer's route it goes on ticking between the keys.
+            QTest::keyClicks(w.document1, t.after, Qt::NoModifier, w.macrotimer->interval() < 100 ? 10 : -1);
+            EXPECT_EQ(w.document1->toPlainText(), QString::fromUtf8(t.expected));
+            const QTextCursor caret = w.document1->textCursor();
+            EXPECT_FALSE(caret.hasSelection());
+            EXPECT_EQ(caret.position(), t.caret);
+        }
+    }
+    w.macrotimer->stop();
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(MacroWindow, ContextItemAndButtonRunOnTheActivePage)

@@ -24,6 +24,7 @@ TEST_F(StampFiles, StampCommentThroughAppendToDocument)
         {"an empty stamp file", "x", "", "x<!---->\n\n"},
         {"a page ending with a line break", "x\n", "A\n", "x<!--\nA\n-->\n\n"},
         {"an empty page", "", "A\r\n", "<!--A\n-->\n\n"},
+        {"lines ended by a lone CR", "x", "A\rB\r", "x<!--A\nB\n-->\n\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,12 +56,15 @@ TEST_F(StampFiles, UserTagNamesAreEachRecordsFirstLine)
     QStringList names{"old"};
     EXPECT_EQ(quillst::readUserTagNames(path, &names), QString());
     EXPECT_EQ(names, QStringList({"<B>", "<HR>", "<B>", "<CUT>"}));
+    writeRaw(path, "<B>\rbold\rhint\r<HR>\nrule\r\nhint\n<CUT>");  // every kind of line end
+    EXPECT_EQ(quillst::readUserTagNames(path, &names), QString());
+    EXPECT_EQ(names, QStringList({"<B>", "<HR>", "<CUT>"}));
 
     // Errors leave the names as they were.
     EXPECT_EQ(quillst::readUserTagNames(home() + "/none.dat", &names), "File not found: " + home() + "/none.dat");
     ASSERT_TRUE(QDir(home()).mkpath("dir.dat"));
     EXPECT_EQ(quillst::readUserTagNames(home() + "/dir.dat", &names), "Unable to read " + home() + "/dir.dat");
-    EXPECT_EQ(names.size(), 4);
+    EXPECT_EQ(names.size(), 3);
 }
 
 }  // namespace
