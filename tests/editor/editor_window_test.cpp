@@ -232,10 +232,12 @@ TEST_F(Editor, EveryToolButtonFitsInsideItsBar)
             const std::string name = b->objectName().toStdString();
             EXPECT_TRUE(bar->rect().contains(b->geometry())) << name;
             EXPECT_LE(b->width(), 60) << name << ": " << b->text().toStdString();
-            for (QToolButton *other : buttons)
-                if (other != b)
+            for (QToolButton *other : buttons) {
+                if (other != b) {
                     EXPECT_FALSE(b->geometry().intersects(other->geometry())) << name << " and "
                                                                              << other->objectName().toStdString();
+                }
+            }
         }
     }
     EXPECT_EQ(quillst::toolGlyphLabel(QStringLiteral("SpeedButton21"), QString()), QStringLiteral("FTP"));
