@@ -8,6 +8,7 @@
 #include "dialogs/map_editor.h"
 #include "dialogs/settings_dialog_boxes.h"
 #include "platform/clock.h"
+#include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace quillst {
 namespace {
@@ -259,12 +261,17 @@ TEST_F(ImageMapperTest, PictureErrorsLeaveTheMapAndAskOnce)
     writeRaw(home() + "/bad.bmp", "BM this is no bitmap");
     writeRaw(home() + "/pic.gif", "GIF89a");
     struct Case { QString chosen; QString message; };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"", "No picture file chosen"},  // Cancel before any choice
         {"bad.bmp", "Bitmap image is not valid"},
         {"pic.gif", "Unknown picture file extension (.gif)"},
         {"missing.bmp", "Cannot open file " + home() + "/missing.bmp"},
     };
+    // Pictures cut short, and a GIF under a bitmap's name, start no map on noise.
+    for (const test::DamagedPicture &damaged : test::damagedPictures()) {
+        writeRaw(home() + '/' + damaged.name, damaged.bytes);
+        cases.push_back({damaged.name, damaged.message});
+    }
     for (const Case &c : cases) {
         Timagemap form;
         answers = {"good.bmp"};

@@ -8,6 +8,7 @@
 #include "dialogs/gif_viewer.h"
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QDir>
@@ -23,9 +24,7 @@
 namespace quillst {
 namespace {
 
-// A 2 x 2 GIF; Qt reads GIF but does not write it.
-const QByteArray kGif = QByteArray::fromHex(
-    "47494638396102000200800000ff000000ff002c00000000020002000002028451003b");
+using test::kGif;
 
 class ViewerTest : public qs::test::TempHome {
 protected:
@@ -131,6 +130,30 @@ TEST_F(ViewerTest, BitmapViewerLoadsStretchesAndKeepsThePictureOnError)
     EXPECT_EQ(form.Image1->size(), form.Panel1->contentsRect().size());
     form.LEDCheckBox1->Toggle();
     EXPECT_FALSE(form.Image1->hasScaledContents());
+}
+
+// A damaged picture is refused with the loader's error, and the one shown before stays on show.
+TEST_F(ViewerTest, BitmapViewerRefusesDamagedPictures)
+{
+    writeBmp("GOOD.BMP", {40, 30});
+    for (const test::DamagedPicture &damaged : test::damagedPictures())
+        writeRaw(pictures + '/' + damaged.name, damaged.bytes);
+    TForm40 form;
+    form.show();
+    for (const test::DamagedPicture &damaged : test::damagedPictures()) {
+        const QString name = damaged.name;
+        if (!name.endsWith(".bmp"))
+            continue;  // the file list shows bitmaps only
+        choose(form.DirectoryListBox1, form.FileListBox1, pictures, "GOOD.BMP");
+        const QImage before = form.picture();
+        ASSERT_EQ(before.size(), QSize(40, 30));
+        messages.clear();
+        choose(form.DirectoryListBox1, form.FileListBox1, pictures, name);
+        EXPECT_EQ(messages, QStringList{damaged.message}) << damaged.name;
+        EXPECT_TRUE(form.picture() == before) << damaged.name;
+        const QImage shown = form.Image1->pixmap().toImage();
+        EXPECT_TRUE(shown == before.convertToFormat(shown.format())) << damaged.name;
+    }
 }
 
 // Makes a short AVI clip with GStreamer's tools; false when they cannot make one.
