@@ -334,6 +334,31 @@ TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
     EXPECT_TRUE(textAtTop().startsWith("Start middle end")) << textAtTop().toStdString();
 }
 
+// An anchor that ends a heading's text belongs to the heading: the jump shows the title at the
+// top of the view, whatever follows the heading.
+TEST_F(HtmlViewerTest, AnchorAtAHeadingsEndScrollsToTheHeadingsTop)
+{
+    struct Case { const char *anchor; const char *title; };
+    const Case cases[] = {
+        {"one", "First title"},       // before the end tag
+        {"two", "Second title"},      // around the title
+        {"three", "Third title"},     // at the end, then a list
+        {"four", "Fourth title"},     // at the end, with blanks after it
+    };
+    viewer.LoadFromFile(write("doc.htm", paragraphs(30) + "<H2>First title<A NAME=\"one\"></A></H2>" + paragraphs(20)
+                                             + "<H3><A NAME=\"two\">Second title</A></H3>" + paragraphs(20)
+                                             + "<H2>Third title<A NAME=\"three\"></A></H2><UL><LI>item</UL>"
+                                             + paragraphs(20) + "<H1>Fourth title<A NAME=\"four\"></A> \n</H1>"
+                                             + paragraphs(30)));
+    for (const Case &c : cases) {
+        scrollTo(0);
+        viewer.PositionTo(c.anchor);
+        EXPECT_TRUE(textAtTop().startsWith(c.title)) << c.anchor << ": " << textAtTop().toStdString();
+        const TSectionHit top = viewer.sections().SectionAtY(viewer.verticalPosition());
+        EXPECT_EQ(viewer.sections().SectionTop(top.index), viewer.verticalPosition()) << c.anchor;
+    }
+}
+
 // Pictures on: each asks its host once, the document grows, and the reading place stays.
 TEST_F(HtmlViewerTest, ViewImagesLaysOutAgainAndKeepsThePlace)
 {
