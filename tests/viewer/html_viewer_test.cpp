@@ -310,6 +310,43 @@ TEST_F(HtmlViewerTest, ColourAndBorderDefaultsAndChanges)
     EXPECT_EQ(viewer.scrollBox()->frameShape(), QFrame::NoFrame);
 }
 
+// A link in typewriter text keeps its underline whatever follows its line, drawn with the
+// installed fonts: Courier's underline lies below a line laid out in Times, inside the next band.
+TEST_F(HtmlViewerTest, TypewriterLinkKeepsItsUnderline)
+{
+    const char *const after[] = {"<BR>next line", "<P>next paragraph", "<H2>Next heading</H2>", "<HR>",
+                                 " and more words<BR>next line"};
+    for (const char *next : after) {
+        viewer.LoadFromFile(write("doc.htm", QByteArray("<P>See <A HREF=\"zpipe.htm\"><TT>zpipe.c</TT></A>") + next));
+        settle();
+        const QImage shot = viewer.paintBox()->grab().toImage();
+        // The link's pixels: the only blue ones on the page.
+        auto blue = [&](int x, int y) {
+            const QColor c = shot.pixelColor(x, y);
+            return c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        };
+        int left = shot.width(), right = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (blue(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GT(right - left, 20) << next;
+        // An underline is a row blue across the link; no row of the letters is.
+        int longest = 0;
+        for (int y = 0; y <= bottom; ++y) {
+            int run = 0;
+            for (int x = left; x <= right; ++x)
+                run += blue(x, y);
+            longest = std::max(longest, run);
+        }
+        EXPECT_GE(longest, (right - left + 1) * 9 / 10) << next << ": longest blue row " << longest << " of "
+                                                         << right - left + 1;
+    }
+}
+
 // An anchor after the last words of a paragraph, just before a heading, names the heading; an
 // anchor inside a paragraph names that paragraph.
 TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
