@@ -215,14 +215,39 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     EXPECT_TRUE(player->source().toLocalFile().endsWith("SECOND.AVI"));
 }
 
-TEST_F(ViewerTest, AviViewerReportsAClipItCannotOpen)
+// A clip that cannot be opened gives one box with the interface's text, however many errors the
+// media framework reports on the way; each new clip may give its own.
+TEST_F(ViewerTest, AviViewerReportsAClipItCannotOpenInOneBox)
 {
     writeRaw(pictures + "/BROKEN.AVI", "RIFF this is no clip at all");
+    writeRaw(pictures + "/GONE.AVI", "RIFF");
     TForm45 form;
     form.show();
-    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "BROKEN.AVI");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000));
-    EXPECT_FALSE(messages[0].isEmpty());
+    QMediaPlayer *player = form.MediaPlayer1->player();
+    struct Case { const char *file; QString message; };
+    const Case cases[] = {
+        {"BROKEN.AVI", "The specified file cannot be played on the specified MCI device. The file may be corrupt, "
+                       "or not in the correct format."},
+        // removed after the list was read
+        {"GONE.AVI", "The specified file was not found. Make sure the path and filename are correct."},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        if (QString(c.file) == "GONE.AVI") {
+            ASSERT_TRUE(form.DirectoryListBox1->setDirectory(pictures));
+            ASSERT_TRUE(QFile::remove(pictures + "/GONE.AVI"));
+            const QList<QListWidgetItem *> found = form.FileListBox1->findItems(c.file, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            form.FileListBox1->setCurrentItem(found[0]);
+            emit form.FileListBox1->DblClick();
+        } else {
+            choose(form.DirectoryListBox1, form.FileListBox1, pictures, c.file);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000)) << c.file;
+        ASSERT_TRUE(settled(player));
+        QTest::qWait(300);   // room for the framework's later reports of the same fault
+        EXPECT_EQ(messages, QStringList{c.message}) << c.file;
+    }
 }
 
 }  // namespace
