@@ -18,10 +18,6 @@ struct PictureFile {
     QString error;  // empty on success
 };
 
-// Whether a Windows bitmap file holds all the pixel rows its header promises (for run-length
-// pictures: the data size its header gives).
-bool bitmapPixelsComplete(const QByteArray &bytes);
-
 // `name` is a path or a bare name in the current directory (found whatever its case).
 PictureFile loadPictureFile(const QString &name);
 
