@@ -50,7 +50,9 @@ inline bool bitmapPixelsComplete(const QByteArray &bytes)
     // Uncompressed rows (plain or with bit fields) are whole 32-bit words, one per line.
     const bool rows = compression == 0 || compression == 3 || compression == 6;
     const qint64 needed = rows ? (width * bits + 31) / 32 * 4 * (height < 0 ? -height : height) : imageSize;
-    return pixelsAt >= 14 && pixelsAt + needed <= bytes.size();
+    // A file that gives no pixel offset has its pixels after the headers at the earliest.
+    const qint64 start = pixelsAt < 14 + qint64(infoSize) ? 14 + qint64(infoSize) : pixelsAt;
+    return start + needed <= bytes.size();
 }
 
 }  // namespace qs
