@@ -66,7 +66,7 @@ qint64 THorzLine::Paint(TPaintContext &context, const QRect &clip, int width, qi
     return y + height;
 }
 
-qint64 TPreFormated::Paint(TPaintContext &context, const QRect &clip, int width, qint64 y)
+qint64 TPreFormated::Paint(TPaintContext &context, const QRect &clip, int, qint64 y)
 {
     if (!visible(clip, y, height))
         return y + height;
