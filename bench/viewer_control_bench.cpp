@@ -32,6 +32,39 @@ QString longPage(const QTemporaryDir &dir)
     return path;
 }
 
+// One paragraph of `count` anchors, each after a few words.
+QString anchorPage(const QTemporaryDir &dir, int count)
+{
+    QByteArray html = "<TITLE>Anchors</TITLE><P>";
+    for (int i = 0; i < count; ++i)
+        html += "a few words <A NAME=\"a" + QByteArray::number(i) + "\"></A>";
+    const QString path = dir.path() + QStringLiteral("/anchors%1.htm").arg(count);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(html);
+    return path;
+}
+
+// Loading grows with the number of anchors, not with its square: the time per anchor stays
+// flat from 10k to 200k.
+void BM_LoadAnchors(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const int count = int(state.range(0));
+    const QString page = anchorPage(dir, count);
+    THTMLViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    for (auto _ : state)
+        viewer.LoadFromFile(page + QStringLiteral("#a%1").arg(count - 1));
+    state.SetComplexityN(count);
+    state.counters["per_anchor"] = benchmark::Counter(double(count) * state.iterations(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                     benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_LoadAnchors)->Arg(10000)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 void BM_LoadHelpPage(benchmark::State &state)
 {
     THTMLViewer viewer;

@@ -3,6 +3,7 @@
 #include "dialogs/settings_dialog_form.h"
 
 #include <QAudioOutput>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QUrl>
@@ -30,9 +31,23 @@ TMediaPlayer::TMediaPlayer(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {btPlay, btPause, btStop})
         row->addWidget(b);
 
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
-        emit OnError(text.isEmpty() ? QStringLiteral("The clip %1 cannot be played").arg(FileName) : text);
-    });
+    connect(player_, &QMediaPlayer::errorOccurred, this, &TMediaPlayer::reportError);
+}
+
+QString mediaErrorText(bool fileExists)
+{
+    return fileExists ? QStringLiteral("The specified file cannot be played on the specified MCI device. The file "
+                                       "may be corrupt, or not in the correct format.")
+                      : QStringLiteral("The specified file was not found. Make sure the path and filename are correct.");
+}
+
+void TMediaPlayer::reportError()
+{
+    // The framework reports one fault in several steps (the stream's type, then the stream).
+    if (errorReported_)
+        return;
+    errorReported_ = true;
+    emit OnError(mediaErrorText(QFileInfo(FileName).isFile()));
 }
 
 void TMediaPlayer::setDisplay(QWidget *display)
@@ -47,6 +62,7 @@ void TMediaPlayer::Open()
 {
     // Automatic selection: the media framework picks the decoder from the file.
     player_->stop();
+    errorReported_ = false;
     player_->setSource(QUrl::fromLocalFile(FileName));
 }
 

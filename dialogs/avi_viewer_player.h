@@ -42,14 +42,22 @@ public:
     QPushButton *btStop;
 
 signals:
-    // The interface's error text for a clip that cannot be opened or played.
+    // The interface's error text for a clip that cannot be opened or played: once per Open,
+    // however many errors the media framework reports for the clip.
     void OnError(const QString &text);
 
 private:
+    void reportError();
+
     QMediaPlayer *player_;
     QAudioOutput *audio_;
     QVideoWidget *video_;
     QWidget *display_ = nullptr;
+    bool errorReported_ = false;
 };
+
+// The media control interface's texts for a clip it cannot open: the file is gone, or it is no
+// clip the interface can play.
+QString mediaErrorText(bool fileExists);
 
 }  // namespace quillst

@@ -1,9 +1,12 @@
 #include "dialogs/bitmap_viewer_parts.h"
 
 #include "platform/app_paths.h"
+#include "platform/bitmap_file.h"
 #include "platform/widgets/file_system_controls.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QVBoxLayout>
@@ -21,12 +24,25 @@ PictureFile loadPictureFile(const QString &name)
         return {{}, QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix())};
     if (!QFileInfo(path).isFile())
         return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
-    QImageReader reader(path, extension.toLatin1());
-    reader.setDecideFormatFromContent(false);
+    const QString invalid = extension == QLatin1String("bmp") ? QStringLiteral("Bitmap image is not valid")
+                                                              : QStringLiteral("Icon image is not valid");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
+    // Qt's reader fills the rows a short file lacks with whatever memory held: refused here.
+    if (extension == QLatin1String("bmp") && !qs::bitmapPixelsComplete(bytes))
+        return {{}, invalid};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The extension decides the reader; a picture of another kind under this name is invalid.
+    QImageReader reader(&buffer, extension.toLatin1());
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, extension == QLatin1String("bmp") ? QStringLiteral("Bitmap image is not valid")
-                                                      : QStringLiteral("Icon image is not valid")};
+        return {{}, invalid};
     return {std::move(image), {}};
 }
 

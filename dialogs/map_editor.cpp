@@ -41,9 +41,14 @@ void TForm41::FormActivate() { Button2Click(); }
 
 void TForm41::Button2Click()
 {
-    // A Cancel keeps the name chosen last, whose file is loaded again.
-    openRememberedFile(this, QStringLiteral("Load image map file"), QStringLiteral("Mapfiles|*.MAP"),
-                       QStringLiteral("MAP"), fileName_);
+    // A new name is taken too: it loads nothing, and a later "Save file" writes there. A Cancel
+    // keeps the name chosen last, whose file is loaded again.
+    CommonDialogRequest request = fileDialogRequest(CommonDialogRequest::OpenFile, this,
+                                                    QStringLiteral("Load image map file"),
+                                                    QStringLiteral("Mapfiles|*.MAP"), QStringLiteral("MAP"), fileName_);
+    request.mustExist = false;
+    if (const auto answer = runCommonDialog(request))
+        fileName_ = answer->fileName;
     const MapFileText read = readMapFile(fileName_);
     if (!read.error.isEmpty()) {
         qs::MessageDlg(this, read.error, qs::mtError, qs::mbOK);

@@ -42,7 +42,7 @@ QString writeMapFile(const QString &name, const QString &text, const qs::TextFor
 {
     if (name.trimmed().isEmpty())
         return qs::writeErrorText(name, QStringLiteral("no file name given"));
-    return qs::writeFileAtomically(pathOf(name), qs::encodeDocument(text, format));
+    return qs::writeUserFile(pathOf(name), qs::encodeDocument(text, format));
 }
 
 }  // namespace quillst

@@ -17,7 +17,8 @@ struct MapFileText {
 
 // `name` is a path or a bare name in the current directory (found whatever its case).
 MapFileText readMapFile(const QString &name);
-// Replaces the file whole or not at all. Returns "" or an error text.
+// Replaces the file whole or not at all, through a symbolic link to the file it names; a
+// read-only file is refused. Returns "" or an error text.
 QString writeMapFile(const QString &name, const QString &text, const qs::TextFormat &format);
 
 }  // namespace quillst

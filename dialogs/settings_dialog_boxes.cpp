@@ -30,7 +30,7 @@ std::optional<CommonDialogAnswer> runFileDialog(const CommonDialogRequest &r)
         dialog.setFileMode(QFileDialog::AnyFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
     if (!r.initialFile.isEmpty())
         dialog.selectFile(r.initialFile);

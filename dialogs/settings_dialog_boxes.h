@@ -21,6 +21,7 @@ struct CommonDialogRequest {
     QString filter;            // "description|mask", as the forms give it
     QString defaultExtension;  // for the file dialogs, without the point
     QString initialFile;       // for the file dialogs: the file chosen last
+    bool mustExist = true;     // for the open dialog: only an existing file is taken
     QColor initialColour;
     QFont initialFont;
 };

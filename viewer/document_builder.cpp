@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unordered_map>
+
 #include "platform/text_codec.h"
 
 namespace quillst {
@@ -61,15 +63,32 @@ public:
     }
     // An anchor written after the last words of a block, just before the next heading or
     // paragraph, names what follows: it points at the next section, not at the block it ends.
+    // One that ends a heading's own text belongs to the heading. Linear in the anchors and
+    // sections: each section's text is looked at once, from its end.
     void settleTrailingAnchors()
     {
-        for (const auto &[entry, at] : anchorsAt_) {
-            const auto *section = dynamic_cast<const TSection *>(names_[entry].second);
-            if (!section || section->text.trimmed().isEmpty() || !QStringView(section->text).mid(at).trimmed().isEmpty())
+        std::unordered_map<const TSectionBase *, int> indexes;
+        const TSectionBase *last = nullptr;
+        qsizetype lastWord = -1;   // of `last`: the position of its last character that is no blank
+        for (const AnchorAt &anchor : anchorsAt_) {
+            const TSectionBase *placed = names_[anchor.entry].second;
+            if (anchor.keep || !placed)
                 continue;
-            const int index = sections_.indexOf(section);
-            if (index >= 0 && index + 1 < sections_.count())
-                names_[entry].second = sections_.at(index + 1);
+            if (placed != last) {
+                last = placed;
+                const auto *section = dynamic_cast<const TSection *>(placed);
+                lastWord = section ? section->text.size() - 1 : -1;
+                while (lastWord >= 0 && section->text.at(lastWord).isSpace())
+                    --lastWord;
+            }
+            if (lastWord < 0 || lastWord >= anchor.at)
+                continue;   // a block without words, or words after the anchor
+            if (indexes.empty())
+                for (int i = 0; i < sections_.count(); ++i)
+                    indexes.emplace(sections_.at(i), i);
+            const auto found = indexes.find(placed);
+            if (found != indexes.end() && found->second + 1 < sections_.count())
+                names_[anchor.entry].second = sections_.at(found->second + 1);
         }
     }
 
@@ -120,7 +139,14 @@ private:
     THtmlReader &r_;
     TSectionList &sections_;
     TNameList &names_;
-    std::vector<std::pair<std::size_t, int>> anchorsAt_;   // name entry, its section's text length then
+    // Each anchor of the flowing text: its name entry, its section's text length when it was
+    // read, and whether it stays in that section whatever follows.
+    struct AnchorAt {
+        std::size_t entry;
+        qsizetype at;
+        bool keep;
+    };
+    std::vector<AnchorAt> anchorsAt_;
     std::vector<TFont> fonts_;
     std::vector<ListFrame> lists_;
     std::vector<bool> linkPushed_;
@@ -296,6 +322,9 @@ void Builder::blockStep(int level)
     }
     case SymEndH:
         if (fonts_.size() > 1) {
+            for (auto it = anchorsAt_.rbegin(); it != anchorsAt_.rend() && current_
+                                                && names_[it->entry].second == current_.get(); ++it)
+                it->keep = true;
             closeCurrent();
             sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
             pop();
@@ -345,7 +374,7 @@ void Builder::blockStep(int level)
     case SymName:
         if (!current_)
             newSection(level);
-        anchorsAt_.emplace_back(names_.size(), int(current_->text.size()));
+        anchorsAt_.push_back({names_.size(), current_->text.size(), false});
         names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
         break;
     case SymText:

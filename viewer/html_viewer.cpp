@@ -84,9 +84,10 @@ THTMLViewer::~THTMLViewer() = default;
 
 void THTMLViewer::LoadFromFile(const QString &name)
 {
-    const TAnchoredName parts = splitAtAnchor(name);
+    const auto isFile = [](const QString &file) { return QFileInfo(qs::AppPaths::resolve(file)).isFile(); };
+    const TAnchoredName parts = splitLoadName(name, isFile);
     const QString fileName = qs::AppPaths::resolve(parts.file);
-    if (parts.file.isEmpty() || !QFileInfo(fileName).isFile())
+    if (parts.file.isEmpty() || !isFile(parts.file))
         throw EInOutError(QStringLiteral("Can't locate file: %1").arg(parts.file).toStdString());
 
     // Built apart and taken only once it is whole: a file that cannot be read leaves the

@@ -26,7 +26,8 @@ public:
     explicit THTMLViewer(QWidget *parent = nullptr);
     ~THTMLViewer() override;
 
-    // Loads and shows a document; the name may end in "#" and an anchor name. Throws
+    // Loads and shows a document; the name may end in "#" and an anchor name, and "#" may stand
+    // in its directory and file names too (splitLoadName). Throws
     // EInOutError when the file is missing ("Can't locate file: " and the name) or cannot be
     // read; the document shown before stays in both cases.
     void LoadFromFile(const QString &name);

@@ -13,6 +13,21 @@ TAnchoredName splitAtAnchor(const QString &name)
     return {name.left(hash), name.mid(hash + 1)};
 }
 
+TAnchoredName splitLoadName(const QString &name, const std::function<bool(const QString &)> &isFile)
+{
+    if (!name.isEmpty() && isFile(name))
+        return {name, {}};
+    for (qsizetype hash = name.indexOf(QLatin1Char('#')); hash >= 0; hash = name.indexOf(QLatin1Char('#'), hash + 1)) {
+        const QString file = name.left(hash);
+        if (!file.isEmpty() && isFile(file))
+            return {file, name.mid(hash + 1)};
+    }
+    const qsizetype hash = name.indexOf(QLatin1Char('#'), name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (hash < 0)
+        return {name, {}};
+    return {name.left(hash), name.mid(hash + 1)};
+}
+
 QString directoryPart(const QString &fileName)
 {
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <optional>
 
 namespace quillst {
@@ -21,6 +22,12 @@ struct TAnchoredName {
     QString anchor;
 };
 TAnchoredName splitAtAnchor(const QString &name);
+
+// The file and anchor a name to load stands for, where "#" may also stand in directory and
+// file names: the whole name when `isFile` says it is a file, else the first split at a "#"
+// whose file part is one. When none is, the file part is the missing file to report: the
+// name up to the first "#" after its last "/" (the whole name when there is none).
+TAnchoredName splitLoadName(const QString &name, const std::function<bool(const QString &)> &isFile);
 
 // The directory part of a file name, separator included; empty when it has none.
 QString directoryPart(const QString &fileName);

@@ -3,9 +3,12 @@
 #include "viewer/text_metrics.h"
 
 #include "platform/app_paths.h"
+#include "platform/bitmap_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
@@ -198,7 +201,16 @@ std::optional<QImage> TImagingLibrary::loadPicture(const QString &fileName)
     if (fileName.isEmpty())
         return std::nullopt;
     if (!bound_) {
-        QImageReader reader(fileName, "bmp");
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QByteArray bytes = file.readAll();
+        // A bitmap cut short would come back with noise where its missing rows are.
+        if (file.error() != QFileDevice::NoError || !qs::bitmapPixelsComplete(bytes))
+            return std::nullopt;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
         reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
         QImage image = reader.read();
         return image.isNull() ? std::nullopt : std::optional<QImage>(std::move(image));

@@ -31,10 +31,15 @@ void TSectionBase::fillBand(TPaintContext &context, int width, qint64 y, int h) 
     context.canvas.fillRect(edgeRect(0, int(y), width, int(y + h)));
 }
 
-qint64 TSectionBase::Paint(TPaintContext &context, const QRect &clip, int width, qint64 y)
+qint64 TSectionBase::PaintBackground(TPaintContext &context, const QRect &clip, int width, qint64 y)
 {
     if (visible(clip, y, height))
         fillBand(context, width, y, height);
+    return y + height;
+}
+
+qint64 TSectionBase::Paint(TPaintContext &, const QRect &, int, qint64 y)
+{
     return y + height;
 }
 
@@ -42,7 +47,6 @@ qint64 THorzLine::Paint(TPaintContext &context, const QRect &clip, int width, qi
 {
     if (!visible(clip, y, height))
         return y + height;
-    fillBand(context, width, y, height);
     TCanvas &canvas = context.canvas;
     const int m = int(y) + height / 2;
     const int r = width - 10;
@@ -62,11 +66,10 @@ qint64 THorzLine::Paint(TPaintContext &context, const QRect &clip, int width, qi
     return y + height;
 }
 
-qint64 TPreFormated::Paint(TPaintContext &context, const QRect &clip, int width, qint64 y)
+qint64 TPreFormated::Paint(TPaintContext &context, const QRect &clip, int, qint64 y)
 {
     if (!visible(clip, y, height))
         return y + height;
-    fillBand(context, width, y, height);
     const TFontObj &first = fonts.front();
     const int column = context.metrics.textWidth(first.font, u"A");
     const int baseline = int(y) + height - first.descent;
@@ -112,10 +115,9 @@ void TSection::paintPicture(TPaintContext &context, const TImageObj &picture, in
     }
 }
 
-void TSection::paintLine(TPaintContext &context, const LineRec &line, int width, qint64 lineTop, bool first) const
+void TSection::paintLine(TPaintContext &context, const LineRec &line, qint64 lineTop, bool first) const
 {
     TCanvas &canvas = context.canvas;
-    fillBand(context, width, lineTop, line.lineHeight + line.spaceAbove + line.spaceBelow);
     const int textBottom = int(lineTop) + line.spaceAbove + line.lineHeight;
     const int baseline = textBottom - line.descent;
     int x = line.x;
@@ -144,10 +146,9 @@ void TSection::paintLine(TPaintContext &context, const LineRec &line, int width,
     });
 }
 
-qint64 TSection::Paint(TPaintContext &context, const QRect &clip, int width, qint64 y)
+template <typename Act>
+void TSection::forEachVisibleLine(const QRect &clip, qint64 y, Act act) const
 {
-    if (!visible(clip, y, height))
-        return y + height;
     // A long paragraph is one section: only the lines that meet the clip are drawn, and the
     // walk ends at the clip's bottom.
     const qint64 clipBottom = qint64(clip.top()) + clip.height();
@@ -156,9 +157,26 @@ qint64 TSection::Paint(TPaintContext &context, const QRect &clip, int width, qin
         const LineRec &line = lines[i];
         const int band = line.lineHeight + line.spaceAbove + line.spaceBelow;
         if (visible(clip, lineTop, band))
-            paintLine(context, line, width, lineTop, i == 0);
+            act(line, lineTop, band, i == 0);
         lineTop += band;
     }
+}
+
+qint64 TSection::PaintBackground(TPaintContext &context, const QRect &clip, int width, qint64 y)
+{
+    if (visible(clip, y, height))
+        forEachVisibleLine(clip, y, [&](const LineRec &, qint64 lineTop, int band, bool) {
+            fillBand(context, width, lineTop, band);
+        });
+    return y + height;
+}
+
+qint64 TSection::Paint(TPaintContext &context, const QRect &clip, int, qint64 y)
+{
+    if (visible(clip, y, height))
+        forEachVisibleLine(clip, y, [&](const LineRec &line, qint64 lineTop, int, bool first) {
+            paintLine(context, line, lineTop, first);
+        });
     return y + height;
 }
 
@@ -175,12 +193,17 @@ void TSectionList::PaintAll(TCanvas &canvas, TTextMetrics &metrics, const QRect 
         const auto it = std::lower_bound(tops_.begin(), tops_.end() - 1, qint64(clip.top()));
         first = std::size_t(std::max<qsizetype>(0, (it - tops_.begin()) - 1));
     }
-    qint64 y = first < tops_.size() ? tops_[first] : 0;
-    for (std::size_t i = first; i < sections_.size(); ++i) {
-        if (y >= qint64(clip.top()) + clip.height())
-            break;
+    // All backgrounds first, then what stands on them: a line may draw below its band (the
+    // underline of a run whose font reaches deeper than the line's), and the next band's fill
+    // must not cover that.
+    const qint64 start = first < tops_.size() ? tops_[first] : 0;
+    const qint64 clipBottom = qint64(clip.top()) + clip.height();
+    qint64 y = start;
+    for (std::size_t i = first; i < sections_.size() && y < clipBottom; ++i)
+        y = sections_[i]->PaintBackground(context, clip, width, y);
+    y = start;
+    for (std::size_t i = first; i < sections_.size() && y < clipBottom; ++i)
         y = sections_[i]->Paint(context, clip, width, y);
-    }
 }
 
 } // namespace quillst

@@ -57,7 +57,6 @@ void TPreFormated::AppendText(QStringView s)
     const bool afterBlank = text.isEmpty() || text.back() == QLatin1Char(' ');
     if (afterBlank && s.front() == QLatin1Char('\r'))
         s = s.mid(1);
-    text.reserve(text.size() + s.size());
     for (QChar c : s) {
         if (c == QLatin1Char('\r')) {
             if (!text.isEmpty() && text.back() == QLatin1Char(' '))

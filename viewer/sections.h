@@ -86,7 +86,10 @@ public:
     virtual const char *className() const = 0;
     // Lays the block out for `width` and returns its height.
     virtual int Measure(TLayoutContext &context, int width);
-    // Paints the block whose top is `y` where it meets `clip`; returns the next block's top.
+    // Fills the background of the block whose top is `y` where it meets `clip`; returns the
+    // next block's top. Every block's background is filled before any block is painted.
+    virtual qint64 PaintBackground(TPaintContext &context, const QRect &clip, int width, qint64 y);
+    // Paints the block over its background where it meets `clip`; returns the next block's top.
     virtual qint64 Paint(TPaintContext &context, const QRect &clip, int width, qint64 y);
     // The link target under (x, y), y relative to the block's top.
     virtual std::optional<QString> LinkAt(TLayoutContext &context, int x, int y) const;
@@ -153,6 +156,7 @@ public:
     TSection(int level, const TFont &font, const QString &link, bool centred, quint8 styleMask);
     const char *className() const override { return "TSection"; }
     int Measure(TLayoutContext &context, int width) override;
+    qint64 PaintBackground(TPaintContext &context, const QRect &clip, int width, qint64 y) override;
     qint64 Paint(TPaintContext &context, const QRect &clip, int width, qint64 y) override;
     std::optional<QString> LinkAt(TLayoutContext &context, int x, int y) const override;
     void AppendText(QStringView s) override;
@@ -179,7 +183,10 @@ private:
     // and each picture (n = 1) in [start, start + length).
     template <typename F> void forEachPiece(int start, int length, F &&piece) const;
     // Draws one line (its band, list marker on the first, text and pictures) whose top is `lineTop`.
-    void paintLine(TPaintContext &context, const LineRec &line, int width, qint64 lineTop, bool first) const;
+    void paintLine(TPaintContext &context, const LineRec &line, qint64 lineTop, bool first) const;
+    // Calls `act` with each line that meets `clip`, its top and whether it is the first line.
+    template <typename Act>
+    void forEachVisibleLine(const QRect &clip, qint64 y, Act act) const;
     void paintPicture(TPaintContext &context, const TImageObj &picture, int x, int textTop,
                       int baseline, const TFontObj &run) const;
 };

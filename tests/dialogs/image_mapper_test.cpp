@@ -8,19 +8,24 @@
 #include "dialogs/map_editor.h"
 #include "dialogs/settings_dialog_boxes.h"
 #include "platform/clock.h"
+#include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace quillst {
 namespace {
@@ -259,12 +264,17 @@ TEST_F(ImageMapperTest, PictureErrorsLeaveTheMapAndAskOnce)
     writeRaw(home() + "/bad.bmp", "BM this is no bitmap");
     writeRaw(home() + "/pic.gif", "GIF89a");
     struct Case { QString chosen; QString message; };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"", "No picture file chosen"},  // Cancel before any choice
         {"bad.bmp", "Bitmap image is not valid"},
         {"pic.gif", "Unknown picture file extension (.gif)"},
         {"missing.bmp", "Cannot open file " + home() + "/missing.bmp"},
     };
+    // Pictures cut short, and a GIF under a bitmap's name, start no map on noise.
+    for (const test::DamagedPicture &damaged : test::damagedPictures()) {
+        writeRaw(home() + '/' + damaged.name, damaged.bytes);
+        cases.push_back({damaged.name, damaged.message});
+    }
     for (const Case &c : cases) {
         Timagemap form;
         answers = {"good.bmp"};
@@ -363,6 +373,106 @@ TEST_F(MapEditorTest, LoadsEditsAndSavesTheChosenFile)
     form.Button1->click();
     EXPECT_EQ(readAll(home() + "/new.map"), original + "rect b.htm 5,6,7,8\r\n");
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Answers the real file dialogs by typing a name into their name field. A box the dialog puts
+// up to refuse the name is closed and counted, and the dialog then cancelled.
+class RealFileDialogs {
+public:
+    RealFileDialogs() { previous_ = setCommonDialogRunner({}); }
+    ~RealFileDialogs() { setCommonDialogRunner(previous_); }
+    void answer(const QString &name)
+    {
+        name_ = name;
+        typed_ = false;
+        poll(1000);
+    }
+    int refusals = 0;
+
+private:
+    void poll(int tries)
+    {
+        QTimer::singleShot(2, [this, tries] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                ++refusals;
+                box->reject();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                if (typed_) {
+                    dialog->reject();
+                    return;
+                }
+                typed_ = true;
+                auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(field, nullptr);
+                // Typed into the focused field, as a user does: that drops the file the dialog
+                // had selected at its start.
+                QApplication::setActiveWindow(dialog);
+                field->setFocus();
+                field->setText(name_);
+                poll(tries);   // comes after the box a refusal opens inside accept()
+                static_cast<QDialog *>(dialog)->accept();   // QFileDialog::accept checks the name
+                return;
+            } else if (typed_) {
+                return;   // the dialog has taken the name
+            }
+            if (tries > 0)
+                poll(tries - 1);
+        });
+    }
+
+    CommonDialogRunner previous_;
+    QString name_;
+    bool typed_ = false;
+};
+
+TEST_F(MapEditorTest, ANewNameTypedInTheRealDialogIsSavedTo)
+{
+    writeRaw(home() + "/site.map", "rect a.htm 1,2,3,4\r\n");
+    RealFileDialogs dialogs;
+    TForm41 form;
+    dialogs.answer(home() + "/site.map");
+    form.show();
+    activate(&form);
+    ASSERT_EQ(form.Memo1->toPlainText(), "rect a.htm 1,2,3,4");
+
+    dialogs.answer(home() + "/fresh.map");
+    form.Button2->click();
+    EXPECT_EQ(dialogs.refusals, 0) << "the dialog refused a new name";
+    EXPECT_EQ(form.Memo1->toPlainText(), "rect a.htm 1,2,3,4") << "a new name loads nothing";
+    form.Memo1->appendPlainText("rect b.htm 5,6,7,8");
+    form.Button1->click();
+    EXPECT_EQ(readAll(home() + "/fresh.map"), "rect a.htm 1,2,3,4\r\nrect b.htm 5,6,7,8\r\n");
+    EXPECT_EQ(readAll(home() + "/site.map"), "rect a.htm 1,2,3,4\r\n");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// The map is the user's file: saved through a link to the file it names, and a read-only map
+// is refused and kept.
+TEST_F(MapEditorTest, SavesThroughALinkAndRefusesAReadOnlyMap)
+{
+    QDir(home()).mkdir("maps");
+    writeRaw(home() + "/maps/real.map", "one\r\n");
+    ASSERT_TRUE(QFile::link(home() + "/maps/real.map", home() + "/link.map"));
+    writeRaw(home() + "/locked.map", "locked\r\n");
+    ASSERT_TRUE(QFile::setPermissions(home() + "/locked.map", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    TForm41 form;
+    answers = {"link.map"};
+    form.show();
+    activate(&form);
+    form.Memo1->setPlainText("two");
+    form.Button1->click();
+    EXPECT_TRUE(QFileInfo(home() + "/link.map").isSymLink());
+    EXPECT_EQ(readAll(home() + "/maps/real.map"), "two\r\n");
+
+    answers = {"locked.map"};
+    form.Button2->click();
+    form.Memo1->setPlainText("changed");
+    form.Button1->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("read-only")) << messages[0].toStdString();
+    EXPECT_EQ(readAll(home() + "/locked.map"), "locked\r\n");
+    EXPECT_EQ(form.Memo1->toPlainText(), "changed");
 }
 
 TEST_F(MapEditorTest, SaveBeforeAnyLoadWritesNothing)

@@ -8,6 +8,7 @@
 #include "dialogs/gif_viewer.h"
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QDir>
@@ -23,9 +24,7 @@
 namespace quillst {
 namespace {
 
-// A 2 x 2 GIF; Qt reads GIF but does not write it.
-const QByteArray kGif = QByteArray::fromHex(
-    "47494638396102000200800000ff000000ff002c00000000020002000002028451003b");
+using test::kGif;
 
 class ViewerTest : public qs::test::TempHome {
 protected:
@@ -133,6 +132,30 @@ TEST_F(ViewerTest, BitmapViewerLoadsStretchesAndKeepsThePictureOnError)
     EXPECT_FALSE(form.Image1->hasScaledContents());
 }
 
+// A damaged picture is refused with the loader's error, and the one shown before stays on show.
+TEST_F(ViewerTest, BitmapViewerRefusesDamagedPictures)
+{
+    writeBmp("GOOD.BMP", {40, 30});
+    for (const test::DamagedPicture &damaged : test::damagedPictures())
+        writeRaw(pictures + '/' + damaged.name, damaged.bytes);
+    TForm40 form;
+    form.show();
+    for (const test::DamagedPicture &damaged : test::damagedPictures()) {
+        const QString name = damaged.name;
+        if (!name.endsWith(".bmp"))
+            continue;  // the file list shows bitmaps only
+        choose(form.DirectoryListBox1, form.FileListBox1, pictures, "GOOD.BMP");
+        const QImage before = form.picture();
+        ASSERT_EQ(before.size(), QSize(40, 30));
+        messages.clear();
+        choose(form.DirectoryListBox1, form.FileListBox1, pictures, name);
+        EXPECT_EQ(messages, QStringList{damaged.message}) << damaged.name;
+        EXPECT_TRUE(form.picture() == before) << damaged.name;
+        const QImage shown = form.Image1->pixmap().toImage();
+        EXPECT_TRUE(shown == before.convertToFormat(shown.format())) << damaged.name;
+    }
+}
+
 // Makes a short AVI clip with GStreamer's tools; false when they cannot make one.
 bool makeAvi(const QString &path, int width)
 {
@@ -192,14 +215,39 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     EXPECT_TRUE(player->source().toLocalFile().endsWith("SECOND.AVI"));
 }
 
-TEST_F(ViewerTest, AviViewerReportsAClipItCannotOpen)
+// A clip that cannot be opened gives one box with the interface's text, however many errors the
+// media framework reports on the way; each new clip may give its own.
+TEST_F(ViewerTest, AviViewerReportsAClipItCannotOpenInOneBox)
 {
     writeRaw(pictures + "/BROKEN.AVI", "RIFF this is no clip at all");
+    writeRaw(pictures + "/GONE.AVI", "RIFF");
     TForm45 form;
     form.show();
-    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "BROKEN.AVI");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000));
-    EXPECT_FALSE(messages[0].isEmpty());
+    QMediaPlayer *player = form.MediaPlayer1->player();
+    struct Case { const char *file; QString message; };
+    const Case cases[] = {
+        {"BROKEN.AVI", "The specified file cannot be played on the specified MCI device. The file may be corrupt, "
+                       "or not in the correct format."},
+        // removed after the list was read
+        {"GONE.AVI", "The specified file was not found. Make sure the path and filename are correct."},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        if (QString(c.file) == "GONE.AVI") {
+            ASSERT_TRUE(form.DirectoryListBox1->setDirectory(pictures));
+            ASSERT_TRUE(QFile::remove(pictures + "/GONE.AVI"));
+            const QList<QListWidgetItem *> found = form.FileListBox1->findItems(c.file, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            form.FileListBox1->setCurrentItem(found[0]);
+            emit form.FileListBox1->DblClick();
+        } else {
+            choose(form.DirectoryListBox1, form.FileListBox1, pictures, c.file);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000)) << c.file;
+        ASSERT_TRUE(settled(player));
+        QTest::qWait(300);   // room for the framework's later reports of the same fault
+        EXPECT_EQ(messages, QStringList{c.message}) << c.file;
+    }
 }
 
 }  // namespace

@@ -182,8 +182,9 @@ TEST_F(StartedEditor, EveryFormCommandShowsItsFormModelessInFront)
         EXPECT_EQ(visibleForms(), std::vector<QWidget *>{target});
         EXPECT_FALSE(target->isModal());
         EXPECT_EQ(QApplication::activeWindow(), target);
-        if (captions.count(row.form))
+        if (captions.count(row.form)) {
             EXPECT_EQ(target->windowTitle(), captions.at(row.form));
+        }
     }
     EXPECT_GE(rows, 33);  // every row of the dialog commands, buttons and context item included
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,21 +114,28 @@ protected:
 
 TEST_F(ViewCommandsTest, F10ShowsTheFileAsSavedNotThePageText)
 {
-    const QString file = root + "/saved page.htm";
-    writeFile(file, "<HTML><HEAD><TITLE>On disk</TITLE></HEAD><BODY>saved</BODY></HTML>");
-    window->setPageFileName(window->activePage(), file);
-    window->document1->setPlainText("<TITLE>Unsaved</TITLE>");
-    window->document1->setFocus();
-    QTest::keyClick(window->document1, Qt::Key_F10);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    // "#" in a directory or file name is part of the name, not an anchor.
+    for (const QString name : {"saved page.htm", "c#dir/page.htm", "c#dir/a#b.htm"}) {
+        const QString file = root + '/' + name;
+        QDir().mkpath(QFileInfo(file).path());
+        writeFile(file, "<HTML><HEAD><TITLE>On disk " + name.toUtf8() + "</TITLE></HEAD><BODY>saved</BODY></HTML>");
+        window->setPageFileName(window->activePage(), file);
+        window->document1->setPlainText("<TITLE>Unsaved</TITLE>");
+        window->document1->setFocus();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        QTest::keyClick(window->document1, Qt::Key_F10);
+        QApplication::processEvents();
+        QApplication::processEvents();
 
-    EXPECT_EQ(qs::readViewRequest(), file);
-    ASSERT_TRUE(Form7->isVisible());
-    QApplication::setActiveWindow(Form7);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(Form7->HTMLViewer1->Title(), "On disk");
+        EXPECT_EQ(qs::readViewRequest(), file);
+        ASSERT_TRUE(Form7->isVisible());
+        QApplication::setActiveWindow(Form7);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(Form7->HTMLViewer1->Title(), "On disk " + name);
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 TEST_F(ViewCommandsTest, NetscapeRequestCarriesTheExactItemEachTime)

@@ -3,6 +3,7 @@ qs_test(qs_platform_tests SOURCES
   platform_test_env.h
   app_paths_test.cpp
   atomic_file_test.cpp
+  bitmap_file_test.cpp
   clock_test.cpp
   file_filter_test.cpp
   ini_file_test.cpp

@@ -141,6 +141,32 @@ TEST(DocumentBuilder, AnchorsTitleAndBase)
     }
 }
 
+// Which section each anchor names: the one it stands in; an anchor after a block's last words,
+// just before the next block, names the section that follows; one ending a heading's text
+// stays with the heading.
+TEST(DocumentBuilder, AnchorsNameTheirSection)
+{
+    struct Case { const char *name; QString html; QString named; };
+    const Case cases[] = {
+        {"inside a paragraph", "<p>start <a name=a>mid</a> end<p>next", "TSection 0 \"start mid end\""},
+        {"at a heading's end", "<p>x<h2>Title<a name=a></a></h2><p>next", "TSection 0 \"Title\""},
+        {"at a heading's end, blanks after", "<h3>Title <a name=a></a> \n</h3>text", "TSection 0 \"Title \""},
+        {"around a heading's text", "<h2><a name=a>Title</a></h2>", "TSection 0 \"Title\""},
+        {"before a heading", "<p>words<a name=a></a><h2>Next</h2>", "gap 12"},
+        {"after a paragraph's words", "<p>words <a name=a></a><p>next", "gap 14"},
+        {"after a rule", "<hr><a name=a></a>text", "TSection 0 \"text\""},
+        {"after a heading", "<h2>T</h2><a name=a></a>text", "TSection 0 \"text\""},
+        {"at the start", "<a name=a></a>first<p>x", "TSection 0 \"first\""},
+        {"in a list item", "<ul><li>one<a name=a></a><li>two</ul>", "TUListItem 1 \"two\""},
+    };
+    for (const Case &c : cases) {
+        const auto doc = build(c.html);
+        ASSERT_EQ(doc->names.size(), 1u) << c.name;
+        ASSERT_GE(doc->sections.indexOf(doc->names[0].second), 0) << c.name;
+        EXPECT_EQ(describe(*doc->names[0].second), c.named) << c.name;
+    }
+}
+
 TEST(DocumentBuilder, OpenCommentWarnsAndKeepsWhatWasRead)
 {
     const auto doc = build(QStringLiteral("<title>T</title>b<p>a <!-- never closed"));

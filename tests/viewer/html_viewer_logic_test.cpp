@@ -22,6 +22,36 @@ TEST(HtmlViewerLogic, NameSplitsAtTheFirstHash)
     }
 }
 
+TEST(HtmlViewerLogic, LoadNameTakesTheWholeNameOrTheFirstSplitThatIsAFile)
+{
+    const QStringList files = {"/s/page.htm", "/s/c#dir/page.htm", "/s/a#b.htm", "/s/x#y/z#w.htm"};
+    const auto isFile = [&](const QString &f) { return files.contains(f); };
+    struct Case { const char *name; const char *file; const char *anchor; };
+    const Case cases[] = {
+        {"/s/page.htm", "/s/page.htm", ""},
+        {"/s/page.htm#Top", "/s/page.htm", "Top"},
+        {"/s/page.htm#", "/s/page.htm", ""},
+        {"/s/page.htm#a#b", "/s/page.htm", "a#b"},            // split at the first "#" that gives a file
+        {"/s/c#dir/page.htm", "/s/c#dir/page.htm", ""},       // "#" in a directory's name
+        {"/s/c#dir/page.htm#Top", "/s/c#dir/page.htm", "Top"},
+        {"/s/a#b.htm", "/s/a#b.htm", ""},                     // and in the file's own
+        {"/s/a#b.htm#c", "/s/a#b.htm", "c"},
+        {"/s/x#y/z#w.htm#v#u", "/s/x#y/z#w.htm", "v#u"},
+        // Missing: the file reported is the name up to its first "#" after the last "/".
+        {"/s/gone.htm", "/s/gone.htm", ""},
+        {"/s/gone.htm#x", "/s/gone.htm", "x"},
+        {"/s/c#dir/gone.htm", "/s/c#dir/gone.htm", ""},
+        {"/s/c#dir/gone.htm#x#y", "/s/c#dir/gone.htm", "x#y"},
+        {"#only", "", "only"},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        const TAnchoredName parts = splitLoadName(QString::fromLatin1(c.name), isFile);
+        EXPECT_EQ(parts.file, QLatin1String(c.file)) << c.name;
+        EXPECT_EQ(parts.anchor, QLatin1String(c.anchor)) << c.name;
+    }
+}
+
 TEST(HtmlViewerLogic, DirectoryPartKeepsItsSeparator)
 {
     EXPECT_EQ(directoryPart("/home/u/site/index.htm"), "/home/u/site/");

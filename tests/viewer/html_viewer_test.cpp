@@ -310,6 +310,43 @@ TEST_F(HtmlViewerTest, ColourAndBorderDefaultsAndChanges)
     EXPECT_EQ(viewer.scrollBox()->frameShape(), QFrame::NoFrame);
 }
 
+// A link in typewriter text keeps its underline whatever follows its line, drawn with the
+// installed fonts: Courier's underline lies below a line laid out in Times, inside the next band.
+TEST_F(HtmlViewerTest, TypewriterLinkKeepsItsUnderline)
+{
+    const char *const after[] = {"<BR>next line", "<P>next paragraph", "<H2>Next heading</H2>", "<HR>",
+                                 " and more words<BR>next line"};
+    for (const char *next : after) {
+        viewer.LoadFromFile(write("doc.htm", QByteArray("<P>See <A HREF=\"zpipe.htm\"><TT>zpipe.c</TT></A>") + next));
+        settle();
+        const QImage shot = viewer.paintBox()->grab().toImage();
+        // The link's pixels: the only blue ones on the page.
+        auto blue = [&](int x, int y) {
+            const QColor c = shot.pixelColor(x, y);
+            return c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        };
+        int left = shot.width(), right = -1, bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (blue(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GT(right - left, 20) << next;
+        // An underline is a row blue across the link; no row of the letters is.
+        int longest = 0;
+        for (int y = 0; y <= bottom; ++y) {
+            int run = 0;
+            for (int x = left; x <= right; ++x)
+                run += blue(x, y);
+            longest = std::max(longest, run);
+        }
+        EXPECT_GE(longest, (right - left + 1) * 9 / 10) << next << ": longest blue row " << longest << " of "
+                                                         << right - left + 1;
+    }
+}
+
 // An anchor after the last words of a paragraph, just before a heading, names the heading; an
 // anchor inside a paragraph names that paragraph.
 TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
@@ -332,6 +369,31 @@ TEST_F(HtmlViewerTest, AnchorBeforeAHeadingScrollsToTheHeading)
 
     viewer.PositionTo("INLINE");
     EXPECT_TRUE(textAtTop().startsWith("Start middle end")) << textAtTop().toStdString();
+}
+
+// An anchor that ends a heading's text belongs to the heading: the jump shows the title at the
+// top of the view, whatever follows the heading.
+TEST_F(HtmlViewerTest, AnchorAtAHeadingsEndScrollsToTheHeadingsTop)
+{
+    struct Case { const char *anchor; const char *title; };
+    const Case cases[] = {
+        {"one", "First title"},       // before the end tag
+        {"two", "Second title"},      // around the title
+        {"three", "Third title"},     // at the end, then a list
+        {"four", "Fourth title"},     // at the end, with blanks after it
+    };
+    viewer.LoadFromFile(write("doc.htm", paragraphs(30) + "<H2>First title<A NAME=\"one\"></A></H2>" + paragraphs(20)
+                                             + "<H3><A NAME=\"two\">Second title</A></H3>" + paragraphs(20)
+                                             + "<H2>Third title<A NAME=\"three\"></A></H2><UL><LI>item</UL>"
+                                             + paragraphs(20) + "<H1>Fourth title<A NAME=\"four\"></A> \n</H1>"
+                                             + paragraphs(30)));
+    for (const Case &c : cases) {
+        scrollTo(0);
+        viewer.PositionTo(c.anchor);
+        EXPECT_TRUE(textAtTop().startsWith(c.title)) << c.anchor << ": " << textAtTop().toStdString();
+        const TSectionHit top = viewer.sections().SectionAtY(viewer.verticalPosition());
+        EXPECT_EQ(viewer.sections().SectionTop(top.index), viewer.verticalPosition()) << c.anchor;
+    }
 }
 
 // Pictures on: each asks its host once, the document grows, and the reading place stays.

@@ -188,20 +188,22 @@ TEST(Pictures, FilesWithoutTheLibraryAreBmpOnly)
     QTemporaryDir tmp;
     writeFile(tmp.filePath(QStringLiteral("a.bmp")), bmpBytes(5, 4));
     writeFile(tmp.filePath(QStringLiteral("b.gif")), kGif);
+    writeFile(tmp.filePath(QStringLiteral("cut.bmp")), bmpBytes(400, 300).left(2000));
     TImagingLibrary library;
     EXPECT_FALSE(library.bind({tmp.path()}));
     EXPECT_FALSE(library.isBound());
-    auto doc = build(QStringLiteral("<img src=A.BMP><img src=b.gif><img src=none.bmp>"));
+    auto doc = build(QStringLiteral("<img src=A.BMP><img src=b.gif><img src=none.bmp><img src=cut.bmp>"));
     doc->sections.ViewImages = true;
     doc->sections.BasePath = tmp.path() + QLatin1Char('/');
     FakeTextMetrics metrics;
     doc->sections.MeasureAll(metrics, 300, {}, &library);
     const auto *s = static_cast<const TSection *>(doc->sections.at(0));
-    ASSERT_EQ(s->images.size(), 3u);
+    ASSERT_EQ(s->images.size(), 4u);
     EXPECT_EQ(s->images[0].bitmap.size(), QSize(5, 4));
     EXPECT_FALSE(s->images[0].missing);
     EXPECT_TRUE(s->images[1].missing);
     EXPECT_TRUE(s->images[2].missing);
+    EXPECT_TRUE(s->images[3].missing) << "a bitmap cut short";
 }
 
 class ImagingLibrary : public ::testing::Test {
@@ -239,6 +241,8 @@ TEST_F(ImagingLibrary, ReadsEveryFormatByExtension)
         {"f.jpeg", jpegBytes(8, 6), {}},
         {"g.gif", "GIF89a broken", {}},
         {"h.bmp", kGif, {}},                // the extension chooses the reader
+        {"i.bmp", bmpBytes(400, 300).left(2000), {}},   // cut short: no noise in its missing rows
+        {"j.pcx", pcx(4, 2, 8, 1, 4, line8 + line8).left(129), {}},
     };
     for (const Case &c : cases) {
         const QString path = tmp.filePath(QString::fromLatin1(c.file));

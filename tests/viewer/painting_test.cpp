@@ -44,9 +44,12 @@ TEST(Painting, Sections)
         {"plain rule on white", "<hr>", clWhite, "fill 0,0 300x20 16777215 | line 10,10-290,10 -9"},
         {"gap", "<p>", clWhite, "fill 0,0 300x14 16777215"},
         {"text on its baseline", "ab", clBtnFace, "fill 0,0 300x16 -16 | text 10,12 \"ab\" " + T},
-        {"lines stack", "aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa x", clBtnFace,
-         "fill 0,0 300x16 -16 | text 10,12 \"aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa \" " + T
-             + " | fill 0,16 300x16 -16 | text 10,28 \"aaaa x\" " + T},
+        {"lines stack, their bands filled first", "aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa x", clBtnFace,
+         "fill 0,0 300x16 -16 | fill 0,16 300x16 -16 | text 10,12 \"aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa \" " + T
+             + " | text 10,28 \"aaaa x\" " + T},
+        {"every section's band before any text", "a<p>b<hr>", clWhite,
+         "fill 0,0 300x16 16777215 | fill 0,16 300x14 16777215 | fill 0,30 300x16 16777215 | fill 0,46 300x20 16777215"
+         " | text 10,12 \"a\" " + T + " | text 10,42 \"b\" " + T + " | line 10,56-290,56 -9"},
         {"runs are drawn piece by piece", "a<b>b</b>c", clBtnFace,
          "fill 0,0 300x16 -16 | text 10,12 \"a\" " + T + " | text 16,12 \"b\" Times New Roman 12 1 -9 | text 23,12 \"c\" " + T},
         {"italic overhang", "<i>a</i>b", clBtnFace,
@@ -56,9 +59,9 @@ TEST(Painting, Sections)
         {"number label right-aligned 5 left of the text", "<ol><li>a</ol>", clBtnFace,
          "fill 0,0 300x16 -16 | text 28,12 \"1.\" " + T + " | text 45,12 \"a\" " + T},
         {"bullets by level", "<ul><li>a<ul><li>b<ul><li>c</ul></ul></ul>", clBtnFace,
-         "fill 0,0 300x16 -16 | ellipse 35,6 5x5 8388608/8388608 | text 45,12 \"a\" " + T
-             + " | fill 0,16 300x16 -16 | ellipse 70,22 5x5 128/128 | text 80,28 \"b\" " + T
-             + " | fill 0,32 300x16 -16 | ellipse 105,38 5x5 255/255 | text 115,44 \"c\" " + T},
+         "fill 0,0 300x16 -16 | fill 0,16 300x16 -16 | fill 0,32 300x16 -16 | ellipse 35,6 5x5 8388608/8388608 | "
+         "text 45,12 \"a\" " + T + " | ellipse 70,22 5x5 128/128 | text 80,28 \"b\" " + T
+             + " | ellipse 105,38 5x5 255/255 | text 115,44 \"c\" " + T},
         {"definition items have no marker", "<dl><dd>d</dl>", clBtnFace, "fill 0,0 300x16 -16 | text 45,12 \"d\" " + T},
         {"preformatted text on the column grid", "<pre>ii<b>w</b></pre>", clBtnFace,
          "fill 0,0 300x13 -16 | text 10,10 \"ii\" Courier New 10 0 -9 | text 20,10 \"w\" Courier New 10 1 -9"},
@@ -153,8 +156,8 @@ TEST(Painting, OnlyLinesMeetingTheClip)
     };
     const Case cases[] = {
         {0, 10, "fill 0,0 | ellipse | w0"},
-        {40, 20, "fill 0,32 | w2 | fill 0,48 | w3"},   // [32, 48) and [48, 64) meet [40, 60)
-        {48, 16, "fill 0,32 | w2 | fill 0,48 | w3"},   // a line touching the clip top is drawn
+        {40, 20, "fill 0,32 | fill 0,48 | w2 | w3"},   // [32, 48) and [48, 64) meet [40, 60)
+        {48, 16, "fill 0,32 | fill 0,48 | w2 | w3"},   // a line touching the clip top is drawn
         {150, 100, "fill 0,144 | w9"},
     };
     for (const Case &c : cases) {

@@ -151,6 +151,29 @@ TEST_F(ViewerWindowsTest, PreviewReportsAMissingDocumentOnceAndKeepsItsPage)
     EXPECT_EQ(form.HTMLViewer1->Title(), "Shown");
 }
 
+TEST_F(ViewerWindowsTest, PreviewTakesHashInDirectoryNamesAsPartOfTheName)
+{
+    QByteArray body;
+    for (int i = 0; i < 60; ++i)
+        body += "<P>Line " + QByteArray::number(i);
+    QDir().mkpath(dir() + "/c#dir");
+    const QString doc = write("c#dir/page.htm", "<TITLE>Hashed</TITLE>" + body + "<P><A NAME=\"Spot\">The spot</A>" + body);
+    ASSERT_EQ(qs::writeViewRequest(doc + "#spot"), "");
+    TForm7 form;
+    form.show();
+    activate(&form);
+    EXPECT_EQ(form.HTMLViewer1->Title(), "Hashed");
+    EXPECT_TRUE(textAtTop(form.HTMLViewer1).startsWith("The spot"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    // A missing page there is named whole.
+    ASSERT_EQ(qs::writeViewRequest(dir() + "/c#dir/gone.htm"), "");
+    activate(&other);
+    activate(&form);
+    EXPECT_EQ(boxes, QStringList({"Can't locate file: " + dir() + "/c#dir/gone.htm"}));
+    EXPECT_EQ(form.HTMLViewer1->Title(), "Hashed");
+}
+
 TEST_F(ViewerWindowsTest, HelpFollowsLinksAcrossFilesAndGoesBack)
 {
     // Loaded from the program directory even though the current directory has no copy.

@@ -2,6 +2,9 @@
 #include "viewer/imlib221/imlib221.h"
 #include "viewer/imlib221/pcx_decoder.h"
 
+#include "platform/bitmap_file.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -18,17 +21,24 @@ int16_t readPicture(const char *fileName, const char *format, void **bitmap, voi
     *palette = nullptr;
     if (progress && progress(0) == 0)
         return 0;
-    const QString path = QFile::decodeName(fileName);
+    QFile file(QFile::decodeName(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return 0;
     QImage image;
     if (qstrcmp(format, "pcx") == 0) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        image = quillst::decodePcx(file.readAll(), [progress](int percent) {
+        image = quillst::decodePcx(bytes, [progress](int percent) {
             return !progress || progress(int16_t(percent)) != 0;
         });
     } else {
-        QImageReader reader(path, format);
+        // A bitmap cut short would come back with noise where its missing rows are.
+        if (qstrcmp(format, "bmp") == 0 && !qs::bitmapPixelsComplete(bytes))
+            return 0;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
         reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
         image = reader.read();
         if (!image.isNull() && progress && progress(100) == 0)
