@@ -70,6 +70,14 @@ void MemoPageBuffer::remove(qsizetype position, qsizetype count)
     cursor.removeSelectedText();
 }
 
+void MemoPageBuffer::replace(qsizetype position, qsizetype count, const QString &text)
+{
+    QTextCursor cursor(memo_->document());
+    cursor.setPosition(int(position));
+    cursor.setPosition(int(position + count), QTextCursor::KeepAnchor);
+    cursor.insertText(toWidget(text));
+}
+
 bool MemoPageBuffer::wraps() const
 {
     return memo_->lineWrapMode() != QPlainTextEdit::NoWrap;

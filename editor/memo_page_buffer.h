@@ -21,6 +21,8 @@ public:
     QChar charAt(qsizetype position) const override;
     void insert(qsizetype position, const QString &text) override;
     void remove(qsizetype position, qsizetype count) override;
+    // One edit of the memo's text (Replace All makes tens of thousands of them).
+    void replace(qsizetype position, qsizetype count, const QString &text) override;
     int displayLineCount() const override;
     qsizetype displayLineStart(int line) const override;
     qsizetype displayLineLength(int line) const override;
