@@ -69,7 +69,7 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
     QByteArray bytes = encodeText(text, encodingOf(path), &lossless);
     if (!lossless)
         bytes = text.toUtf8();
-    return writeFileAtomically(path, bytes, perms);
+    return writeUserFile(path, bytes, perms);
 }
 
 }  // namespace qs

@@ -23,7 +23,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace quillst {
 namespace {
@@ -217,6 +220,72 @@ TEST_F(SettingsDialogTest, SaveThatCannotBeWrittenKeepsTheDialogOpen)
     f.SaveConfiguration->click();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(f.isVisible());
+}
+
+// The settings file and the site list are the user's own: a read-only one is refused with the
+// write error and left as it was, and one kept elsewhere behind a symbolic link is written
+// through to its target, the link kept.
+TEST_F(SettingsDialogTest, SettingsFileAndSiteListAreWrittenWhereTheUserKeepsThem)
+{
+    struct Case {
+        const char *name;
+        QString path;
+        QByteArray before;
+        std::function<void(TForm20 &)> save;
+        std::function<void(const QString &target)> check;  // the file written
+    };
+    const Case cases[] = {
+        {"settings file", ini(), "[Userinfo]\r\nname=Before\r\n",
+         [](TForm20 &f) {
+             f.Edit1->setText("After");
+             f.SaveConfiguration->click();
+         },
+         [](const QString &target) {
+             EXPECT_EQ(qs::IniFile(target).readString("Userinfo", "name", ""), QString("After"));
+         }},
+        {"site list", sites(), "before.example.org\r\nann\r\n\r\n",
+         [this](TForm20 &f) {
+             fields("after.example.org", "bob", "");
+             f.AddSite->click();
+             f.SaveSiteList->click();
+         },
+         [](const QString &target) {
+             EXPECT_EQ(qs::readSiteList(target, qs::SecretStore::forUser()).value(1).server,
+                       QString("after.example.org"));
+         }},
+    };
+    QDir().mkpath(QFileInfo(ini()).absolutePath());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Read-only: the write error, and the file as it was, mode included.
+        writeRaw(c.path, c.before);
+        QFile::setPermissions(c.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        messages.clear();
+        c.save(open());
+        EXPECT_EQ(messages, QStringList{"Unable to write to " + c.path + ": the file is read-only"});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(readAll(c.path), c.before);
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        QFile::setPermissions(c.path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(c.path);
+        form.reset();
+
+        // A link to the file kept elsewhere: written through, the link stays.
+        const QString target = home() + "/dotfiles/" + QFileInfo(c.path).fileName();
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        writeRaw(target, c.before);
+        ASSERT_TRUE(QFile::link(target, c.path));
+        messages.clear();
+        c.save(open());
+        EXPECT_EQ(messages, QStringList());
+        EXPECT_TRUE(QFileInfo(c.path).isSymLink());
+        EXPECT_EQ(QFileInfo(c.path).symLinkTarget(), target);
+        c.check(target);
+        QFile::remove(c.path);
+        form.reset();
+    }
 }
 
 TEST_F(SettingsDialogTest, CreateAStampFileShowsTheStampFileDialog)
