@@ -7,6 +7,7 @@
 #include "dialogs/settings_dialog_boxes.h"
 #include "dialogs/stamp_dialog.h"
 #include "platform/app_paths.h"
+#include "platform/line_file.h"
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
@@ -379,6 +380,49 @@ TEST_F(SettingsDialogTest, TamperedPasswordsReadAsEmptyAndOldPlainOnesStillWork)
     f.SaveSiteList->click();  // the old plain password is protected from now on
     EXPECT_FALSE(readAll(sites()).contains("plainpw"));
     EXPECT_EQ(sitesOnDisk().value(1).password, QString("plainpw"));
+}
+
+// With the key file gone the sealed passwords cannot be opened: the user is told once, the
+// fields are empty, and saving without typing new ones keeps the sealed values as they were.
+TEST_F(SettingsDialogTest, PasswordsThatCannotBeOpenedAreToldOnceAndKept)
+{
+    const qs::SecretStore store = qs::SecretStore::forUser();
+    const QString login = store.protect("Login Pass");
+    const QString site = store.protect("Site Pass");
+    QDir().mkpath(QFileInfo(ini()).absolutePath());
+    writeRaw(ini(), ("[Ftp_Client]\r\nWebpassword=" + login + "\r\n").toUtf8());
+    writeSites({{"a.example.org", "ua", "Site Pass"}, {"b.example.org", "ub", "Other"}});
+    const QStringList sealedSites = qs::readLineRecords(sites(), 3).value(0);
+    ASSERT_TRUE(QFile::remove(store.keyFile()));
+
+    TForm20 &f = open();
+    EXPECT_EQ(messages, QStringList{"Cannot read the login password and the passwords of 2 FTP sites: the key file " +
+                                    store.keyFile() + " is missing or was changed. Please enter the password "
+                                    "again; until then the stored one is kept."});
+    EXPECT_EQ(f.edit10->text(), QString());
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"", ""}));
+    activate(&other);
+    activate(&f);
+    EXPECT_EQ(messages.size(), 1) << "told once";
+
+    f.SaveConfiguration->click();
+    EXPECT_EQ(qs::IniFile(ini()).readString("Ftp_Client", "Webpassword", ""), login);
+    // The second site gets a new password by an edit; the first keeps its sealed one.
+    select(1);
+    f.EditSite->click();
+    f.ftp_passw->setText("New Site Pass");
+    f.EditSite->click();
+    f.SaveSiteList->click();
+    const QList<QStringList> records = qs::readLineRecords(sites(), 3);
+    EXPECT_EQ(records.value(0).value(2), sealedSites.value(2));
+    EXPECT_EQ(sitesOnDisk().value(1).password, QString("New Site Pass"));
+
+    // A password typed now replaces the one that could not be opened.
+    open();
+    EXPECT_EQ(messages.size(), 1) << "the first site's password was told about already";
+    f.edit10->setText("New Login");
+    f.SaveConfiguration->click();
+    EXPECT_EQ(store.unprotect(qs::IniFile(ini()).readString("Ftp_Client", "Webpassword", "")), QString("New Login"));
 }
 
 TEST_F(SettingsDialogTest, DeletingTheSecondOfThreeKeepsEachServerWithItsOwnLogin)
