@@ -56,10 +56,12 @@ bool matchesMask(const QString &fileName, const QString &mask)
 
 QStringList listFiles(const QString &directory, const QString &mask)
 {
+    // A Windows program is named *.EXE; here a program is a file with an execute bit.
+    const bool programs = mask.split(u';').contains(QStringLiteral("*.EXE"), Qt::CaseInsensitive);
     QStringList names;
     const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries)
-        if (matchesMask(entry.fileName(), mask))
+        if (matchesMask(entry.fileName(), mask) || (programs && entry.isExecutable()))
             names.append(entry.fileName());
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -21,7 +21,8 @@ QList<FilterEntry> parseFilter(const QString &filter);
 bool matchesMask(const QString &fileName, const QString &mask);
 
 // The names of the files of `directory` that match `mask`, sorted without regard to case.
-// Hidden files and directories are left out; a directory that cannot be read gives none.
+// A mask holding "*.EXE" also takes every file with an execute bit, the programs of this
+// system. Hidden files and directories are left out; a directory that cannot be read gives none.
 QStringList listFiles(const QString &directory, const QString &mask);
 
 // One line of a directory list: the directories from the root down to the current one are

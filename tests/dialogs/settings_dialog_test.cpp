@@ -322,6 +322,27 @@ TEST_F(SettingsDialogTest, ChoosingAFileInTheListSetsTheBrowserPathAsItIsSpelled
     EXPECT_EQ(f.Edit3->text(), bin + "/Netscape.EXE");
 }
 
+// The browser chooser lists the programs of a directory as Linux has them, files with an
+// execute bit, beside any named *.EXE; other files are not offered.
+TEST_F(SettingsDialogTest, BrowserChooserListsPrograms)
+{
+    const QString bin = home() + "/bin";
+    QDir().mkpath(bin);
+    const QFile::Permissions plain = QFile::ReadOwner | QFile::WriteOwner;
+    for (const char *name : {"firefox", "README", "Old.exe", "lynx"}) {
+        writeRaw(bin + '/' + name, "");
+        QFile::setPermissions(bin + '/' + name,
+                              QByteArray(name) == "README" || QByteArray(name) == "Old.exe" ? plain
+                                                                                            : plain | QFile::ExeOwner);
+    }
+    TForm20 &f = open();
+    ASSERT_TRUE(f.DirectoryListBox1->setDirectory(bin));
+    EXPECT_EQ(texts(f.FileListBox1), QStringList({"firefox", "lynx", "Old.exe"}));
+    f.FileListBox1->setCurrentRow(0);
+    f.FileListBox1Click();
+    EXPECT_EQ(f.Edit3->text(), bin + "/firefox");
+}
+
 TEST_F(SettingsDialogTest, SiteListIsReadAtCreationWithShortRecordsPadded)
 {
     const QString sealed = qs::SecretStore::forUser().protect("pw1");
