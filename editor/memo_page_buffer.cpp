@@ -72,7 +72,9 @@ void MemoPageBuffer::remove(qsizetype position, qsizetype count)
 
 void MemoPageBuffer::replace(qsizetype position, qsizetype count, const QString &text)
 {
-    QTextCursor cursor(memo_->document());
+    if (editCursor_.isNull() || editCursor_.document() != memo_->document())
+        editCursor_ = QTextCursor(memo_->document());
+    QTextCursor &cursor = editCursor_;
     cursor.setPosition(int(position));
     cursor.setPosition(int(position + count), QTextCursor::KeepAnchor);
     cursor.insertText(toWidget(text));

@@ -4,6 +4,8 @@
 
 #include "editor/page_buffer.h"
 
+#include <QTextCursor>
+
 class QPlainTextEdit;
 class QTextBlock;
 
@@ -42,6 +44,7 @@ private:
     QTextBlock locate(int line, int *lineInBlock) const;
 
     QPlainTextEdit *memo_;
+    QTextCursor editCursor_;  // kept for replace(): a cursor made per edit costs a tenth of Replace All
 };
 
 }  // namespace quillst

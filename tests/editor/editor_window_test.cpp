@@ -101,6 +101,11 @@ TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
     EXPECT_EQ(quillst::lineCount(*page), 1);
     EXPECT_EQ(quillst::lineText(*page, 0), QStringLiteral("a\u00a0b\tc\rd"));
     EXPECT_EQ(page->charAt(5), QLatin1Char('\r'));
+    // A replacement is one edit: what is around it, and a CR in it, stay as they are.
+    page->replace(2, 1, QStringLiteral("X\rY"));
+    page->replace(0, 1, QString());
+    EXPECT_EQ(page->text(), QStringLiteral("\u00a0X\rY\tc\rd\n"));
+    EXPECT_EQ(quillst::lineCount(*page), 1);
 }
 
 // Sends a typed text to a widget as key presses.
