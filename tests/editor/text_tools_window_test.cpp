@@ -586,6 +586,11 @@ TEST_F(TextToolsWindow, ReplaceAllIsOneUndoStep)
             // A page without hits takes back the user's edit at once.
             EXPECT_EQ(w().pageBuffer(i).text(), replaced ? pages[i] + "!" : pages[i]);
             if (replaced) {
+                // Saved now, the page holds what it held before the replace, and no helper line.
+                const QString path = dir() + QStringLiteral("/PAGE%1.HTM").arg(i);
+                w().setPageFileName(i, path);
+                ASSERT_TRUE(w().SavePage(i));
+                EXPECT_EQ(readAll(path), QString(pages[i] + "!").replace("\n", "\r\n").toUtf8());
                 QTest::keyClick(memos[i], Qt::Key_Z, Qt::ControlModifier);
                 EXPECT_EQ(w().pageBuffer(i).text(), pages[i]);
             }
