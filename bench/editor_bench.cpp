@@ -1,15 +1,14 @@
 // The editor's start-up to the first shown main window, and AppendToDocument and
 // document1Change on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit.
+#include "bench/gui_bench_main.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
 #include "editor/form_registry.h"
 #include "editor/main_window.h"
 #include "editor/startup.h"
-#include "tests/support/temp_home.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
@@ -140,17 +139,7 @@ BENCHMARK(BM_Type_BareMemo5MB)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    // Never the user's own settings: a private home for the run.
-    QTemporaryDir home;
-    qs::test::ScopedHome scopedHome(home.path());
-    QApplication app(argc, argv);
     // The boxes a new user's start-up raises (no settings file, no readme beside the bench)
-    // are answered at once, so the run measures the start-up and not the wait for a click.
-    qs::setMessageBoxRunner([](const qs::MessageBoxRequest &) { return int(qs::mrOk); });
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // are answered at once.
+    return qs::bench::runWindowBenchmarks(argc, argv, int(qs::mrOk));
 }

@@ -259,6 +259,7 @@ SettingsDialogValues TForm20::values() const
     v.webServer = Edit8->text();
     v.webDirectory = Edit9->text();
     v.webPassword = edit10->text();
+    v.unopenedPassword = unopenedPassword_;
     v.saveAfter = ScrollBar1->value();
     v.colours = colourDialogs_;
     v.editFont = Edit5->text();
@@ -278,6 +279,7 @@ void TForm20::setValues(const SettingsDialogValues &v)
     Edit8->setText(v.webServer);
     Edit9->setText(v.webDirectory);
     edit10->setText(v.webPassword);
+    unopenedPassword_ = v.unopenedPassword;
     ScrollBar1->setValue(v.saveAfter);
     ScrollBar1Change(ScrollBar1->value());
     colourDialogs_ = v.colours;  // the test labels keep what they show until a dialog is used
@@ -289,9 +291,22 @@ void TForm20::setValues(const SettingsDialogValues &v)
 void TForm20::FormActivate()
 {
     SettingsDialogValues v = values();
-    readSettingsDialog(qs::IniFile(qs::AppPaths::settingsFile()), qs::SysInfo::instance(),
-                       qs::SecretStore::forUser(), v);
+    const qs::SecretStore store = qs::SecretStore::forUser();
+    readSettingsDialog(qs::IniFile(qs::AppPaths::settingsFile()), qs::SysInfo::instance(), store, v);
     setValues(v);
+    // Said once for each stored value, not at every activation; the values stay until new
+    // passwords are typed.
+    QStringList unopened = sites_.unopened();
+    unopened << v.unopenedPassword;
+    unopened.removeAll(QString());
+    bool news = false;
+    for (const QString &value : unopened)
+        news = !toldUnopened_.contains(value) || news;
+    if (news)
+        qs::MessageDlg(this,
+                       unopenedPasswordsText(!v.unopenedPassword.isEmpty(), sites_.unopenedCount(), store.keyFile()),
+                       qs::mtWarning, qs::mbOK);
+    toldUnopened_.unite(QSet<QString>(unopened.begin(), unopened.end()));
 }
 
 void TForm20::SaveConfigurationClick()
@@ -372,7 +387,9 @@ void TForm20::ScrollBar1Change(int position) { NeatoMeter1->setCompleted(positio
 
 void TForm20::loadSiteList()
 {
-    sites_.setSites(qs::readSiteList(qs::siteListFile(), qs::SecretStore::forUser()));
+    QStringList unopened;
+    QList<qs::SiteRecord> sites = qs::readSiteList(qs::siteListFile(), qs::SecretStore::forUser(), &unopened);
+    sites_.setSites(std::move(sites), std::move(unopened));
     showSites();
 }
 
@@ -448,7 +465,8 @@ void TForm20::AnonymousLoginClick()
 
 void TForm20::SaveSiteListClick()
 {
-    const QString error = qs::writeSiteList(qs::siteListFile(), sites_.sites(), qs::SecretStore::forUser());
+    const QString error =
+        qs::writeSiteList(qs::siteListFile(), sites_.sites(), qs::SecretStore::forUser(), sites_.unopened());
     if (!error.isEmpty()) {
         qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
         return;

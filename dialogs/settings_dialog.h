@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QSet>
 
 #include <array>
 
@@ -115,6 +116,8 @@ private:
     std::array<QFont, 3> fontDialogs_;
     QString stampDialogFile_;  // the open dialog keeps its last choice
     SiteListEditor sites_;
+    QString unopenedPassword_;  // see SettingsDialogValues
+    QSet<QString> toldUnopened_;  // stored values the user was told about, each told once
 };
 
 extern TForm20 *Form20;

@@ -70,7 +70,10 @@ void readSettingsDialog(const qs::IniFile &ini, const qs::SysInfo &sys, const qs
     values.mainFont = text("Fonts", "mainfont", QString());
     values.webServer = text("Ftp_Client", "webserver", QString());
     values.webDirectory = text("Ftp_Client", "webdirectory", QString());
-    values.webPassword = store.unprotect(text("Ftp_Client", "Webpassword", QString()));
+    const QString storedPassword = text("Ftp_Client", "Webpassword", QString());
+    const std::optional<QString> password = store.open(storedPassword);
+    values.webPassword = password.value_or(QString());
+    values.unopenedPassword = password ? QString() : storedPassword;
 
     // Only a hand edit can put a period outside the scroll bar's range there.
     values.saveAfter = int(std::clamp<long long>(ini.readInteger(latin("autosave"), latin("save_After"), 0),
@@ -83,7 +86,7 @@ void readSettingsDialog(const qs::IniFile &ini, const qs::SysInfo &sys, const qs
 QString writeSettingsDialog(qs::IniFile &ini, const SettingsDialogValues &values, const qs::SysInfo &sys,
                             const qs::SecretStore &store, const QDateTime &now)
 {
-    QString sealedPassword;
+    QString sealedPassword = values.unopenedPassword;
     if (!values.webPassword.isEmpty()) {
         sealedPassword = store.protect(values.webPassword);
         if (sealedPassword.isEmpty())
@@ -138,6 +141,22 @@ QString writeSettingsDialog(qs::IniFile &ini, const SettingsDialogValues &values
     }
     ini = updated;
     return QString();
+}
+
+QString unopenedPasswordsText(bool loginPassword, int sites, const QString &keyFile)
+{
+    QStringList what;
+    if (loginPassword)
+        what << QStringLiteral("the login password");
+    if (sites == 1)
+        what << QStringLiteral("the password of 1 FTP site");
+    else if (sites > 1)
+        what << QStringLiteral("the passwords of %1 FTP sites").arg(sites);
+    if (what.isEmpty())
+        return QString();
+    return QStringLiteral("Cannot read %1: the key file %2 is missing or was changed. "
+                          "Please enter the password again; until then the stored one is kept.")
+        .arg(what.join(QStringLiteral(" and ")), keyFile);
 }
 
 QString saveSettingsDialog(const QString &path, const SettingsDialogValues &values, const qs::SysInfo &sys,

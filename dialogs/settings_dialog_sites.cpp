@@ -1,21 +1,35 @@
 #include "dialogs/settings_dialog_sites.h"
 
+#include <algorithm>
+
 namespace quillst {
 
-void SiteListEditor::setSites(QList<qs::SiteRecord> sites)
+void SiteListEditor::setSites(QList<qs::SiteRecord> sites, QStringList unopened)
 {
     sites_ = std::move(sites);
+    unopened_ = std::move(unopened);
+    unopened_.resize(sites_.size());
     if (editIndex_ >= sites_.size())
         editIndex_ = -1;
 }
 
-void SiteListEditor::add(const qs::SiteRecord &site) { sites_.push_back(site); }
+int SiteListEditor::unopenedCount() const
+{
+    return int(std::count_if(unopened_.begin(), unopened_.end(), [](const QString &s) { return !s.isEmpty(); }));
+}
+
+void SiteListEditor::add(const qs::SiteRecord &site)
+{
+    sites_.push_back(site);
+    unopened_.push_back(QString());
+}
 
 void SiteListEditor::remove(int index)
 {
     if (index < 0 || index >= sites_.size())
         return;
     sites_.removeAt(index);
+    unopened_.removeAt(index);
     // The remembered site keeps pointing at the same site, or at none once it is gone.
     if (editIndex_ == index)
         editIndex_ = -1;
@@ -40,10 +54,14 @@ std::optional<qs::SiteRecord> SiteListEditor::beginEdit(int selected)
 
 void SiteListEditor::finishEdit(const qs::SiteRecord &fields)
 {
-    if (editIndex_ >= 0 && editIndex_ < sites_.size())
+    if (editIndex_ >= 0 && editIndex_ < sites_.size()) {
         sites_[editIndex_] = fields;
-    else
-        sites_.push_back(fields);
+        // A password typed for the site replaces the one that could not be opened.
+        if (!fields.password.isEmpty())
+            unopened_[editIndex_].clear();
+    } else {
+        add(fields);
+    }
     editPending_ = false;
     editIndex_ = -1;
 }

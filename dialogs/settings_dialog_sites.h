@@ -12,8 +12,12 @@ namespace quillst {
 class SiteListEditor {
 public:
     const QList<qs::SiteRecord> &sites() const { return sites_; }
+    // Per site, the stored password that could not be opened, "" for the others (see
+    // qs::writeSiteList); a site keeps it until a password is given for it.
+    const QStringList &unopened() const { return unopened_; }
+    int unopenedCount() const;
     // Replaces the list (after reading the file); an edit waiting for its second press stays.
-    void setSites(QList<qs::SiteRecord> sites);
+    void setSites(QList<qs::SiteRecord> sites, QStringList unopened = {});
 
     void add(const qs::SiteRecord &site);
     // Removes the site at index; an index outside the list removes nothing.
@@ -31,6 +35,7 @@ public:
 
 private:
     QList<qs::SiteRecord> sites_;
+    QStringList unopened_;  // as long as sites_
     bool editPending_ = false;
     int editIndex_ = -1;  // the site chosen at the first press, -1 for none
 };

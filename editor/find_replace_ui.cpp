@@ -1,7 +1,6 @@
 #include "editor/find_replace_ui.h"
 
 #include "components/message_dialog.h"
-#include "editor/page_lines.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,14 +12,30 @@ namespace {
 
 constexpr int kPages = 3;
 
+// Replaces each hit on the page; returns where the last replacement ends.
+qsizetype replaceHits(PageBuffer &page, const QList<TextHit> &hits, const QString &replacement)
+{
+    // Last hit first, so the positions of the ones before stay as they were found.
+    for (qsizetype i = hits.size() - 1; i >= 0; --i)
+        page.replace(hits[i].position, hits[i].length, replacement);
+    qsizetype end = 0;
+    if (!hits.isEmpty()) {
+        end = hits.last().position + replacement.size();
+        for (qsizetype i = 0; i + 1 < hits.size(); ++i)
+            end += replacement.size() - hits[i].length;
+    }
+    return end;
+}
+
 }  // namespace
 
-bool FindInMemo(QPlainTextEdit *memo, const QString &text, const FindOptions &options)
+bool FindInMemo(QPlainTextEdit *memo, const PageBuffer &page, const QString &text, const FindOptions &options)
 {
     if (text.isEmpty())
         return false;
-    // A copy for this search only; nothing is kept between searches.
-    const QString buffer = memo->toPlainText();
+    // A copy for this search only, of the page's own characters: a non-breaking space or a
+    // line separator is not a blank or a line break here.
+    const QString buffer = page.text();
     if (buffer.isEmpty())
         return false;
     QTextCursor cursor = memo->textCursor();
@@ -73,7 +88,7 @@ void FindReplaceCommands::FindDialog1Find()
             pages_.setActivePage(page);
             QPlainTextEdit *memo = pages_.pageMemo(page);
             memo->setFocus();
-            if (FindInMemo(memo, text, options))
+            if (FindInMemo(memo, pages_.pageBuffer(page), text, options))
                 return;
             tell(cannotLocateInPageText(text, page));
         }
@@ -82,44 +97,56 @@ void FindReplaceCommands::FindDialog1Find()
     }
     QPlainTextEdit *memo = pages_.pageMemo(remembered);
     memo->setFocus();
-    if (!FindInMemo(memo, text, options))
+    if (!FindInMemo(memo, pages_.pageBuffer(remembered), text, options))
         tell(cannotLocateText(text));
 }
 
 void FindReplaceCommands::ReplaceDialog1Find()
 {
     const QString text = ReplaceDialog1->FindText();
-    if (!FindInMemo(pages_.pageMemo(pages_.activePage()), text, ReplaceDialog1->options()))
+    const int page = pages_.activePage();
+    if (!FindInMemo(pages_.pageMemo(page), pages_.pageBuffer(page), text, ReplaceDialog1->options()))
         tell(cannotFindText(text));
 }
 
-bool FindReplaceCommands::replaceOnPage(int page, bool all)
+bool FindReplaceCommands::replaceOnPage(int page, bool all, bool *changed)
 {
     QPlainTextEdit *memo = pages_.pageMemo(page);
+    PageBuffer &buffer = pages_.pageBuffer(page);
     const QString find = ReplaceDialog1->FindText();
     const QString replacement = ReplaceDialog1->ReplaceText();
     const FindOptions options = ReplaceDialog1->options();
     QTextCursor cursor = memo->textCursor();
-    if (all) {
-        // One pass over the text and one edit of the memo, however many hits there are.
-        const QString text = memo->toPlainText();
-        const qsizetype start = cursor.selectionStart();
-        const QList<TextHit> hits = replaceAllHits(text, start, cursor.selectionEnd() - start, find, options);
-        if (hits.isEmpty())
-            return false;
-        const qsizetype from = hits.first().position;
-        const qsizetype to = hits.last().position + hits.last().length;
-        cursor.setPosition(int(from));
-        cursor.setPosition(int(to), QTextCursor::KeepAnchor);
-        cursor.insertText(applyReplacements(text, hits, replacement, from, to));
+    // Each edit is one step of the memo's undo; with `changed` given, it joins the step before
+    // (the helper line of the all-pages run).
+    const auto edit = [&](const QList<TextHit> &hits) {
+        if (changed) {
+            cursor.joinPreviousEditBlock();
+            *changed = true;
+        } else {
+            cursor.beginEditBlock();
+        }
+        const qsizetype end = replaceHits(buffer, hits, replacement);
+        cursor.endEditBlock();
+        cursor.setPosition(int(end));
         memo->setTextCursor(cursor);
+    };
+    if (all) {
+        // One pass over the page's own text; only the hits change.
+        const qsizetype start = cursor.selectionStart();
+        const QList<TextHit> hits =
+            replaceAllHits(buffer.text(), start, cursor.selectionEnd() - start, find, options);
+        if (!hits.isEmpty())
+            edit(hits);
         return false;
     }
-    if (selectionIsFindText(cursor.selectedText(), find)) {
-        cursor.insertText(replacement);
-        memo->setTextCursor(cursor);
+    if (cursor.hasSelection()) {
+        const qsizetype start = cursor.selectionStart();
+        const qsizetype length = cursor.selectionEnd() - start;
+        if (selectionIsFindText(buffer.text().mid(start, length), find))
+            edit({{start, length}});
     }
-    return FindInMemo(memo, find, options);
+    return FindInMemo(memo, buffer, find, options);
 }
 
 void FindReplaceCommands::ReplaceDialog1Replace(bool all)
@@ -136,13 +163,32 @@ void FindReplaceCommands::ReplaceInAllDocuments(bool all)
     const int remembered = pages_.activePage();
     for (int page = 0; page < kPages; ++page) {
         pages_.setActivePage(page);
-        // A line put in and taken out again: the page counts as changed and the search
-        // starts at its top.
+        // A line put in at the top and taken out again: the page counts as changed and the
+        // search starts at its top. The line is removed by its known length: inside an edit
+        // step the memo's line table is not brought up to date.
+        QPlainTextEdit *memo = pages_.pageMemo(page);
         PageBuffer &buffer = pages_.pageBuffer(page);
-        insertLine(buffer, 0, QStringLiteral("<!--TMP LINE-->"));
-        deleteLine(buffer, 0);
-        pages_.pageMemo(page)->moveCursor(QTextCursor::Start);
-        if (!replaceOnPage(page, all) && !all)
+        const QString helperLine = QStringLiteral("<!--TMP LINE-->\n");
+        QTextCursor helper(memo->document());
+        helper.beginEditBlock();
+        buffer.insert(0, helperLine);
+        buffer.remove(0, helperLine.size());
+        helper.endEditBlock();
+        memo->moveCursor(QTextCursor::Start);
+        bool changed = false;
+        const bool next = replaceOnPage(page, all, &changed);
+        // The helper line is never a step of the undo of its own: the page's replacements
+        // joined it, or, with none, it is taken back off the history (it changed nothing).
+        if (!changed) {
+            const QTextCursor kept = memo->textCursor();  // the hit replace-one selected
+            memo->document()->undo();
+            memo->document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+            QTextCursor restored(memo->document());
+            restored.setPosition(kept.anchor());
+            restored.setPosition(kept.position(), QTextCursor::KeepAnchor);
+            memo->setTextCursor(restored);
+        }
+        if (!next && !all)
             tell(cannotReplaceInPageText(ReplaceDialog1->FindText(), page));
     }
     pages_.setActivePage(remembered);

@@ -22,8 +22,9 @@ struct PageAccess {
     std::function<PageBuffer &(int page)> pageBuffer;
 };
 
-// Searches the memo from its selection; a hit becomes the selection.
-bool FindInMemo(QPlainTextEdit *memo, const QString &text, const FindOptions &options);
+// Searches the page's text from the memo's selection; a hit becomes the selection. `page` is
+// the memo's page buffer.
+bool FindInMemo(QPlainTextEdit *memo, const PageBuffer &page, const QString &text, const FindOptions &options);
 
 class FindReplaceCommands : public QObject {
     Q_OBJECT
@@ -43,7 +44,9 @@ public slots:
 
 private:
     // Replace (one or all) on a page from its selection; true when a next hit is selected.
-    bool replaceOnPage(int page, bool all);
+    // With `changed`, the edit joins the memo's last undo step and *changed tells whether
+    // there was one.
+    bool replaceOnPage(int page, bool all, bool *changed = nullptr);
     bool ask(const QString &question) const;
     void tell(const QString &text) const;
 

@@ -70,6 +70,16 @@ void MemoPageBuffer::remove(qsizetype position, qsizetype count)
     cursor.removeSelectedText();
 }
 
+void MemoPageBuffer::replace(qsizetype position, qsizetype count, const QString &text)
+{
+    if (editCursor_.isNull() || editCursor_.document() != memo_->document())
+        editCursor_ = QTextCursor(memo_->document());
+    QTextCursor &cursor = editCursor_;
+    cursor.setPosition(int(position));
+    cursor.setPosition(int(position + count), QTextCursor::KeepAnchor);
+    cursor.insertText(toWidget(text));
+}
+
 bool MemoPageBuffer::wraps() const
 {
     return memo_->lineWrapMode() != QPlainTextEdit::NoWrap;

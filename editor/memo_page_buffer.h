@@ -4,6 +4,8 @@
 
 #include "editor/page_buffer.h"
 
+#include <QTextCursor>
+
 class QPlainTextEdit;
 class QTextBlock;
 
@@ -21,6 +23,8 @@ public:
     QChar charAt(qsizetype position) const override;
     void insert(qsizetype position, const QString &text) override;
     void remove(qsizetype position, qsizetype count) override;
+    // One edit of the memo's text (Replace All makes tens of thousands of them).
+    void replace(qsizetype position, qsizetype count, const QString &text) override;
     int displayLineCount() const override;
     qsizetype displayLineStart(int line) const override;
     qsizetype displayLineLength(int line) const override;
@@ -40,6 +44,7 @@ private:
     QTextBlock locate(int line, int *lineInBlock) const;
 
     QPlainTextEdit *memo_;
+    QTextCursor editCursor_;  // kept for replace(): a cursor made per edit costs a tenth of Replace All
 };
 
 }  // namespace quillst

@@ -23,6 +23,12 @@ public:
     // Edits at character positions; inserted text holds "\n" for its line breaks.
     virtual void insert(qsizetype position, const QString &text) = 0;
     virtual void remove(qsizetype position, qsizetype count) = 0;
+    // `count` characters at position replaced by text: remove, then insert.
+    virtual void replace(qsizetype position, qsizetype count, const QString &text)
+    {
+        remove(position, count);
+        insert(position, text);
+    }
 
     // Lines as displayed, counting the empty line after a final line break as the edit control
     // does (an empty text has one line). Line i starts at displayLineStart(i), -1 when there is

@@ -15,7 +15,8 @@ const QString kNoFont = QStringLiteral("<>");
 std::optional<QString> fontName(const qs::IniFile &ini, const char *key)
 {
     const QString name = ini.readString(QStringLiteral("Fonts"), QString::fromLatin1(key), kNoFont);
-    if (name == kNoFont)
+    // The settings dialog writes an empty name for a font the user never chose.
+    if (name == kNoFont || name.isEmpty())
         return std::nullopt;
     return name;
 }

@@ -39,7 +39,7 @@ struct EditorSettings {
     QString BrowserPath;
     QString StampFileName;
 
-    // Font names; unset where the file says "<>" (keep the design font).
+    // Font names; unset where the file says "<>" or nothing (keep the design font).
     std::optional<QString> editFont;
     std::optional<QString> panelFont;
     std::optional<QString> mainFont;

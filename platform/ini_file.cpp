@@ -253,7 +253,8 @@ QString IniFile::save(QFile::Permissions perms) {
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(dir))
         return writeErrorText(m_path, QStringLiteral("cannot create the directory %1").arg(dir));
-    return writeFileAtomically(m_path, bytes(), perms);
+    // The user's own file: through a link to the file it names, and never over a read-only one.
+    return writeUserFile(m_path, bytes(), perms);
 }
 
 }  // namespace qs

@@ -38,9 +38,10 @@ public:
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, long long value);
 
-    // Writes the file atomically, creating it and its directory when missing. The file gets
-    // perms (owner read and write by default: settings may hold passwords). Returns "" or an
-    // error text naming the file.
+    // Writes the file atomically as the user's own (writeUserFile): a symbolic link is written
+    // through to its target and stays a link, a read-only file is refused and left unchanged.
+    // Creates the file and its directory when missing. The file gets perms (owner read and
+    // write by default: settings may hold passwords). Returns "" or an error text naming the file.
     QString save(QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner);
 
     // The bytes save() would write.

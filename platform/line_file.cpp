@@ -102,7 +102,7 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
     QByteArray bytes = encodeText(text, encodingOf(path), &lossless);
     if (!lossless)
         bytes = text.toUtf8();
-    return writeFileAtomically(path, bytes, perms);
+    return writeUserFile(path, bytes, perms);
 }
 
 QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,

@@ -16,10 +16,11 @@ namespace qs {
 // cannot be read is an empty list with *ok false.
 QList<QStringList> readLineRecords(const QString &path, int fieldsPerRecord, bool *ok = nullptr);
 
-// Replaces path atomically with the records; a record with fewer fields is padded with empty
-// lines. The file keeps the text encoding it had when every field fits it, else it is UTF-8.
-// Returns "" or an error text; on an error the file is left as it was. perms as for
-// writeFileAtomically (owner only by default: the site list holds passwords).
+// Replaces path with the records, as the user's own file (writeUserFile: through a link, never
+// over a read-only file); a record with fewer fields is padded with empty lines. The file keeps
+// the text encoding it had when every field fits it, else it is UTF-8. Returns "" or an error
+// text; on an error the file is left as it was. perms as for writeUserFile (owner only by
+// default: the site list holds passwords).
 QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<QStringList> &records,
                          QFile::Permissions perms = kPrivateFileMode);
 

@@ -76,19 +76,24 @@ QString SecretStore::protect(const QString &plain) const
 
 QString SecretStore::unprotect(const QString &stored) const
 {
+    return open(stored).value_or(QString());
+}
+
+std::optional<QString> SecretStore::open(const QString &stored) const
+{
     if (!isProtected(stored))
         return stored;
     const QByteArray sealed = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     const QByteArray k = key();
     if (k.isEmpty() || sealed.size() < overhead)
-        return {};
+        return std::nullopt;
     QByteArray message(sealed.size() - overhead, '\0');
     const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
                                    nonce + crypto_secretbox_NONCEBYTES, sealed.size() - crypto_secretbox_NONCEBYTES,
                                    nonce, reinterpret_cast<const unsigned char *>(k.constData())) != 0)
-        return {};
+        return std::nullopt;
     return QString::fromUtf8(message);
 }
 

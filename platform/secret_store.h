@@ -3,11 +3,14 @@
 //
 // A protected value is "qsenc1:" followed by base64 of nonce and ciphertext, sealed with a random
 // per-user key kept in a file of mode 0600. A stored value without that prefix is a password from
-// an older file and is taken as it stands; a protected value that does not open reads as empty,
-// never as the password.
+// an older file and is taken as it stands; a protected value that does not open (the key file
+// lost or replaced, the value damaged) reads as empty, never as the password, and open() tells
+// the caller so, to keep the stored value and ask for the password again.
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace qs {
 
@@ -20,9 +23,13 @@ public:
     // Seals `plain`; an empty string when the key cannot be had (the caller must not store it then).
     QString protect(const QString &plain) const;
     QString unprotect(const QString &stored) const;
+    // The password a stored value holds; none when it is protected and does not open.
+    std::optional<QString> open(const QString &stored) const;
 
     static bool isProtected(const QString &stored);
     static const QString kPrefix;
+
+    QString keyFile() const { return keyFile_; }
 
     // The key, created on first use; empty when it cannot be read or created.
     QByteArray key() const;

@@ -88,6 +88,8 @@ QByteArray nativeFilePath(const QString &directory, const QByteArray &nativeName
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask)
 {
     QList<FileEntry> entries;
+    // A Windows program is named *.EXE; here a program is a file with an execute bit.
+    const bool programs = mask.split(u';').contains(QStringLiteral("*.EXE"), Qt::CaseInsensitive);
     // Read with the system calls: QDir leaves out every name that is not valid UTF-8.
     DIR *dir = ::opendir(QFile::encodeName(directory).constData());
     if (!dir)
@@ -101,7 +103,7 @@ QList<FileEntry> listFileEntries(const QString &directory, const QString &mask)
         if (::fstatat(dirFd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
             continue;  // links count by what they name; a dangling one is no file
         FileEntry entry{shownFileName(native), native};
-        if (matchesMask(entry.name, mask))
+        if (matchesMask(entry.name, mask) || (programs && (st.st_mode & 0111) != 0))
             entries.append(entry);
     }
     ::closedir(dir);

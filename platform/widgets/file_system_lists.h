@@ -30,8 +30,9 @@ struct FileEntry {
 };
 // The files of `directory` that match `mask`, sorted by shown name without regard to case.
 // Every file is there, also one whose name is not valid UTF-8 (Qt's own listing drops those):
-// such a name is shown as Windows-1252 and opened by its bytes. Hidden files and directories
-// are left out; a directory that cannot be read gives none.
+// such a name is shown as Windows-1252 and opened by its bytes. A mask holding "*.EXE" also
+// takes every file with an execute bit, the programs of this system. Hidden files and
+// directories are left out; a directory that cannot be read gives none.
 QList<FileEntry> listFileEntries(const QString &directory, const QString &mask);
 // The shown names of listFileEntries.
 QStringList listFiles(const QString &directory, const QString &mask);

@@ -7,6 +7,7 @@
 #include "dialogs/settings_dialog_boxes.h"
 #include "dialogs/stamp_dialog.h"
 #include "platform/app_paths.h"
+#include "platform/line_file.h"
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
@@ -23,7 +24,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace quillst {
 namespace {
@@ -219,6 +223,72 @@ TEST_F(SettingsDialogTest, SaveThatCannotBeWrittenKeepsTheDialogOpen)
     EXPECT_TRUE(f.isVisible());
 }
 
+// The settings file and the site list are the user's own: a read-only one is refused with the
+// write error and left as it was, and one kept elsewhere behind a symbolic link is written
+// through to its target, the link kept.
+TEST_F(SettingsDialogTest, SettingsFileAndSiteListAreWrittenWhereTheUserKeepsThem)
+{
+    struct Case {
+        const char *name;
+        QString path;
+        QByteArray before;
+        std::function<void(TForm20 &)> save;
+        std::function<void(const QString &target)> check;  // the file written
+    };
+    const Case cases[] = {
+        {"settings file", ini(), "[Userinfo]\r\nname=Before\r\n",
+         [](TForm20 &f) {
+             f.Edit1->setText("After");
+             f.SaveConfiguration->click();
+         },
+         [](const QString &target) {
+             EXPECT_EQ(qs::IniFile(target).readString("Userinfo", "name", ""), QString("After"));
+         }},
+        {"site list", sites(), "before.example.org\r\nann\r\n\r\n",
+         [this](TForm20 &f) {
+             fields("after.example.org", "bob", "");
+             f.AddSite->click();
+             f.SaveSiteList->click();
+         },
+         [](const QString &target) {
+             EXPECT_EQ(qs::readSiteList(target, qs::SecretStore::forUser()).value(1).server,
+                       QString("after.example.org"));
+         }},
+    };
+    QDir().mkpath(QFileInfo(ini()).absolutePath());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Read-only: the write error, and the file as it was, mode included.
+        writeRaw(c.path, c.before);
+        QFile::setPermissions(c.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        messages.clear();
+        c.save(open());
+        EXPECT_EQ(messages, QStringList{"Unable to write to " + c.path + ": the file is read-only"});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(readAll(c.path), c.before);
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        QFile::setPermissions(c.path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(c.path);
+        form.reset();
+
+        // A link to the file kept elsewhere: written through, the link stays.
+        const QString target = home() + "/dotfiles/" + QFileInfo(c.path).fileName();
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        writeRaw(target, c.before);
+        ASSERT_TRUE(QFile::link(target, c.path));
+        messages.clear();
+        c.save(open());
+        EXPECT_EQ(messages, QStringList());
+        EXPECT_TRUE(QFileInfo(c.path).isSymLink());
+        EXPECT_EQ(QFileInfo(c.path).symLinkTarget(), target);
+        c.check(target);
+        QFile::remove(c.path);
+        form.reset();
+    }
+}
+
 TEST_F(SettingsDialogTest, CreateAStampFileShowsTheStampFileDialog)
 {
     TForm20 &f = open();
@@ -250,6 +320,27 @@ TEST_F(SettingsDialogTest, ChoosingAFileInTheListSetsTheBrowserPathAsItIsSpelled
     f.FileListBox1->setCurrentRow(0);
     f.FileListBox1Click();
     EXPECT_EQ(f.Edit3->text(), bin + "/Netscape.EXE");
+}
+
+// The browser chooser lists the programs of a directory as Linux has them, files with an
+// execute bit, beside any named *.EXE; other files are not offered.
+TEST_F(SettingsDialogTest, BrowserChooserListsPrograms)
+{
+    const QString bin = home() + "/bin";
+    QDir().mkpath(bin);
+    const QFile::Permissions plain = QFile::ReadOwner | QFile::WriteOwner;
+    for (const char *name : {"firefox", "README", "Old.exe", "lynx"}) {
+        writeRaw(bin + '/' + name, "");
+        QFile::setPermissions(bin + '/' + name,
+                              QByteArray(name) == "README" || QByteArray(name) == "Old.exe" ? plain
+                                                                                            : plain | QFile::ExeOwner);
+    }
+    TForm20 &f = open();
+    ASSERT_TRUE(f.DirectoryListBox1->setDirectory(bin));
+    EXPECT_EQ(texts(f.FileListBox1), QStringList({"firefox", "lynx", "Old.exe"}));
+    f.FileListBox1->setCurrentRow(0);
+    f.FileListBox1Click();
+    EXPECT_EQ(f.Edit3->text(), bin + "/firefox");
 }
 
 TEST_F(SettingsDialogTest, SiteListIsReadAtCreationWithShortRecordsPadded)
@@ -310,6 +401,49 @@ TEST_F(SettingsDialogTest, TamperedPasswordsReadAsEmptyAndOldPlainOnesStillWork)
     f.SaveSiteList->click();  // the old plain password is protected from now on
     EXPECT_FALSE(readAll(sites()).contains("plainpw"));
     EXPECT_EQ(sitesOnDisk().value(1).password, QString("plainpw"));
+}
+
+// With the key file gone the sealed passwords cannot be opened: the user is told once, the
+// fields are empty, and saving without typing new ones keeps the sealed values as they were.
+TEST_F(SettingsDialogTest, PasswordsThatCannotBeOpenedAreToldOnceAndKept)
+{
+    const qs::SecretStore store = qs::SecretStore::forUser();
+    const QString login = store.protect("Login Pass");
+    const QString site = store.protect("Site Pass");
+    QDir().mkpath(QFileInfo(ini()).absolutePath());
+    writeRaw(ini(), ("[Ftp_Client]\r\nWebpassword=" + login + "\r\n").toUtf8());
+    writeSites({{"a.example.org", "ua", "Site Pass"}, {"b.example.org", "ub", "Other"}});
+    const QStringList sealedSites = qs::readLineRecords(sites(), 3).value(0);
+    ASSERT_TRUE(QFile::remove(store.keyFile()));
+
+    TForm20 &f = open();
+    EXPECT_EQ(messages, QStringList{"Cannot read the login password and the passwords of 2 FTP sites: the key file " +
+                                    store.keyFile() + " is missing or was changed. Please enter the password "
+                                    "again; until then the stored one is kept."});
+    EXPECT_EQ(f.edit10->text(), QString());
+    EXPECT_EQ(texts(f.ListBox3), QStringList({"", ""}));
+    activate(&other);
+    activate(&f);
+    EXPECT_EQ(messages.size(), 1) << "told once";
+
+    f.SaveConfiguration->click();
+    EXPECT_EQ(qs::IniFile(ini()).readString("Ftp_Client", "Webpassword", ""), login);
+    // The second site gets a new password by an edit; the first keeps its sealed one.
+    select(1);
+    f.EditSite->click();
+    f.ftp_passw->setText("New Site Pass");
+    f.EditSite->click();
+    f.SaveSiteList->click();
+    const QList<QStringList> records = qs::readLineRecords(sites(), 3);
+    EXPECT_EQ(records.value(0).value(2), sealedSites.value(2));
+    EXPECT_EQ(sitesOnDisk().value(1).password, QString("New Site Pass"));
+
+    // A password typed now replaces the one that could not be opened.
+    open();
+    EXPECT_EQ(messages.size(), 1) << "the first site's password was told about already";
+    f.edit10->setText("New Login");
+    f.SaveConfiguration->click();
+    EXPECT_EQ(store.unprotect(qs::IniFile(ini()).readString("Ftp_Client", "Webpassword", "")), QString("New Login"));
 }
 
 TEST_F(SettingsDialogTest, DeletingTheSecondOfThreeKeepsEachServerWithItsOwnLogin)

@@ -124,7 +124,7 @@ TEST_F(SettingsFile, GarbageGivesDefaultsWhereUnreadable)
     EXPECT_EQ(s.panelForeground, 255);
     EXPECT_EQ(s.MainBackground, quillst::kSilver);
     EXPECT_EQ(s.UserName, QStringLiteral("\u00e9t\u00e9"));   // a Windows-1252 file
-    EXPECT_EQ(s.editFont, QString());
+    EXPECT_FALSE(s.editFont.has_value());  // no name: the design font, as "<>" gives
 }
 
 TEST_F(SettingsFile, UsageStampChangesOnlyItsTwoSections)

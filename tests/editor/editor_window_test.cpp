@@ -2,6 +2,7 @@
 // settings applied at creation, the exit path, and the memo adaptor against the shared table.
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
+#include "dialogs/settings_dialog_file.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/splash_form.h"
 #include "editor/form_registry.h"
@@ -11,6 +12,8 @@
 #include "editor/startup.h"
 #include "editor/tool_glyphs.h"
 #include "platform/clock.h"
+#include "platform/secret_store.h"
+#include "platform/sys_info.h"
 #include "tests/editor/page_cases.h"
 #include "tests/support/form_globals.h"
 #include "tests/support/temp_home.h"
@@ -98,6 +101,11 @@ TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
     EXPECT_EQ(quillst::lineCount(*page), 1);
     EXPECT_EQ(quillst::lineText(*page, 0), QStringLiteral("a\u00a0b\tc\rd"));
     EXPECT_EQ(page->charAt(5), QLatin1Char('\r'));
+    // A replacement is one edit: what is around it, and a CR in it, stay as they are.
+    page->replace(2, 1, QStringLiteral("X\rY"));
+    page->replace(0, 1, QString());
+    EXPECT_EQ(page->text(), QStringLiteral("\u00a0X\rY\tc\rd\n"));
+    EXPECT_EQ(quillst::lineCount(*page), 1);
 }
 
 // Sends a typed text to a widget as key presses.
@@ -341,6 +349,24 @@ TEST_F(Editor, SettingsAreAppliedAtCreation)
     EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0));
     EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// The settings dialog saved with its font page untouched writes the three font names empty;
+// the next start keeps the design fonts of the pages, the status bar and the window.
+TEST_F(Editor, FontsTheSettingsDialogLeftEmptyKeepTheDesignFonts)
+{
+    const auto fonts = [](const TForm1 &w) {
+        return QStringList{w.document1->font().family(), w.document2->font().family(), w.document3->font().family(),
+                           w.pbUtilStatusBar1->font().family(), w.font().family()};
+    };
+    const QStringList design = fonts(open());
+    window.reset();
+    QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
+    ASSERT_EQ(quillst::saveSettingsDialog(iniPath(), {}, qs::SysInfo::instance(), qs::SecretStore::forUser(),
+                                          QDateTime::currentDateTime()),
+              QString());
+    ASSERT_TRUE(qs::test::readAll(iniPath()).contains("[Fonts]\r\nEditfont=\r\npanelfont=\r\nmainfont=\r\n"));
+    EXPECT_EQ(fonts(open()), design);
 }
 
 TEST_F(Editor, AutosavePeriodZeroStopsTheTimer)

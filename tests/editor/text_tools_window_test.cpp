@@ -476,3 +476,158 @@ TEST_F(TextToolsWindow, CaseChangeOfTheSelectionByKeyAndMenu)
             EXPECT_EQ(win.document1->toPlainText(), "FIRST page");
         }
 }
+
+namespace {
+
+// A page file whose non-breaking spaces (and, in UTF-8, a line separator) must come through
+// find and replace byte for byte.
+struct EncodedPage {
+    const char *name;
+    QByteArray bytes;
+    QByteArray nbsp;  // how the file writes U+00A0
+};
+
+const EncodedPage kEncodedPages[] = {
+    {"UTF-8", "x\xc2\xa0y A x\xc2\xa0y A\r\nline\xe2\x80\xa8two A\r\n", "\xc2\xa0"},
+    {"Windows-1252", "x\xa0y A x\xa0y A\r\nline two A\r\n", "\xa0"},
+};
+
+}  // namespace
+
+// Replace All, replace-one and find touch only their hits; what lies between the hits is
+// saved as the file had it, in either encoding.
+TEST_F(TextToolsWindow, FindAndReplaceChangeOnlyTheirHits)
+{
+    TFindReplaceDialog &replace = *find().ReplaceDialog1;
+    TFindReplaceDialog &search = *find().FindDialog1;
+    for (const EncodedPage &p : kEncodedPages) {
+        SCOPED_TRACE(p.name);
+        const QString path = dir() + "/PAGE.HTM";
+        qs::test::writeFile(path, p.bytes);
+        w().memopanel->setCurrentIndex(0);
+        ASSERT_TRUE(w().LoadPage(0, path));
+        answerYes = false;  // the active page only
+
+        // Replace All A -> B from the top.
+        w().document1->moveCursor(QTextCursor::Start);
+        w().textTools->action("Searchandreplace1")->trigger();
+        replace.FindEdit->setText("A");
+        replace.ReplaceEdit->setText("B");
+        replace.MatchCaseBox->setChecked(true);
+        replace.ReplaceAllButton->click();
+        ASSERT_TRUE(w().SavePage(0));
+        EXPECT_EQ(readAll(path), QByteArray(p.bytes).replace('A', 'B'));
+
+        // A blank in the find text is not a non-breaking space: nothing found, nothing replaced.
+        boxes.clear();
+        w().document1->moveCursor(QTextCursor::Start);
+        search.FindEdit->setText("x y");
+        search.FindNextButton->click();
+        EXPECT_EQ(boxes.last(), "Cannot locate : x y");
+        EXPECT_FALSE(w().document1->textCursor().hasSelection());
+        replace.FindEdit->setText("x y");
+        replace.ReplaceEdit->setText("-");
+        replace.ReplaceButton->click();
+        EXPECT_EQ(boxes.last(), "Cannot find \"x y\" .");
+        ASSERT_TRUE(w().SavePage(0));
+        EXPECT_EQ(readAll(path), QByteArray(p.bytes).replace('A', 'B'));
+
+        // The find text with its own non-breaking space: found, and replace-one changes that hit.
+        const QString nbspText = QString::fromUtf8("x\xc2\xa0y");
+        w().document1->moveCursor(QTextCursor::Start);
+        search.FindEdit->setText(nbspText);
+        search.FindNextButton->click();
+        EXPECT_EQ(selected(w().document1), nbspText);
+        replace.FindEdit->setText(nbspText);
+        replace.ReplaceEdit->setText("z");
+        replace.ReplaceButton->click();
+        EXPECT_EQ(selected(w().document1), nbspText);  // the next hit
+        ASSERT_TRUE(w().SavePage(0));
+        QByteArray expected = QByteArray(p.bytes).replace('A', 'B');
+        expected.replace(0, 2 + p.nbsp.size(), "z");
+        EXPECT_EQ(readAll(path), expected);
+    }
+}
+
+// One Replace All is one step of the memo's undo, on the active page and on every page of the
+// all-pages run, and the helper line of that run is in no step.
+TEST_F(TextToolsWindow, ReplaceAllIsOneUndoStep)
+{
+    TFindReplaceDialog &replace = *find().ReplaceDialog1;
+    const QString pages[] = {QString::fromUtf8("a\xc2\xa0tag and tag\ntag"), "no such word",
+                             QString::fromUtf8("tag\xe2\x80\xa8tag")};
+    QPlainTextEdit *memos[] = {w().document1, w().document2, w().document3};
+    for (bool allPages : {false, true}) {
+        SCOPED_TRACE(allPages ? "all pages" : "active page");
+        for (int i = 0; i < 3; ++i) {
+            memos[i]->setPlainText(pages[i]);
+            // An edit of the user's own before the replace, which the second undo takes back.
+            memos[i]->moveCursor(QTextCursor::End);
+            memos[i]->insertPlainText("!");
+            memos[i]->moveCursor(QTextCursor::Start);
+        }
+        answerYes = allPages;
+        w().memopanel->setCurrentIndex(2);
+        w().textTools->action("Searchandreplace1")->trigger();
+        replace.FindEdit->setText("tag");
+        replace.ReplaceEdit->setText("<B>");
+        replace.ReplaceAllButton->click();
+        EXPECT_EQ(w().pageBuffer(2).text(), QString::fromUtf8("<B>\xe2\x80\xa8<B>!"));
+        if (allPages) {
+            EXPECT_EQ(w().pageBuffer(0).text(), QString::fromUtf8("a\xc2\xa0<B> and <B>\n<B>!"));
+        }
+
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const bool replaced = i == 2 || (allPages && i == 0);
+            w().memopanel->setCurrentIndex(i);
+            memos[i]->setFocus();
+            QTest::keyClick(memos[i], Qt::Key_Z, Qt::ControlModifier);
+            // A page without hits takes back the user's edit at once.
+            EXPECT_EQ(w().pageBuffer(i).text(), replaced ? pages[i] + "!" : pages[i]);
+            if (replaced) {
+                // Saved now, the page holds what it held before the replace, and no helper line.
+                const QString path = dir() + QStringLiteral("/PAGE%1.HTM").arg(i);
+                w().setPageFileName(i, path);
+                ASSERT_TRUE(w().SavePage(i));
+                EXPECT_EQ(readAll(path), QString(pages[i] + "!").replace("\n", "\r\n").toUtf8());
+                QTest::keyClick(memos[i], Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(w().pageBuffer(i).text(), pages[i]);
+            }
+            EXPECT_FALSE(memos[i]->document()->isUndoAvailable());
+            // Nothing left to undo: the helper line never comes back.
+            QTest::keyClick(memos[i], Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(w().pageBuffer(i).text(), pages[i]);
+        }
+    }
+}
+
+// Replace-one over every page selects each page's first hit and leaves no step to undo where
+// nothing was replaced; the active page's own replacement is one step.
+TEST_F(TextToolsWindow, ReplaceOneOnEveryPageLeavesNoHelperStep)
+{
+    TFindReplaceDialog &replace = *find().ReplaceDialog1;
+    const QString pages[] = {QString::fromUtf8("a\xc2\xa0tag"), "no such word", QString::fromUtf8("tag\xe2\x80\xa8tag")};
+    QPlainTextEdit *memos[] = {w().document1, w().document2, w().document3};
+    for (int i = 0; i < 3; ++i)
+        memos[i]->setPlainText(pages[i]);
+    w().memopanel->setCurrentIndex(2);
+    w().textTools->action("Searchandreplace1")->trigger();
+    replace.FindEdit->setText("tag");
+    replace.ReplaceEdit->setText("<B>");
+    replace.ReplaceButton->click();
+
+    EXPECT_EQ(w().pageBuffer(0).text(), pages[0]);
+    EXPECT_EQ(memos[0]->textCursor().selectionStart(), 2);
+    EXPECT_EQ(selected(memos[0]), "tag");
+    EXPECT_EQ(w().pageBuffer(1).text(), pages[1]);
+    EXPECT_EQ(w().pageBuffer(2).text(), QString::fromUtf8("<B>\xe2\x80\xa8tag"));
+    EXPECT_EQ(memos[2]->textCursor().selectionStart(), 4);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(memos[i]->document()->isUndoAvailable()) << i;
+    w().memopanel->setCurrentIndex(2);
+    memos[2]->setFocus();
+    QTest::keyClick(memos[2], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w().pageBuffer(2).text(), pages[2]);
+    EXPECT_FALSE(memos[2]->document()->isUndoAvailable());
+}

@@ -202,4 +202,25 @@ TEST_F(ViewCommandsTest, HelpInformationAndPrintCommandsShowTheirWindows)
     EXPECT_EQ(item("StartFTPsession1")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
 }
 
+// Alt+I belongs to "Index page wizard", which comes first in menu order; "Help > Information"
+// shows the key unbound, and the key runs the wizard's item only.
+TEST_F(ViewCommandsTest, InformationShowsAltIUnbound)
+{
+    QAction *information = item("Information1");
+    QAction *wizard = item("Indexpagewizard1");
+    ASSERT_NE(information, nullptr);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->shortcut(), QKeySequence(Qt::ALT | Qt::Key_I));
+    EXPECT_TRUE(information->shortcut().isEmpty());
+    EXPECT_EQ(information->text(), "Information\t" + QKeySequence(Qt::ALT | Qt::Key_I).toString(QKeySequence::NativeText));
+
+    int wizardRuns = 0, informationRuns = 0;
+    QObject::connect(wizard, &QAction::triggered, [&] { ++wizardRuns; });
+    QObject::connect(information, &QAction::triggered, [&] { ++informationRuns; });
+    window->document1->setFocus();
+    QTest::keyClick(window->document1, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(wizardRuns, 1);
+    EXPECT_EQ(informationRuns, 0);
+}
+
 }  // namespace

@@ -50,8 +50,12 @@ TEST_F(SecretTest, TamperedOrForeignValuesReadAsEmptyAndPlainOnesAsTheyStand)
         {QStringLiteral("legacy-plain"), QStringLiteral("legacy-plain")},
         {QString(), QString()},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(store.unprotect(c.stored), c.expected) << c.stored.toStdString();
+        // Every protected value here fails to open, and open() says so rather than "".
+        EXPECT_EQ(store.open(c.stored).has_value(), !qs::SecretStore::isProtected(c.stored)) << c.stored.toStdString();
+    }
+    EXPECT_EQ(store.open(sealed), QStringLiteral("hunter2"));
 }
 
 TEST_F(SecretTest, SiteListRoundTripsWithoutPasswordsInTheClear)
