@@ -342,6 +342,9 @@ void TForm1::Ftp1FtpError(FtpInfo info, const QByteArray &detail)
 
 void TForm1::Ftp1FtpReady()
 {
+    // A connection that failed (or a session that ended) has nothing to list.
+    if (refresh_ && !Ftp1->Connected())
+        refresh_ = false;
     if (refresh_) {
         refresh_ = false;
         ListBox1->clear();

@@ -106,10 +106,26 @@ public:
     int openTransfer(const QByteArray &preliminary)
     {
         login();
+        return answerTransfer(preliminary);
+    }
+    // The same without the login; *command takes the transfer command (RETR, STOR, LIST).
+    int answerTransfer(const QByteArray &preliminary, QByteArray *command = nullptr)
+    {
         reply("200 type set");
         int data = portAndConnect();
-        reply(preliminary);
+        QByteArray got = reply(preliminary);
+        if (command)
+            *command = got;
         return data;
+    }
+    // A refresh answered: the working directory "/", then the listing's bytes.
+    void answerListing(const QByteArray &lines)
+    {
+        reply("257 \"/\"");
+        int data = answerTransfer("150 listing");
+        sendTo(data, lines);
+        ::close(data);
+        line("226 done");
     }
     // Its end: the data connection closed, the final reply, then the next command (QUIT) read.
     void closeTransfer(int data, const QByteArray &final)
@@ -169,5 +185,19 @@ private:
     int m_control = -1;
     std::thread m_thread;
 };
+
+// A loopback port that nobody listens on: bound by the system's choice, then closed.
+inline uint16_t closedPort()
+{
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
 
 }  // namespace qvftp::test

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,8 +15,10 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -30,6 +33,14 @@ namespace {
 
 using qs::test::readAll;
 using qs::test::writeFile;
+
+// A local file a failed download must leave as it is.
+QString goodCopy(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    writeFile(path, "the good copy");
+    return path;
+}
 
 struct Client {
     // limitMs bounds each wait of the engine; a scripted server that waits for the client
@@ -89,8 +100,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("page.htm"));
-        writeFile(target, "the good copy");
+        const QString target = goodCopy(dir, QStringLiteral("page.htm"));
         const bool reset = c.reset;
         FakeFtpServer server([reset](FakeFtpServer &s) {
             s.login();
@@ -261,13 +271,7 @@ TEST(FtpBadServer, GarbageListingDoesNoHarm)
     junk += "\r\n-rw-r--r--   1 a b 10 Feb  3 09:15 real file.txt\r\n";
     FakeFtpServer server([&](FakeFtpServer &s) {
         s.login();
-        s.reply("257 \"/\"");
-        s.reply("200 type A");
-        int data = s.portAndConnect();
-        s.reply("150 listing");
-        FakeFtpServer::sendTo(data, junk);
-        ::close(data);
-        s.line("226 done");
+        s.answerListing(junk);
         s.readLine();
     });
     Client client(server.port);
@@ -451,4 +455,133 @@ TEST(FtpBadServer, TricklingReplyEndsInATimeOut)
         EXPECT_TRUE(client.runner.waitAvailable());
         EXPECT_FALSE(client.ftp.Connected());
     }
+}
+
+// --- honest results ------------------------------------------------------------------------
+
+// A name in Latin-1 on the server: listed, shown decoded, downloaded and uploaded back; the
+// server sees its own bytes in RETR and STOR, and the local file takes the name as shown.
+TEST(FtpBadServer, NonUtf8NamesGoBackAsTheServersBytes)
+{
+    const QByteArray latin1 = "caf\xE9.txt";
+    const QByteArray utf8 = "na\xC3\xAFve.txt";
+    const QByteArray content = "the menu";
+    QTemporaryDir dir;
+    QByteArray retr, stor, uploaded, utf8Retr;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.answerListing("-rw-r--r--   1 a b 8 Feb  3 09:15 " + latin1 + "\r\n"
+                        "-rw-r--r--   1 a b 8 Feb  3 09:15 " + utf8 + "\r\n");
+        for (QByteArray *command : {&retr, &utf8Retr}) {
+            int data = s.answerTransfer("150 Opening (8 bytes)", command);
+            FakeFtpServer::sendTo(data, content);
+            ::close(data);
+            s.line("226 sent");
+        }
+        int data = s.answerTransfer("150 send it", &stor);
+        uploaded = FakeFtpServer::drain(data, 1000);
+        s.closeTransfer(data, "226 stored");
+    });
+    Client client(server.port);
+    ASSERT_TRUE(client.runner.connect(5000).ok);
+    ASSERT_TRUE(client.runner.run([](TFtp &f) { f.Refresh(); }, 5000).ok);
+    const QString shown = QStringLiteral("caf\u00E9.txt");
+    const QString shownUtf8 = QStringLiteral("na\u00EFve.txt");
+    EXPECT_EQ(client.ftp.Files, (QStringList{shown, shownUtf8}));
+    const QString local = dir.filePath(shown);
+    EXPECT_TRUE(client.download(shown, local, 5000).ok);
+    EXPECT_TRUE(client.download(shownUtf8, dir.filePath(shownUtf8), 5000).ok);
+    EXPECT_EQ(readAll(local), content);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(shown));
+    EXPECT_TRUE(client.upload(local, shown, 5000).ok);
+    EXPECT_EQ(retr, "RETR " + latin1);
+    EXPECT_EQ(utf8Retr, "RETR " + utf8);
+    EXPECT_EQ(stor, "STOR " + latin1);
+    EXPECT_EQ(uploaded, content);
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+}
+
+// A download that ends with another byte count than the preliminary reply announced is cut
+// short (or padded) on the way, even when the server confirms it: it fails, and the old file
+// stays with no partial one beside it. The session goes on.
+TEST(FtpBadServer, DownloadOfAnotherSizeThanAnnouncedFails)
+{
+    struct Case { const char *name; qsizetype sent; FtpInfo error; };
+    const Case cases[] = {{"half of it", 524288, ftpReadError}, {"more than announced", 1048577, ftpReadError},
+                          {"all of it", 1048576, ftpNone}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = goodCopy(dir, QStringLiteral("big.bin"));
+        const qsizetype sent = c.sent;
+        FakeFtpServer server([sent](FakeFtpServer &s) {
+            int data = s.openTransfer("150 Opening BINARY mode data connection for big.bin (1048576 bytes)");
+            FakeFtpServer::sendTo(data, QByteArray(sent, 'b'));
+            s.closeTransfer(data, "226 Transfer complete");
+        });
+        Client client(server.port);
+        ASSERT_TRUE(client.runner.connect(5000).ok);
+        QByteArray detail;
+        client.ftp.OnFtpError = [&](TFtp *, FtpInfo, const QByteArray &text) { detail = text; };
+        FtpRunner runner(client.ftp);
+        client.ftp.RemoteFile = QStringLiteral("big.bin");
+        client.ftp.LocalFile = target;
+        FtpRunResult r = runner.run([](TFtp &f) { f.Download(); }, 5000);
+        EXPECT_EQ(r.error, c.error) << ftpInfoName(r.error);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
+        if (c.error == ftpNone) {
+            EXPECT_EQ(readAll(target).size(), sent);
+        } else {
+            EXPECT_EQ(readAll(target), QByteArray("the good copy"));
+            EXPECT_EQ(detail, "RETR big.bin: " + QByteArray::number(sent) + " bytes arrived of the 1048576 announced");
+        }
+        EXPECT_TRUE(client.ftp.Connected());
+        runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    }
+}
+
+// Only a regular file is uploaded: a FIFO with no writer would block the open for ever, a
+// device would never end. Both are refused at once, before any command goes to the server.
+TEST(FtpBadServer, UploadOfAFifoOrADeviceIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the client open the FIFO after all, a writer turns up after 3 s so the test ends.
+    std::atomic<bool> done{false};
+    std::thread rescue([&] {
+        for (int i = 0; i < 300 && !done; ++i)
+            sleepMs(10);
+        if (!done) {
+            int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    QByteArray next;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        next = s.readLine();   // the first command after the refusals
+        s.line("221 bye");
+    });
+    Client client(server.port);
+    ASSERT_TRUE(client.runner.connect(5000).ok);
+    for (const QString &source : {fifo, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(source.toStdString());
+        QByteArray detail;
+        client.ftp.OnFtpError = [&](TFtp *, FtpInfo, const QByteArray &text) { detail = text; };
+        FtpRunner runner(client.ftp);
+        const auto start = Clock::now();
+        client.ftp.LocalFile = source;
+        client.ftp.RemoteFile = QStringLiteral("x");
+        FtpRunResult r = runner.run([](TFtp &f) { f.Upload(); }, 5000);
+        EXPECT_LT(msSince(start), 1000);
+        EXPECT_EQ(r.error, ftpFileOpen) << ftpInfoName(r.error);
+        EXPECT_EQ(detail, source.toUtf8() + ": not a regular file");
+        EXPECT_EQ(client.ftp.Status(), ftpReady);
+    }
+    done = true;
+    rescue.join();
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    EXPECT_EQ(next, QByteArray("QUIT"));
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -693,3 +694,48 @@ TEST_F(WindowTest, ViewStartsTheEditorAndExecOpensByType)
 }
 
 }  // namespace
+
+// A server that trickles its greeting, a line of a multi-line reply every 20 ms without end,
+// holds the window only until the reply's deadline: Exit waits meanwhile, then the trace says
+// what happened, the window is idle and offline, and Exit closes it.
+TEST_F(WindowTest, TricklingGreetingEndsAndExitIsTaken)
+{
+    form->Ftp1->setTimeouts({1000, 100, 1000});
+    form->Button1->click();
+    ASSERT_TRUE(t->controlOpen);
+    t->events->controlConnected();
+    server("220-Welcome");
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [this] {
+        if (t->controlOpen)
+            t->reply(" still talking");
+    });
+    trickle.start(20);
+    QTest::qWait(50);
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->busy(); }, 3000));
+    trickle.stop();
+    EXPECT_FALSE(form->Ftp1->Connected());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    EXPECT_TRUE(form->logLines().contains(QStringLiteral("Error ftpTimeOut: no greeting within 100 ms")))
+        << form->logLines().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.empty());
+    form->Button10->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A name the server gives in Latin-1 shows decoded in the list and the trace, goes back to the
+// server as its own bytes, and lands in the local panel under the name shown.
+TEST_F(WindowTest, Latin1NameShownAndSentAsTheServersBytes)
+{
+    login({listLine("-", "caf\xE9.txt")});
+    const QString shown = QStringLiteral("caf\u00E9.txt");
+    EXPECT_EQ(items(form->ListBox2), QStringList{shown});
+    select(form->ListBox2, shown);
+    form->SpeedButton2->click();
+    answerTransfer("hello");
+    pump();
+    EXPECT_TRUE(t->sent.contains("RETR caf\xE9.txt\r\n"));
+    EXPECT_TRUE(form->logLines().contains(QStringLiteral("RETR ") + shown));
+    EXPECT_EQ(readAll(panel + QLatin1Char('/') + shown), QByteArray("hello"));
+}
