@@ -66,6 +66,8 @@ protected:
         };
         boxes.input = [this](TInputForm &, const InputRequest &request) {
             inputs.push_back(request);
+            if (inputMs > 0)
+                QTest::qWait(inputMs);   // the user takes a while to type
             if (answers.empty())
                 return InputAnswer{false, QString()};
             InputAnswer a = answers.front();
@@ -182,6 +184,7 @@ protected:
     bool answerYes = true;
     std::vector<InputRequest> inputs;
     std::deque<InputAnswer> answers;
+    int inputMs = 0;
     std::vector<SaveRequest> saves;
     std::optional<QString> saveAnswer;
     QStringList site{QStringLiteral("ftp.example.org"), QStringLiteral("bob"), QStringLiteral("secret")};
@@ -738,4 +741,27 @@ TEST_F(WindowTest, Latin1NameShownAndSentAsTheServersBytes)
     EXPECT_TRUE(t->sent.contains("RETR caf\xE9.txt\r\n"));
     EXPECT_TRUE(form->logLines().contains(QStringLiteral("RETR ") + shown));
     EXPECT_EQ(readAll(panel + QLatin1Char('/') + shown), QByteArray("hello"));
+}
+
+// The password prompt stays open four times the reply limit: that is the user's time, so the
+// login goes on with what was typed and nothing fails.
+TEST_F(WindowTest, SlowAnswerToThePasswordPromptStillLogsIn)
+{
+    form->Ftp1->setTimeouts({1000, 50, 1000});
+    site[2].clear();
+    answers = {{true, QStringLiteral("typed")}};
+    inputMs = 200;
+    form->Button1->click();
+    t->events->controlConnected();
+    server("220 welcome");
+    server("331 password please");
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(lastCommand(), QStringLiteral("PASS typed"));
+    server("230 logged in");
+    server("215 UNIX Type: L8");
+    answerListing({listLine("-", "index.htm")});
+    EXPECT_TRUE(form->Ftp1->Connected());
+    EXPECT_EQ(items(form->ListBox2), QStringList{QStringLiteral("index.htm")});
+    EXPECT_TRUE(form->logLines().filter(QStringLiteral("Error ")).isEmpty()) << form->logLines().join(u'\n').toStdString();
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("ftp.example.org"));
 }
