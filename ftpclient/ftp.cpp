@@ -5,6 +5,13 @@
 #include "ftpclient/starsock.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qvftp {
 
@@ -16,9 +23,25 @@ constexpr int64_t kChunk = 256 * 1024;
 constexpr int kReadsPerReport = 16;
 const QByteArray kMask = QByteArrayLiteral("****");
 
+// Lines a server may send while the host is asked for a login value; more is no FTP server.
+constexpr qsizetype kHeldLinesMax = 1000;
+
 bool holdsLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+QByteArray number(int64_t n) { return QByteArray::number(qlonglong(n)); }
+
+// The size a preliminary reply announces, "(1234 bytes)"; -1 when it gives none.
+int64_t announcedSize(const QByteArray &line)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\((\d{1,18}) bytes\))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    int64_t size = -1;
+    for (auto it = re.globalMatch(QString::fromLatin1(line)); it.hasNext();)
+        size = it.next().captured(1).toLongLong();
+    return size;
 }
 
 }
@@ -73,9 +96,10 @@ void TFtp::FireInfo(FtpInfo code, const QByteArray &text)
         OnFtpInfo(this, code, text);
 }
 
-void TFtp::PostError(FtpInfo code)
+void TFtp::PostError(FtpInfo code, const QByteArray &detail)
 {
     m_lastError = code;
+    m_errorTexts.append(detail);
     PostMessage(m_window.get(), WM_FTP_ERROR, quintptr(code), 0);
 }
 
@@ -88,10 +112,14 @@ void TFtp::hook(int msg, quintptr wParam)
         m_status = ftpAvailable;
         FireInfo(ftpAvailable);
         break;
-    case WM_FTP_ERROR:
+    case WM_FTP_ERROR: {
+        // The error's text says what failed: the command (as traced) and the server's reply,
+        // or the local or network fault.
+        const QByteArray detail = m_errorTexts.isEmpty() ? QByteArray() : m_errorTexts.takeFirst();
         if (OnFtpError)
-            OnFtpError(this, FtpInfo(wParam), QByteArray());
+            OnFtpError(this, FtpInfo(wParam), detail);
         break;
+    }
     case WM_FTP_READY:
         m_status = ftpReady;
         if (OnFtpReady)
@@ -104,12 +132,12 @@ void TFtp::hook(int msg, quintptr wParam)
 
 // --- sending -------------------------------------------------------------------------------
 
-bool TFtp::SendLine(const QString &command)
+bool TFtp::SendLine(const QByteArray &bytes)
 {
-    QByteArray bytes = command.toUtf8();
     QByteArray traced = bytes;
     if (bytes.startsWith("PASS ") || bytes.startsWith("ACCT "))
         traced = bytes.left(5) + kMask;
+    m_lastCommand = traced;
     FireInfo(ftpTraceOut, traced);
     m_out += bytes + "\r\n";
     unsigned session = m_session;
@@ -127,22 +155,40 @@ void TFtp::flushControl()
                 return;
             m_out.remove(0, qsizetype(n));
         }
-    } catch (const ESockError &) {
+    } catch (const ESockError &e) {
         m_out.clear();
         FireInfo(ftpWriteError);
         m_status = ftpWriteError;
-        AbortSession(ftpWriteError);
+        AbortSession(ftpWriteError, failure(e.what()));
     }
 }
 
-void TFtp::SendCommand(const QString &command, int state)
+// A command sent starts the wait for its reply afresh.
+void TFtp::SendCommand(const QByteArray &command, int state)
 {
     m_replyState = state;
     if (SendLine(command))
-        updateWatchdog();
+        updateWatchdog(true);
 }
 
-void TFtp::AbortSession(FtpInfo code)
+QByteArray TFtp::remoteName(const QString &name) const
+{
+    auto it = m_remoteNames.constFind(name);
+    return it != m_remoteNames.constEnd() ? *it : name.toUtf8();
+}
+
+QByteArray TFtp::withName(const char *verb, const QString &name) const
+{
+    return QByteArray(verb) + remoteName(name);
+}
+
+// What failed, for an error's text: the command it answers (as traced) and what came.
+QByteArray TFtp::failure(const QByteArray &what) const
+{
+    return m_lastCommand.isEmpty() ? what : m_lastCommand + ": " + what;
+}
+
+void TFtp::AbortSession(FtpInfo code, const QByteArray &detail)
 {
     ++m_session;
     m_transport->closeControl();
@@ -151,8 +197,9 @@ void TFtp::AbortSession(FtpInfo code)
     m_out.clear();
     releaseTransfer();
     m_replyState = 100;
-    m_watchdog.stop();
-    PostError(code);
+    m_heldLines.clear();
+    updateWatchdog();
+    PostError(code, detail);
     PostReady();
     PostMessage(m_window.get(), WM_FTP_AVAILABLE, 0, 0);
 }
@@ -167,7 +214,7 @@ void TFtp::Connect()
         return;
     }
     if (!m_transport->startSockets()) {
-        PostError(ftpNoWinsock);
+        PostError(ftpNoWinsock, "the sockets library cannot be started");
         return;
     }
     if (FtpServer().isEmpty()) {
@@ -175,7 +222,7 @@ void TFtp::Connect()
         if (OnFtpNeedInfo)
             OnFtpNeedInfo(this, needHostName, value);
         if (value.isEmpty()) {
-            PostError(ftpNoServer);
+            PostError(ftpNoServer, "no server given");
             return;
         }
         SetFtpServer(value);
@@ -187,30 +234,33 @@ void TFtp::Connect()
     m_replyState = 0;
     m_quitConfirmed = false;
     m_out.clear();
+    m_lastCommand.clear();
+    m_heldLines.clear();
+    m_remoteNames.clear();
     try {
         m_transport->openControl(FtpPort);
-    } catch (const EARPError &) {
-        PostError(ftpInvalidServer);
+    } catch (const EARPError &e) {
+        PostError(ftpInvalidServer, e.what());
         return;
-    } catch (const ESockError &) {
+    } catch (const ESockError &e) {
         m_transport->closeControl();
-        PostError(ftpSocketError);
+        PostError(ftpSocketError, e.what());
         return;
     }
     ++m_session;
     m_status = ftpBusy;
     m_connecting = true;
-    updateWatchdog();
+    updateWatchdog(true);
 }
 
 bool TFtp::guard()
 {
     if (!m_connected) {
-        PostError(ftpServerDisconnected);
+        PostError(ftpServerDisconnected, "not connected");
         return false;
     }
     if (m_status != ftpReady) {
-        PostError(ftpAlreadyBusy);
+        PostError(ftpAlreadyBusy, "another command is running");
         return false;
     }
     return true;
@@ -221,11 +271,11 @@ bool TFtp::refuseArgument(const QString &argument, FtpInfo refusal)
 {
     if (!holdsLineBreak(argument))
         return false;
-    PostError(refusal);
+    PostError(refusal, "a name holding a line break is not sent");
     return true;
 }
 
-void TFtp::startSequence(const QString &command, int state)
+void TFtp::startSequence(const QByteArray &command, int state)
 {
     m_lastError = ftpNone;
     m_status = ftpBusy;
@@ -235,7 +285,7 @@ void TFtp::startSequence(const QString &command, int state)
 void TFtp::Refresh()
 {
     if (guard())
-        startSequence(QStringLiteral("PWD"), 7);
+        startSequence("PWD", 7);
 }
 
 void TFtp::ChangeDir(const QString &directory)
@@ -243,25 +293,25 @@ void TFtp::ChangeDir(const QString &directory)
     if (!guard() || refuseArgument(directory, ftpPermissionDenied))
         return;
     InitialDirectory = directory;
-    startSequence(QStringLiteral("CWD ") + directory, 50);
+    startSequence(withName("CWD ", directory), 50);
 }
 
 void TFtp::MakeDir(const QString &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(QStringLiteral("MKD ") + name, 50);
+        startSequence(withName("MKD ", name), 50);
 }
 
 void TFtp::RemoveDir(const QString &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(QStringLiteral("RMD ") + name, 50);
+        startSequence(withName("RMD ", name), 50);
 }
 
 void TFtp::DeleteRemoteFile(const QString &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(QStringLiteral("DELE ") + name, 50);
+        startSequence(withName("DELE ", name), 50);
 }
 
 void TFtp::RenameRemoteFile(const QString &oldName, const QString &newName)
@@ -269,38 +319,73 @@ void TFtp::RenameRemoteFile(const QString &oldName, const QString &newName)
     if (!guard() || refuseArgument(oldName + newName, ftpPermissionDenied))
         return;
     m_renameTarget = newName;
-    startSequence(QStringLiteral("RNFR ") + oldName, 40);
+    startSequence(withName("RNFR ", oldName), 40);
 }
 
-// The checks Download and Upload share; opening the local file is theirs.
-bool TFtp::transferGuard(QFileDevice &local, QIODevice::OpenMode mode)
+// The checks Download and Upload share before their local file is opened.
+bool TFtp::transferGuard()
 {
     if (!guard())
         return false;
     if (RemoteFile.isEmpty() || holdsLineBreak(RemoteFile)) {
-        PostError(ftpFileNotFound);
+        PostError(ftpFileNotFound, RemoteFile.isEmpty() ? "no remote file named" : "a name holding a line break is not sent");
         return false;
     }
-    if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir() || !local.open(mode)) {
-        PostError(ftpFileOpen);
+    if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir()) {
+        PostError(ftpFileOpen, LocalFile.isEmpty() ? QByteArray("no local file named")
+                                                   : LocalFile.toUtf8() + " is a directory");
         return false;
+    }
+    return true;
+}
+
+// Only a regular file is sent: a FIFO without a writer or a device would block the open or
+// the reads beyond every time limit. It is looked at before it is opened, and opened without
+// waiting, so one swapped in meanwhile is refused too.
+bool TFtp::openSource(QFile &source)
+{
+    const QByteArray path = QFile::encodeName(LocalFile);
+    auto refuse = [this](const QByteArray &why) {
+        PostError(ftpFileOpen, LocalFile.toUtf8() + ": " + why);
+        return false;
+    };
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return refuse("not a regular file");
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(std::strerror(errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse("not a regular file");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!source.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(source.errorString().toUtf8());
     }
     return true;
 }
 
 void TFtp::startTransfer(int state)
 {
-    startSequence(TransferMode == AsciiTransfer ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I"), state);
+    startSequence(TransferMode == AsciiTransfer ? "TYPE A" : "TYPE I", state);
 }
 
 void TFtp::Download()
 {
     // The download goes to a temporary file beside the target, which replaces the target
     // only when the whole file has arrived; a failure leaves the old file as it was.
+    if (!transferGuard())
+        return;
     auto target = std::make_unique<QSaveFile>(LocalFile);
     target->setDirectWriteFallback(false);
-    if (!transferGuard(*target, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!target->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        PostError(ftpFileOpen, LocalFile.toUtf8() + ": " + target->errorString().toUtf8());
         return;
+    }
     m_target = std::move(target);
     m_writeFailed = false;
     startTransfer(20);
@@ -308,8 +393,10 @@ void TFtp::Download()
 
 void TFtp::Upload()
 {
-    auto source = std::make_unique<QFile>(LocalFile);
-    if (!transferGuard(*source, QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!transferGuard())
+        return;
+    auto source = std::make_unique<QFile>();
+    if (!openSource(*source))
         return;
     m_source = std::move(source);
     m_sourceOpen = true;
@@ -319,7 +406,7 @@ void TFtp::Upload()
 void TFtp::Quit()
 {
     if (guard())
-        startSequence(QStringLiteral("QUIT"), 60);
+        startSequence("QUIT", 60);
 }
 
 // --- control connection --------------------------------------------------------------------
@@ -331,30 +418,46 @@ void TFtp::controlConnected()
     FireInfo(ftpServerConnected, m_transport->serverAddress().toLatin1());
     m_connected = true;
     m_lines.reset();
-    updateWatchdog();
+    updateWatchdog(true);   // the greeting's wait starts now
 }
 
-void TFtp::controlClosed(int)
+void TFtp::controlClosed(int error)
 {
     unsigned session = m_session;
     while (m_connected && session == m_session && readControl()) {
     }
     if (session != m_session)
         return;
-    bool interrupted = m_connected && m_replyState != 100 && m_replyState != 60;
+    // Every close the user did not ask for is an error: a connection that never came up, one
+    // in the middle of a command, and one the server drops while idle.
+    const bool refused = m_connecting && !m_connected;
+    const bool expected = m_quitConfirmed || m_replyState == 60;
+    const bool midCommand = m_connected && m_replyState != 100;
+    QByteArray detail;
+    if (refused) {
+        detail = "cannot connect to " + FtpServer().toUtf8() + " port " + number(FtpPort);
+        const QString name = WinsockErrorName(error);
+        if (!name.isEmpty())
+            detail += " (" + name.toLatin1() + ")";
+    } else if (!expected) {
+        detail = midCommand ? failure("the server closed the connection")
+                            : QByteArray("the server closed the connection");
+    }
     ++m_session;
     m_connecting = false;
     m_out.clear();
+    m_heldLines.clear();
     releaseTransfer();
-    m_watchdog.stop();
-    FireInfo(ftpServerDisconnected);
-    // A close in the middle of a command is that command's failure.
-    if (interrupted)
-        PostError(ftpServerDisconnected);
-    PostReady();
-    PostMessage(m_window.get(), WM_FTP_AVAILABLE, 0, 0);
     m_connected = false;
     m_replyState = 100;
+    updateWatchdog();
+    FireInfo(ftpServerDisconnected);
+    if (refused)
+        PostError(ftpSocketError, detail);
+    else if (!expected)
+        PostError(ftpServerDisconnected, detail);
+    PostReady();
+    PostMessage(m_window.get(), WM_FTP_AVAILABLE, 0, 0);
 }
 
 void TFtp::controlReadable() { readControl(); }
@@ -370,12 +473,12 @@ bool TFtp::readLines(bool control, FtpLineSplitter &lines, const std::function<v
         try {
             n = control ? m_transport->receiveControl(buffer, sizeof buffer)
                         : m_transport->receiveData(buffer, sizeof buffer);
-        } catch (const ESockError &) {
+        } catch (const ESockError &e) {
             if (control) {
                 FireInfo(ftpReadError);
                 m_status = ftpReadError;
             }
-            AbortSession(ftpReadError);
+            AbortSession(ftpReadError, failure(e.what()));
             return false;
         }
         if (n <= 0)
@@ -387,15 +490,21 @@ bool TFtp::readLines(bool control, FtpLineSplitter &lines, const std::function<v
             if (session != m_session)
                 return false;
         }
+        if (control) {
+            handleReplyLines();
+            if (session != m_session)
+                return false;
+        }
         if (lines.overflowed()) {
-            AbortSession(ftpProtocolError);
+            AbortSession(ftpProtocolError, failure("a line longer than " + number(FtpLineSplitter::MaxLine) + " bytes"));
             return false;
         }
-        updateWatchdog();
     }
     return true;
 }
 
+// Received bytes do not restart the reply's limit: a reply has until its deadline to end,
+// however slowly it comes.
 bool TFtp::readControl()
 {
     unsigned session = m_session;
@@ -403,17 +512,36 @@ bool TFtp::readControl()
         FireInfo(ftpTraceIn, line);
         if (session != m_session)
             return;
-        if (std::optional<FtpReply> reply = m_replies.feed(line))
-            HandleReply(*reply);
+        m_heldLines.append(line);
+        if (m_asking && m_heldLines.size() > kHeldLinesMax)
+            AbortSession(ftpProtocolError, failure("too many lines while waiting for an answer"));
     });
+}
+
+// Handles the received lines in their order. While the host is asked for a login value the
+// reply that asked is still being handled, so the lines that come meanwhile wait for it.
+void TFtp::handleReplyLines()
+{
+    const unsigned session = m_session;
+    while (session == m_session && !m_asking && !m_heldLines.isEmpty())
+        if (std::optional<FtpReply> reply = m_replies.feed(m_heldLines.takeFirst()))
+            HandleReply(*reply);
 }
 
 void TFtp::controlWritable() { flushControl(); }
 
-void TFtp::ask(TFtpInfoNeeded need, QString &value)
+// Asks the host for a missing login value; no limit runs while it is asked. False when the
+// session ended meanwhile (the server went away), so nothing may be sent.
+bool TFtp::ask(TFtpInfoNeeded need, QString &value)
 {
-    if (value.isEmpty() && OnFtpNeedInfo)
-        OnFtpNeedInfo(this, need, value);
+    if (!value.isEmpty() || !OnFtpNeedInfo)
+        return true;
+    const unsigned session = m_session;
+    m_asking = true;
+    updateWatchdog();
+    OnFtpNeedInfo(this, need, value);
+    m_asking = false;
+    return session == m_session;
 }
 
 void TFtp::sendPort(int nextState)
@@ -424,16 +552,16 @@ void TFtp::sendPort(int nextState)
     try {
         m_listenerOpen = true;
         argument = m_transport->listen();
-    } catch (const EARPError &) {
+    } catch (const EARPError &e) {
         m_status = ftpInvalidServer;
-        AbortSession(ftpInvalidServer);
+        AbortSession(ftpInvalidServer, failure(QByteArray("no data listener: ") + e.what()));
         return;
-    } catch (const ESockError &) {
+    } catch (const ESockError &e) {
         m_status = ftpSocketError;
-        AbortSession(ftpSocketError);
+        AbortSession(ftpSocketError, failure(QByteArray("no data listener: ") + e.what()));
         return;
     }
-    SendCommand(QStringLiteral("PORT ") + argument, nextState);
+    SendCommand("PORT " + argument.toLatin1(), nextState);
 }
 
 void TFtp::reportFileSize(const QByteArray &line)
@@ -448,13 +576,17 @@ void TFtp::reportFileSize(const QByteArray &line)
 void TFtp::HandleReply(const FtpReply &reply)
 {
     const int k = reply.kind;
-    auto login = [this](TFtpInfoNeeded need, QString &value, const char *verb, int next) {
-        ask(need, value);
+    const unsigned session = m_session;
+    // A failure's text: the command as traced and the server's reply to it.
+    auto refused = [this, &reply] { return failure(reply.line); };
+    auto login = [this, &refused](TFtpInfoNeeded need, QString &value, const char *verb, int next) {
+        if (!ask(need, value))
+            return;   // the session ended while the host was asked: nothing is sent
         if (holdsLineBreak(value)) {
-            AbortSession(ftpAccessDenied);
+            AbortSession(ftpAccessDenied, QByteArray(verb).trimmed() + ": a value holding a line break is not sent");
             return;
         }
-        SendCommand(QLatin1String(verb) + value, next);
+        SendCommand(QByteArray(verb) + value.toUtf8(), next);
     };
     switch (m_replyState) {
     case 0:
@@ -463,19 +595,19 @@ void TFtp::HandleReply(const FtpReply &reply)
         if (k == 2)
             login(needUserName, UserName, "USER ", 1);
         else
-            AbortSession(ftpServerDown);
+            AbortSession(ftpServerDown, refused());
         break;
     case 1:
     case 2:
     case 3:
         if (k == 2)
-            SendCommand(QStringLiteral("SYST"), 5);
+            SendCommand("SYST", 5);
         else if (k == 3 && m_replyState == 1)
             login(needPassword, UserPassword, "PASS ", 2);
         else if (k == 3 && m_replyState == 2)
             login(needAccount, UserAccount, "ACCT ", 3);
         else
-            AbortSession(ftpAccessDenied);
+            AbortSession(ftpAccessDenied, refused());
         break;
     case 5: {
         FireInfo(ftpLoggedIn);
@@ -490,15 +622,15 @@ void TFtp::HandleReply(const FtpReply &reply)
     }
     case 7:
         if (k != 2) {
-            AbortSession(ftpProtocolError);
+            AbortSession(ftpProtocolError, refused());
             break;
         }
         {
             qsizetype a = reply.line.indexOf('"');
             qsizetype b = a < 0 ? -1 : reply.line.indexOf('"', a + 1);
-            InitialDirectory = b < 0 ? QString() : QString::fromUtf8(reply.line.mid(a + 1, b - a - 1));
+            InitialDirectory = b < 0 ? QString() : decodeServerText(reply.line.mid(a + 1, b - a - 1));
         }
-        SendCommand(QStringLiteral("TYPE A"), 8);
+        SendCommand("TYPE A", 8);
         break;
     case 8:
     case 20:
@@ -506,50 +638,53 @@ void TFtp::HandleReply(const FtpReply &reply)
         if (k == 2)
             sendPort(m_replyState == 8 ? 10 : m_replyState + 1);
         else
-            AbortSession(ftpProtocolError);
+            AbortSession(ftpProtocolError, refused());
         break;
     case 10:
     case 21:
     case 31:
         if (k != 2) {
-            AbortSession(ftpProtocolError);
+            AbortSession(ftpProtocolError, refused());
             break;
         }
         if (m_replyState == 10)
-            SendCommand(QStringLiteral("LIST"), 12);
+            SendCommand("LIST", 12);
         else if (m_replyState == 21)
-            SendCommand(QStringLiteral("RETR ") + RemoteFile, 22);
+            SendCommand(withName("RETR ", RemoteFile), 22);
         else
-            SendCommand(QStringLiteral("STOR ") + RemoteFile, 32);
+            SendCommand(withName("STOR ", RemoteFile), 32);
         break;
     case 12:
     case 22:
     case 32:
         if (k == 1) {
             m_preliminary = true;
-            if (m_replyState == 22)
+            if (m_replyState == 22) {
+                m_announced = announcedSize(reply.line);
                 reportFileSize(reply.line);
+            }
             if (m_replyState == 32 && m_dataIn)
                 StorSend();
         } else if (k == 2) {
             finalReply();
         } else {
-            AbortSession(m_replyState == 12 ? ftpProtocolError : m_replyState == 22 ? ftpFileNotFound : ftpPermissionDenied);
+            AbortSession(m_replyState == 12 ? ftpProtocolError : m_replyState == 22 ? ftpFileNotFound : ftpPermissionDenied,
+                         refused());
         }
         break;
     case 40:
         if (k == 3) {
-            SendCommand(QStringLiteral("RNTO ") + m_renameTarget, 41);
+            SendCommand(withName("RNTO ", m_renameTarget), 41);
         } else {
             m_replyState = 100;
-            PostError(ftpPermissionDenied);
+            PostError(ftpPermissionDenied, refused());
             PostReady();
         }
         break;
     case 41:
     case 50:
         if (k != 2)
-            PostError(ftpPermissionDenied);
+            PostError(ftpPermissionDenied, refused());
         m_replyState = 100;
         PostReady();
         break;
@@ -558,14 +693,16 @@ void TFtp::HandleReply(const FtpReply &reply)
             m_replyState = 100;
             m_quitConfirmed = true;
             PostReady();
+            updateWatchdog(true);   // now the server's close is awaited
         } else {
-            AbortSession(ftpNone);
+            AbortSession(ftpNone, refused());
         }
         break;
     default:
         break;
     }
-    updateWatchdog();
+    if (session == m_session)
+        updateWatchdog();
 }
 
 // --- data connection -----------------------------------------------------------------------
@@ -580,6 +717,7 @@ void TFtp::arm(Transfer kind)
     m_sendStarted = false;
     m_listLines.reset();
     m_bytes = 0;
+    m_announced = -1;
     m_elapsed = 0;
     m_clock.invalidate();
     if (kind == Transfer::List) {
@@ -587,6 +725,7 @@ void TFtp::arm(Transfer kind)
         Files.clear();
         Directories.clear();
         Directories.append(QStringLiteral(".."));
+        m_remoteNames.clear();
     }
 }
 
@@ -597,7 +736,7 @@ void TFtp::dataAccepted()
     m_dataIn = true;
     m_listenerOpen = false;
     DataAccept();
-    updateWatchdog();
+    updateWatchdog(true);
 }
 
 void TFtp::DataAccept()
@@ -611,8 +750,11 @@ void TFtp::DataAccept()
 
 void TFtp::dataReadable() { readData(); }
 
+// Every byte that arrives restarts the stall limit.
 bool TFtp::readData()
 {
+    const unsigned session = m_session;
+    const int64_t before = m_bytes;
     bool more = false;
     if (m_transfer == Transfer::List)
         more = ListRead();
@@ -620,7 +762,8 @@ bool TFtp::readData()
         more = RetrRead();
     else
         discardData();
-    updateWatchdog();
+    if (session == m_session)
+        updateWatchdog(m_bytes != before);
     return more;
 }
 
@@ -643,15 +786,19 @@ void TFtp::dataWritable()
         StorSend();
 }
 
+// A name is shown decoded and kept with the server's bytes for it, which the commands that
+// name it send back.
 void TFtp::addListingLine(const QByteArray &line)
 {
     FireInfo(ftpDataTrace, line);
-    QString text = QString::fromUtf8(line);
+    bool utf8 = true;
+    QString text = decodeServerText(line, &utf8);
     Listing.append(text);
     ListEntry entry = parseListLine(text);
     if (entry.name.isEmpty() || entry.name == QLatin1String(".") || entry.name == QLatin1String(".."))
         return;
     (entry.isDirectory ? Directories : Files).append(entry.name);
+    m_remoteNames.insert(entry.name, encodeServerText(entry.name, utf8));
 }
 
 bool TFtp::ListRead()
@@ -667,8 +814,8 @@ bool TFtp::RetrRead()
         int64_t n = 0;
         try {
             n = m_transport->receiveData(buffer.data(), buffer.size());
-        } catch (const ESockError &) {
-            AbortSession(ftpReadError);
+        } catch (const ESockError &e) {
+            AbortSession(ftpReadError, failure(QByteArray("data connection: ") + e.what()));
             return false;
         }
         if (n <= 0)
@@ -723,7 +870,7 @@ void TFtp::StorSend()
             if (n < 0) {
                 FireInfo(ftpFileRead);
                 m_status = ftpFileRead;
-                AbortSession(ftpFileRead);
+                AbortSession(ftpFileRead, LocalFile.toUtf8() + ": " + m_source->errorString().toUtf8());
                 return;
             }
             m_block.resize(qsizetype(n));
@@ -743,15 +890,15 @@ void TFtp::StorSend()
         int64_t sent = 0;
         try {
             sent = m_transport->sendData(m_block.constData() + m_blockSent, m_block.size() - m_blockSent);
-        } catch (const ESockError &) {
+        } catch (const ESockError &e) {
             FireInfo(ftpWriteError);
-            AbortSession(ftpWriteError);
+            AbortSession(ftpWriteError, failure(QByteArray("data connection: ") + e.what()));
             return;
         }
-        if (sent <= 0) {
-            updateWatchdog();
-            return;
-        }
+        if (sent <= 0)
+            return;   // the next report of room goes on
+        // Every byte the server takes restarts the stall limit.
+        updateWatchdog(true);
         m_blockSent += qsizetype(sent);
         m_bytes += sent;
         if (m_blockSent == m_block.size()) {
@@ -766,7 +913,7 @@ void TFtp::dataClosed(int error)
 {
     if (m_transfer == Transfer::Stor) {
         // The server hung up before it had the whole file.
-        AbortSession(ftpWriteError);
+        AbortSession(ftpWriteError, failure("the server closed the data connection after " + number(m_bytes) + " bytes"));
         return;
     }
     if (m_transfer == Transfer::None)
@@ -777,7 +924,11 @@ void TFtp::dataClosed(int error)
     if (session != m_session)
         return;
     if (error != 0) {
-        AbortSession(ftpReadError);
+        QByteArray what = "the data connection failed after " + number(m_bytes) + " bytes";
+        const QString name = WinsockErrorName(error);
+        if (!name.isEmpty())
+            what += " (" + name.toLatin1() + ")";
+        AbortSession(ftpReadError, failure(what));
         return;
     }
     DataDone();
@@ -802,7 +953,7 @@ void TFtp::finalReply()
     m_confirmed = true;
     if (m_transfer == Transfer::Stor && !m_dataFinished) {
         // Confirmed before it has all the data: the file on the server is not ours.
-        AbortSession(ftpProtocolError);
+        AbortSession(ftpProtocolError, failure("confirmed after " + number(m_bytes) + " bytes, before the whole file was sent"));
         return;
     }
     tryComplete();
@@ -812,20 +963,33 @@ void TFtp::finalReply()
 // server's final reply.
 void TFtp::tryComplete()
 {
-    if (m_transfer == Transfer::None || !m_dataFinished || !m_confirmed)
+    if (m_transfer == Transfer::None || !m_dataFinished || !m_confirmed) {
+        updateWatchdog();   // the data side may have ended: the final reply is awaited now
         return;
+    }
     Transfer kind = m_transfer;
-    bool ok = true;
+    FtpInfo failed = ftpNone;
+    QByteArray detail;
     if (kind == Transfer::Retr) {
-        ok = !m_writeFailed && m_target && m_target->commit();
+        // A file of another size than the server announced is not the file: cut short (or
+        // padded) on the way, whatever the final reply says. Text mode may change line breaks.
+        if (m_announced >= 0 && TransferMode == BinaryTransfer && m_bytes != m_announced) {
+            failed = ftpReadError;
+            detail = failure(number(m_bytes) + " bytes arrived of the " + number(m_announced) + " announced");
+        } else if (m_writeFailed || !m_target || !m_target->commit()) {
+            failed = ftpFileWrite;
+            detail = LocalFile.toUtf8() + ": " + (m_target ? m_target->errorString().toUtf8() : QByteArray("not written"));
+        }
+        if (m_target && failed != ftpNone)
+            m_target->cancelWriting();
         m_target.reset();
     }
     m_clock.invalidate();   // the time was taken when the data side ended
     releaseTransfer();
     m_replyState = 100;
-    m_watchdog.stop();
-    if (!ok) {
-        PostError(ftpFileWrite);
+    updateWatchdog();
+    if (failed != ftpNone) {
+        PostError(failed, detail);
         PostReady();
         return;
     }
@@ -863,34 +1027,63 @@ void TFtp::releaseTransfer()
 
 // --- time limits ---------------------------------------------------------------------------
 
-// One timer guards whatever the engine waits for now: the connection, the data connection
-// (its arrival or its next byte), or a reply.
-void TFtp::updateWatchdog()
+// What the engine waits for now, which one timer guards: the connection, a reply, or the data
+// connection (its arrival or its next byte). Nothing while the host is asked.
+TFtp::Wait TFtp::currentWait() const
 {
-    int limit = 0;
+    if (m_asking)
+        return Wait::None;
     if (m_connecting)
-        limit = m_timeouts.connectMs;
-    else if (!m_connected)
-        limit = 0;
-    else if (m_transfer != Transfer::None && !m_dataFinished && (m_preliminary || m_dataIn))
-        limit = m_timeouts.dataMs;
-    else if (m_replyState != 100 || m_listenerOpen || m_quitConfirmed)
-        limit = m_timeouts.replyMs;
-    if (limit > 0)
-        m_watchdog.start(limit);
-    else
+        return Wait::Connect;
+    if (!m_connected)
+        return Wait::None;
+    if (m_transfer != Transfer::None && !m_dataFinished && (m_preliminary || m_dataIn))
+        return Wait::Data;
+    if (m_replyState != 100 || m_listenerOpen || m_quitConfirmed)
+        return Wait::Reply;
+    return Wait::None;
+}
+
+// The limit starts when a new wait begins; restart says the same wait begins afresh (a
+// command sent, data moved). Anything else keeps the deadline already running.
+void TFtp::updateWatchdog(bool restart)
+{
+    const Wait wait = currentWait();
+    if (wait == Wait::None) {
         m_watchdog.stop();
+        m_wait = Wait::None;
+        return;
+    }
+    if (wait == m_wait && !restart && m_watchdog.isActive())
+        return;
+    m_wait = wait;
+    m_watchdog.start(wait == Wait::Connect ? m_timeouts.connectMs
+                     : wait == Wait::Data  ? m_timeouts.dataMs
+                                           : m_timeouts.replyMs);
 }
 
 void TFtp::timedOut()
 {
+    const Wait wait = m_wait;
+    m_wait = Wait::None;
     if (m_quitConfirmed && m_connected) {
         // The server said goodbye but keeps the line open: end the session as its close would.
         controlClosed(0);
         m_transport->closeControl();
-    } else if (m_connecting || m_connected) {
-        AbortSession(ftpTimeOut);
+        return;
     }
+    if (!m_connecting && !m_connected)
+        return;
+    QByteArray detail;
+    if (wait == Wait::Connect)
+        detail = "no connection to " + FtpServer().toUtf8() + " within " + number(m_timeouts.connectMs) + " ms";
+    else if (wait == Wait::Data)
+        detail = failure("no data moved for " + number(m_timeouts.dataMs) + " ms");
+    else if (m_lastCommand.isEmpty())
+        detail = "no greeting within " + number(m_timeouts.replyMs) + " ms";
+    else
+        detail = failure("no whole reply within " + number(m_timeouts.replyMs) + " ms");
+    AbortSession(ftpTimeOut, detail);
 }
 
 }

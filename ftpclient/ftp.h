@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QObject>
 #include <QSaveFile>
 #include <QStringList>
@@ -28,8 +29,10 @@ public:
     explicit TFtp(QObject *parent = nullptr, std::unique_ptr<FtpTransport> transport = nullptr);
     ~TFtp() override;
 
-    // Time limits in milliseconds: connecting, waiting for a reply, and the data connection
-    // arriving or standing still.
+    // Time limits in milliseconds: connecting; a reply, from the command (or the connection,
+    // or the end of the data) to its last line, however slowly its bytes come; and the data
+    // connection arriving or standing still, restarted by every byte moved either way. No
+    // limit runs while the host is asked for a login value.
     struct Timeouts {
         int connectMs = 30000;
         int replyMs = 60000;
@@ -77,8 +80,13 @@ public:
     // The reply state, for tests of the sequences.
     int replyState() const { return m_replyState; }
 
+    // The bytes a remote name goes to the server as: the server's own bytes for a name of the
+    // last listing, else UTF-8.
+    QByteArray remoteName(const QString &name) const;
+
 private:
     enum class Transfer { None, List, Retr, Stor };
+    enum class Wait { None, Connect, Reply, Data };
 
     // FtpTransportEvents
     void controlConnected() override;
@@ -91,21 +99,25 @@ private:
     void dataClosed(int error) override;
 
     void FireInfo(FtpInfo code, const QByteArray &text = QByteArray());
-    void PostError(FtpInfo code);
+    void PostError(FtpInfo code, const QByteArray &detail = QByteArray());
     void PostReady();
     void hook(int msg, quintptr wParam);
-    bool SendLine(const QString &command);
-    void SendCommand(const QString &command, int state);
-    void AbortSession(FtpInfo code);
+    bool SendLine(const QByteArray &command);
+    void SendCommand(const QByteArray &command, int state);
+    QByteArray withName(const char *verb, const QString &name) const;
+    void AbortSession(FtpInfo code, const QByteArray &detail = QByteArray());
+    QByteArray failure(const QByteArray &what) const;
     void flushControl();
     bool guard();
     bool refuseArgument(const QString &argument, FtpInfo refusal);
-    void startSequence(const QString &command, int state);
-    bool transferGuard(QFileDevice &local, QIODevice::OpenMode mode);
+    void startSequence(const QByteArray &command, int state);
+    bool transferGuard();
+    bool openSource(QFile &source);
     void startTransfer(int state);
     void HandleReply(const FtpReply &reply);
     void sendPort(int nextState);
-    void ask(TFtpInfoNeeded need, QString &value);
+    bool ask(TFtpInfoNeeded need, QString &value);
+    void handleReplyLines();
     void reportFileSize(const QByteArray &line);
 
     // Data connection.
@@ -123,13 +135,20 @@ private:
     void tryComplete();
     void releaseTransfer();
     void addListingLine(const QByteArray &line);
-    void updateWatchdog();
+    Wait currentWait() const;
+    void updateWatchdog(bool restart = false);
     void timedOut();
 
     std::unique_ptr<FtpTransport> m_transport;
     std::unique_ptr<TSockWindow> m_window;
     Timeouts m_timeouts;
     QTimer m_watchdog;
+    Wait m_wait = Wait::None;        // what the running watchdog guards
+    bool m_asking = false;           // the host is being asked for a login value
+    QList<QByteArray> m_heldLines;   // received reply lines not handled yet
+    QList<QByteArray> m_errorTexts;  // what failed, one per posted error, in posting order
+    QByteArray m_lastCommand;        // the last command as traced (secrets masked)
+    QHash<QString, QByteArray> m_remoteNames;   // the last listing's names, shown and as sent
 
     FtpInfo m_status = ftpAvailable;
     FtpInfo m_lastError = ftpNone;
@@ -154,6 +173,7 @@ private:
     bool m_writeFailed = false;
     bool m_sendStarted = false;
     int64_t m_bytes = 0;
+    int64_t m_announced = -1;         // the size the preliminary reply of a download gave
     QElapsedTimer m_clock;
     int64_t m_elapsed = 0;
     std::unique_ptr<QSaveFile> m_target;

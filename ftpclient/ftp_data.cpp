@@ -25,8 +25,9 @@ SocketTransport::SocketTransport()
     m_control.OnRead = [this](TStarSock *) { if (m_events) m_events->controlReadable(); };
     m_control.OnWrite = [this](TStarSock *) { if (m_events) m_events->controlWritable(); };
     m_control.OnDisconnect = [this](TStarSock *) {
-        // The error of a failed connect is gone by now; a close while up is an orderly one.
-        if (m_events) m_events->controlClosed(m_control.socket().connected ? 0 : 1);
+        // A close while up is an orderly one; a connect that failed gives its error.
+        if (m_events)
+            m_events->controlClosed(m_control.socket().connected ? 0 : m_control.connectError ? m_control.connectError : 1);
     };
     m_data.OnAccept = [this](TServSock *, int slot) { accepted(slot); };
     m_data.OnRead = [this](TServSock *, int slot) {

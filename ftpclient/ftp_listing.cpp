@@ -1,8 +1,23 @@
 #include "ftpclient/ftp_listing.h"
 
+#include "platform/text_codec.h"
+
 #include <QRegularExpression>
 
 namespace qvftp {
+
+QString decodeServerText(const QByteArray &bytes, bool *utf8)
+{
+    const bool valid = qs::isValidUtf8(bytes);
+    if (utf8)
+        *utf8 = valid;
+    return valid ? qs::decodeUtf8(bytes) : qs::decodeWindows1252(bytes);
+}
+
+QByteArray encodeServerText(const QString &text, bool utf8)
+{
+    return utf8 ? text.toUtf8() : qs::encodeWindows1252(text);
+}
 
 QString ParseListName(const QString &line)
 {

@@ -1,9 +1,17 @@
 // Reading one line of a LIST reply: Unix "ls -l" forms and DOS/IIS forms.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace qvftp {
+
+// Text from the server (listing lines, replies, the commands that name its files) as shown:
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252, where every byte is a character of
+// its own. *utf8 tells which; encodeServerText with the same choice gives back the very bytes,
+// so a name taken from a listing line goes back to the server as it came.
+QString decodeServerText(const QByteArray &bytes, bool *utf8 = nullptr);
+QByteArray encodeServerText(const QString &text, bool utf8);
 
 struct ListEntry {
     QString name;

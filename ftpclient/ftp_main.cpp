@@ -4,6 +4,7 @@
 #include "components/exec.h"
 #include "components/message_dialog.h"
 #include "ftpclient/ftp_input.h"
+#include "ftpclient/ftp_listing.h"
 #include "ftpclient/ftp_main_boxes.h"
 #include "components/led_display.h"
 #include "ftpclient/site_picker.h"
@@ -80,7 +81,7 @@ TForm1::TForm1(QWidget *parent, std::unique_ptr<FtpTransport> transport) : QWidg
     Ftp1->TransferMode = BinaryTransfer;
     Ftp1->OnFtpNeedInfo = [this](TFtp *, TFtpInfoNeeded need, QString &value) { Ftp1FtpNeedInfo(need, value); };
     Ftp1->OnFtpInfo = [this](TFtp *, FtpInfo info, const QByteArray &addinfo) { Ftp1FtpInfo(info, addinfo); };
-    Ftp1->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &) { Ftp1FtpError(info); };
+    Ftp1->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &detail) { Ftp1FtpError(info, detail); };
     Ftp1->OnFtpReady = [this](TFtp *) { Ftp1FtpReady(); };
 
     BalloonHint1 = new qs::TBalloonHint(this);
@@ -262,6 +263,9 @@ void TForm1::addLogLine(const QString &line)
     Log->appendPlainText(line);
 }
 
+// Once the engine has no session the label no longer names a server it is connected to.
+void TForm1::showOffline() { Label2->setText(QStringLiteral("[OFFLINE]")); }
+
 bool TForm1::confirm(const QString &text, const QString &caption)
 {
     return ftpBoxes().message(this, text, caption, true);
@@ -286,7 +290,9 @@ void TForm1::Ftp1FtpNeedInfo(TFtpInfoNeeded need, QString &value)
 void TForm1::Ftp1FtpInfo(FtpInfo info, const QByteArray &addinfo)
 {
     switch (info) {
+    case ftpServerDisconnected: showOffline(); break;
     case ftpAvailable:
+        showOffline();
         if (closing_) {
             ended_ = true;
             close();
@@ -294,7 +300,7 @@ void TForm1::Ftp1FtpInfo(FtpInfo info, const QByteArray &addinfo)
         }
         break;
     case ftpTraceIn:
-    case ftpTraceOut: addLogLine(QString::fromUtf8(addinfo)); break;
+    case ftpTraceOut: addLogLine(decodeServerText(addinfo)); break;
     case ftpDataTrace: bytecounter->setCaption(byteCounterText(Ftp1->BytesTransferred())); break;
     case ftpTransferDone: {
         const QString line = transferLine(Ftp1->BytesTransferred(), Ftp1->TransferTime());
@@ -314,8 +320,12 @@ void TForm1::Ftp1FtpInfo(FtpInfo info, const QByteArray &addinfo)
     }
 }
 
-void TForm1::Ftp1FtpError(FtpInfo info)
+void TForm1::Ftp1FtpError(FtpInfo info, const QByteArray &detail)
 {
+    // Every failure leaves its line in the trace; three of them also get a box.
+    addLogLine(errorLine(info, decodeServerText(detail)));
+    if (!Ftp1->Connected())
+        showOffline();
     switch (info) {
     case ftpInvalidServer: showMessage(QStringLiteral("Invalid Server")); break;
     case ftpPermissionDenied: showMessage(QStringLiteral("Permission Denied")); break;
@@ -332,6 +342,9 @@ void TForm1::Ftp1FtpError(FtpInfo info)
 
 void TForm1::Ftp1FtpReady()
 {
+    // A connection that failed (or a session that ended) has nothing to list.
+    if (refresh_ && !Ftp1->Connected())
+        refresh_ = false;
     if (refresh_) {
         refresh_ = false;
         ListBox1->clear();

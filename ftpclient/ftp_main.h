@@ -71,7 +71,7 @@ public:
     // Engine events.
     void Ftp1FtpNeedInfo(TFtpInfoNeeded need, QString &value);
     void Ftp1FtpInfo(FtpInfo info, const QByteArray &addinfo);
-    void Ftp1FtpError(FtpInfo info);
+    void Ftp1FtpError(FtpInfo info, const QByteArray &detail = QByteArray());
     void Ftp1FtpReady();
 
     // Commands.
@@ -116,6 +116,7 @@ private:
     bool allowed(FtpCommand command) const { return commandAllowed(command, state()); }
     void setBusy();
     void addLogLine(const QString &line);
+    void showOffline();
     bool confirm(const QString &text, const QString &caption);
     void showMessage(const QString &text);
     bool ask(const QString &caption, const QString &prompt, QString &text);

@@ -100,6 +100,12 @@ QString transferLine(int64_t bytes, int64_t milliseconds)
         .arg(bytes / milliseconds);
 }
 
+QString errorLine(FtpInfo code, const QString &detail)
+{
+    QString line = QStringLiteral("Error ") + QLatin1String(ftpInfoName(code));
+    return detail.isEmpty() ? line : line + QStringLiteral(": ") + detail;
+}
+
 QString byteCounterText(int64_t bytes) { return QString::number(bytes); }
 
 QString renameLocalFile(const QString &path, const QString &typed, QString *newPath)

@@ -47,6 +47,11 @@ QString needInfoPrompt(TFtpInfoNeeded need);
 // second)"; empty when the time is 0 ms (no rate can be given).
 QString transferLine(int64_t bytes, int64_t milliseconds);
 
+// The trace line of an engine error: its code and what failed, as the engine's error text
+// gives it (the command as traced, so with its secrets masked, and the server's reply).
+// "Error ftpFileNotFound: RETR a.txt: 550 No such file."
+QString errorLine(FtpInfo code, const QString &detail);
+
 // The byte counter's caption for a number of bytes.
 QString byteCounterText(int64_t bytes);
 

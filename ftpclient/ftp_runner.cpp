@@ -31,8 +31,9 @@ bool waitFor(const std::function<bool()> &done, int limitMs)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(limitMs);
-    while (!done() && limit.isActive())
+    if (limitMs > 0)
+        limit.start(limitMs);
+    while (!done() && (limitMs <= 0 || limit.isActive()))
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }

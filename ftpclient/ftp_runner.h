@@ -17,10 +17,11 @@ class FtpRunner {
 public:
     explicit FtpRunner(TFtp &ftp);
 
-    // Starts the operation and waits for its end; limitMs bounds the wait (ftpTimeOut).
+    // Starts the operation and waits for its end; limitMs bounds the wait (ftpTimeOut), 0 or
+    // less leaves it to the engine's own time limits, which end every wait without progress.
     FtpRunResult run(const std::function<void(TFtp &)> &operation, int limitMs = 600000);
     FtpRunResult connect(int limitMs = 600000);
-    // Waits until the engine has no session any more (after QUIT or an abort).
+    // Waits until the engine has no session any more (after QUIT or an abort); 0: no bound.
     bool waitAvailable(int limitMs = 10000);
 
 private:

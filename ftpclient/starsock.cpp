@@ -207,8 +207,10 @@ void TStarSock::dispatch(qintptr lParam)
             if (OnConnect)
                 OnConnect(this);
         } else {
+            connectError = selectError(lParam);
             if (OnDisconnect)
                 OnDisconnect(this);
+            connectError = 0;
             if (s.handle != INVALID_SOCKET)
                 ws::closesocket(s.handle);
             s.handle = INVALID_SOCKET;

@@ -91,6 +91,7 @@ public:
     MessageHook hook;
 
     std::function<void(TStarSock *)> OnConnect, OnDisconnect, OnRead, OnWrite;
+    int connectError = 0;   // the error of a connect that failed, while OnDisconnect reports it
 
 private:
     void windowProc(int msg, quintptr wParam, qintptr lParam);

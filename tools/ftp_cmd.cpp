@@ -1,6 +1,8 @@
 // ftpcmd: runs FTP engine commands from the command line, one after the other, for tests and
 // measurements. The password comes from the environment variable QVFTP_PASSWORD, never from
-// the arguments, which any user can read in the process list.
+// the arguments, which any user can read in the process list. --timeout-ms sets the engine's
+// time limits (connecting, a reply, data standing still); a command that keeps moving runs
+// as long as it takes.
 //
 //   ftpcmd [--verbose] [--timeout-ms N] connect HOST [PORT] login USER COMMAND...
 //   commands: list | cd DIR | get REMOTE LOCAL | put LOCAL REMOTE | rename OLD NEW
@@ -51,12 +53,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     bool verbose = false;
-    int limitMs = 600000;
+    int limitMs = 0;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         QString option = args.takeFirst();
         if (option == QLatin1String("--verbose"))
             verbose = true;
-        else if (option == QLatin1String("--timeout-ms") && !args.isEmpty())
+        else if (option == QLatin1String("--timeout-ms") && !args.isEmpty() && args.first().toInt() > 0)
             limitMs = args.takeFirst().toInt();
         else
             return usage();
@@ -71,6 +73,10 @@ int main(int argc, char **argv)
     ftp.OnFtpInfo = [verbose](TFtp *, FtpInfo info, const QByteArray &text) {
         if (verbose && (info == ftpTraceIn || info == ftpTraceOut))
             std::fprintf(stderr, "%s %s\n", info == ftpTraceIn ? "<" : ">", text.constData());
+    };
+    // What failed, as the engine tells it (the command as traced and the server's reply).
+    ftp.OnFtpError = [](TFtp *, FtpInfo info, const QByteArray &text) {
+        std::fprintf(stderr, "ftpcmd: %s: %s\n", ftpInfoName(info), text.constData());
     };
     FtpRunner runner(ftp);
 
@@ -90,11 +96,11 @@ int main(int argc, char **argv)
                 ftp.FtpPort = uint16_t(args.takeFirst().toUInt());
         } else if (name == QLatin1String("login")) {
             ftp.UserName = a[0];
-            result = runner.connect(limitMs);
+            result = runner.connect(0);
         } else if (name == QLatin1String("ascii") || name == QLatin1String("binary")) {
             ftp.TransferMode = name == QLatin1String("ascii") ? AsciiTransfer : BinaryTransfer;
         } else if (name == QLatin1String("list")) {
-            result = runner.run([](TFtp &f) { f.Refresh(); }, limitMs);
+            result = runner.run([](TFtp &f) { f.Refresh(); }, 0);
             if (result.ok)
                 for (const QString &line : std::as_const(ftp.Listing))
                     std::printf("%s\n", qPrintable(line));
@@ -102,14 +108,14 @@ int main(int argc, char **argv)
             bool get = name == QLatin1String("get");
             ftp.RemoteFile = get ? a[0] : a[1];
             ftp.LocalFile = get ? a[1] : a[0];
-            result = runner.run([get](TFtp &f) { get ? f.Download() : f.Upload(); }, limitMs);
+            result = runner.run([get](TFtp &f) { get ? f.Download() : f.Upload(); }, 0);
             if (result.ok && verbose)
                 std::fprintf(stderr, "%lld bytes in %lld ms\n", (long long)ftp.BytesTransferred(),
                              (long long)ftp.TransferTime());
         } else if (name == QLatin1String("quit")) {
-            result = runner.run([](TFtp &f) { f.Quit(); }, limitMs);
+            result = runner.run([](TFtp &f) { f.Quit(); }, 0);
             if (result.ok)
-                runner.waitAvailable(limitMs);
+                runner.waitAvailable(0);
         } else {
             result = runner.run([&](TFtp &f) {
                 if (name == QLatin1String("cd")) f.ChangeDir(a[0]);
@@ -117,7 +123,7 @@ int main(int argc, char **argv)
                 else if (name == QLatin1String("delete")) f.DeleteRemoteFile(a[0]);
                 else if (name == QLatin1String("mkdir")) f.MakeDir(a[0]);
                 else f.RemoveDir(a[0]);
-            }, limitMs);
+            }, 0);
         }
         if (!result.ok) {
             std::fprintf(stderr, "ftpcmd: %s: %s\n", qPrintable(name), ftpInfoName(result.error));

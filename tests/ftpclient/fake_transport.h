@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -61,6 +62,8 @@ public:
     {
         if (!dataOpen)
             throw ESockError(QStringLiteral("Send error"));
+        if (onDataSend)
+            onDataSend();
         int64_t n = std::min(size, dataSendLimit);
         if (keepDataSent)
             dataSent.append(data, qsizetype(n));
@@ -104,6 +107,7 @@ public:
     bool keepDataSent = true;      // false: sent data is only counted, for transfers too big to keep
     int64_t dataSentTotal = 0;
     int64_t dataStream = 0;        // 'z' bytes the server still sends once dataInbox is empty
+    std::function<void()> onDataSend;   // runs before each data send: a slow source, say
     QString serverName;
     uint16_t port = 0;
     bool controlOpen = false, listening = false, dataOpen = false;
@@ -139,8 +143,9 @@ struct ScriptedEngine {
             if (info == ftpFileSize)
                 fileSize = text;
         };
-        ftp->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &) {
+        ftp->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &text) {
             log << QStringLiteral("error ") + QString::fromLatin1(ftpInfoName(info));
+            errorTexts << QString::fromUtf8(text);
         };
         ftp->OnFtpReady = [this](TFtp *) { log << QStringLiteral("ready"); };
     }
@@ -168,6 +173,7 @@ struct ScriptedEngine {
     FakeTransport *t = nullptr;
     std::unique_ptr<TFtp> ftp;
     QStringList log, trace;
+    QStringList errorTexts;   // what each error says failed
     QByteArray fileSize;
     QByteArray dataBytes;   // what the data traces carried
     bool keepDataTraces = true;

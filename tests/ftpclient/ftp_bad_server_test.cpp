@@ -2,17 +2,23 @@
 // the test, that sends garbage, over-long lines, or hangs up in the middle of things.
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_runner.h"
+#include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,140 +27,20 @@
 #include <thread>
 
 using namespace qvftp;
+using qvftp::test::FakeFtpServer;
 
 namespace {
 
-class FakeFtpServer {
-public:
-    using Script = std::function<void(FakeFtpServer &)>;
-
-    explicit FakeFtpServer(Script script)
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a = loopback("127.0.0.1", 0);
-        ::bind(m_listener, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::listen(m_listener, 4);
-        socklen_t len = sizeof a;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&a), &len);
-        port = ntohs(a.sin_port);
-        m_thread = std::thread([this, script] {
-            m_control = ::accept(m_listener, nullptr, nullptr);
-            limit(m_control);
-            script(*this);
-            closeControl();
-        });
-    }
-    ~FakeFtpServer()
-    {
-        m_thread.join();
-        ::close(m_listener);
-    }
-
-    void send(const QByteArray &bytes) { sendTo(m_control, bytes); }
-    void line(const QByteArray &text) { send(text + "\r\n"); }
-    QByteArray readLine()
-    {
-        QByteArray line;
-        char c;
-        while (::recv(m_control, &c, 1, 0) == 1) {
-            if (c == '\n')
-                return line.trimmed();
-            line += c;
-        }
-        return line;
-    }
-    QByteArray reply(const QByteArray &answer)
-    {
-        QByteArray command = readLine();
-        line(answer);
-        return command;
-    }
-    void login()
-    {
-        line("220 fake server");
-        reply("331 password");
-        reply("230 in");
-        reply("215 UNIX Type: L8");
-    }
-    // Connects to the client's PORT argument from the given local address.
-    int connectData(const QByteArray &portCommand, const char *from = "127.0.0.1")
-    {
-        QList<QByteArray> n = portCommand.mid(5).split(',');
-        if (n.size() != 6)
-            return -1;
-        int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in self = loopback(from, 0);
-        ::bind(s, reinterpret_cast<sockaddr *>(&self), sizeof self);
-        sockaddr_in to = loopback((n[0] + '.' + n[1] + '.' + n[2] + '.' + n[3]).constData(),
-                                  uint16_t(n[4].toInt() * 256 + n[5].toInt()));
-        if (::connect(s, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
-            ::close(s);
-            return -1;
-        }
-        limit(s);
-        return s;
-    }
-    // The PORT exchange with the data connection made at once, as some servers do.
-    int portAndConnect(const char *from = "127.0.0.1")
-    {
-        QByteArray command = readLine();
-        int fd = connectData(command, from);
-        line("200 PORT ok");
-        return fd;
-    }
-    static void sendTo(int fd, const QByteArray &bytes) { ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL); }
-    // True when the peer closed or reset the connection; a read that only times out is not a
-    // close, and neither is a byte that arrives.
-    static bool closedByPeer(int fd)
-    {
-        char c;
-        ssize_t n = ::recv(fd, &c, 1, 0);
-        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-    }
-    static QByteArray drain(int fd, qsizetype atMost)
-    {
-        QByteArray got;
-        char buffer[65536];
-        while (got.size() < atMost) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                break;
-            got.append(buffer, qsizetype(n));
-        }
-        return got;
-    }
-    void closeControl()
-    {
-        if (m_control >= 0)
-            ::close(m_control);
-        m_control = -1;
-    }
-
-    uint16_t port = 0;
-    std::atomic<bool> flag{false};
-
-private:
-    static sockaddr_in loopback(const char *address, uint16_t port)
-    {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        ::inet_pton(AF_INET, address, &a.sin_addr);
-        return a;
-    }
-    static void limit(int fd)
-    {
-        timeval t{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-    }
-
-    int m_listener = -1;
-    int m_control = -1;
-    std::thread m_thread;
-};
-
 using qs::test::readAll;
 using qs::test::writeFile;
+
+// A local file a failed download must leave as it is.
+QString goodCopy(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    writeFile(path, "the good copy");
+    return path;
+}
 
 struct Client {
     // limitMs bounds each wait of the engine; a scripted server that waits for the client
@@ -214,8 +100,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("page.htm"));
-        writeFile(target, "the good copy");
+        const QString target = goodCopy(dir, QStringLiteral("page.htm"));
         const bool reset = c.reset;
         FakeFtpServer server([reset](FakeFtpServer &s) {
             s.login();
@@ -386,13 +271,7 @@ TEST(FtpBadServer, GarbageListingDoesNoHarm)
     junk += "\r\n-rw-r--r--   1 a b 10 Feb  3 09:15 real file.txt\r\n";
     FakeFtpServer server([&](FakeFtpServer &s) {
         s.login();
-        s.reply("257 \"/\"");
-        s.reply("200 type A");
-        int data = s.portAndConnect();
-        s.reply("150 listing");
-        FakeFtpServer::sendTo(data, junk);
-        ::close(data);
-        s.line("226 done");
+        s.answerListing(junk);
         s.readLine();
     });
     Client client(server.port);
@@ -402,4 +281,307 @@ TEST(FtpBadServer, GarbageListingDoesNoHarm)
     EXPECT_TRUE(client.ftp.Files.contains(QStringLiteral("real file.txt")));
     EXPECT_EQ(client.ftp.BytesTransferred(), junk.size());
     client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+}
+
+// --- time limits that follow progress ------------------------------------------------------
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t msSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Runs a transfer that must succeed; gives the milliseconds it took.
+int64_t timedRun(const std::function<FtpRunResult()> &transfer)
+{
+    const auto start = Clock::now();
+    const FtpRunResult r = transfer();
+    EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
+    return msSince(start);
+}
+
+// Waits in the event loop, as a dialog would while the user types.
+void holdEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}
+
+// The data moves slower than the stall limit's window lasts but never stops: both ways the
+// transfer completes, byte for byte. The server keeps the data coming, or takes it, in small
+// pieces for several times the limit.
+TEST(FtpBadServer, SlowTransfersThatKeepMovingComplete)
+{
+    constexpr int kLimit = 150;
+    constexpr int kPieces = 10;
+    constexpr int kPause = 40;   // kPieces * kPause = 400 ms, well past the limit
+    QByteArray content;
+    for (int i = 0; i < kPieces * 1000; ++i)
+        content += char('a' + i % 26);
+    QTemporaryDir dir;
+    {
+        SCOPED_TRACE("download");
+        const QString target = dir.filePath(QStringLiteral("slow.txt"));
+        FakeFtpServer server([&](FakeFtpServer &s) {
+            int data = s.openTransfer("150 Opening (" + QByteArray::number(content.size()) + " bytes)");
+            for (int i = 0; i < kPieces; ++i) {
+                FakeFtpServer::sendTo(data, content.mid(i * 1000, 1000));
+                sleepMs(kPause);
+            }
+            s.closeTransfer(data, "226 done");
+        });
+        Client client(server.port, kLimit);
+        ASSERT_TRUE(client.runner.connect(5000).ok);
+        EXPECT_GT(timedRun([&] { return client.download(QStringLiteral("slow.txt"), target, 10000); }), 2 * kLimit);
+        EXPECT_EQ(readAll(target), content);
+        client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    }
+    {
+        SCOPED_TRACE("upload");
+        const QString source = dir.filePath(QStringLiteral("up.txt"));
+        // The server takes the data at about 50 MB/s: 24 MB last several times the limit, and
+        // the client gets room again well within it (the sender hears of room only once half
+        // its buffer is free, up to 2 MB).
+        QByteArray big;
+        while (big.size() < 24 * 1024 * 1024)
+            big += content;
+        writeFile(source, big);
+        QByteArray received;
+        FakeFtpServer server([&](FakeFtpServer &s) {
+            int data = s.openTransfer("150 send it");
+            QByteArray buffer(256 * 1024, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t n = ::recv(data, buffer.data(), size_t(buffer.size()), 0);
+                if (n <= 0)
+                    break;
+                received.append(buffer.constData(), qsizetype(n));
+                sleepMs(5);
+            }
+            s.closeTransfer(data, "226 stored");
+        });
+        Client client(server.port, kLimit);
+        ASSERT_TRUE(client.runner.connect(5000).ok);
+        EXPECT_GT(timedRun([&] { return client.upload(source, QStringLiteral("up.txt"), 10000); }), 2 * kLimit);
+        EXPECT_TRUE(received == big) << received.size() << " of " << big.size() << " bytes";
+        client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    }
+}
+
+// A login prompt held open longer than the reply limit: the time is the user's, not the
+// server's, so the login goes on with what was typed. A server that hangs up meanwhile gets
+// no password, and the trace shows none sent.
+TEST(FtpBadServer, LoginPromptHeldLongerThanTheReplyLimit)
+{
+    constexpr int kLimit = 100;
+    for (const bool hangUp : {false, true}) {
+        SCOPED_TRACE(hangUp ? "server hangs up meanwhile" : "server waits");
+        QByteArray passLine;
+        FakeFtpServer server([&](FakeFtpServer &s) {
+            s.line("220 fake server");
+            s.reply("331 password");
+            if (hangUp)
+                return;
+            passLine = s.reply("230 in");
+            s.reply("215 UNIX Type: L8");
+            s.readLine();   // QUIT
+        });
+        Client client(server.port, kLimit);
+        client.ftp.UserPassword.clear();
+        QStringList trace;
+        client.ftp.OnFtpInfo = [&](TFtp *, FtpInfo info, const QByteArray &text) {
+            if (info == ftpTraceOut)
+                trace << QString::fromUtf8(text);
+        };
+        client.ftp.OnFtpNeedInfo = [&](TFtp *, TFtpInfoNeeded need, QString &value) {
+            holdEventLoop(4 * kLimit);
+            if (need == needPassword)
+                value = QStringLiteral("typed");
+        };
+        FtpRunResult r = client.runner.connect(5000);
+        if (!hangUp) {
+            EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
+            EXPECT_EQ(passLine, QByteArray("PASS typed"));
+            EXPECT_TRUE(trace.contains(QStringLiteral("PASS ****")));
+            EXPECT_EQ(client.ftp.Status(), ftpReady);
+            client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, ftpServerDisconnected) << ftpInfoName(r.error);
+            EXPECT_FALSE(trace.join(u',').contains(QStringLiteral("PASS"))) << trace.join(u',').toStdString();
+            EXPECT_TRUE(client.runner.waitAvailable());
+        }
+    }
+}
+
+// A reply that trickles in, a line of a multi-line reply every 40 ms without end, cannot hold
+// the client: the reply has its deadline from the moment it is awaited, and the session ends
+// in a time-out soon after it.
+TEST(FtpBadServer, TricklingReplyEndsInATimeOut)
+{
+    constexpr int kLimit = 200;
+    struct Case { const char *name; bool greeting; };
+    for (const Case &c : {Case{"greeting", true}, Case{"reply to a command", false}}) {
+        SCOPED_TRACE(c.name);
+        const bool greeting = c.greeting;
+        FakeFtpServer server([greeting](FakeFtpServer &s) {
+            if (!greeting) {
+                s.login();
+                s.readLine();   // CWD
+            }
+            s.line(greeting ? "220-Welcome" : "250-Changing");
+            // Until the client hangs up (a send fails), or 5 s have passed.
+            const auto start = Clock::now();
+            for (int i = 0; msSince(start) < 5000 && s.trySend(" still talking " + QByteArray::number(i) + "\r\n"); ++i)
+                sleepMs(40);
+        });
+        Client client(server.port, kLimit);
+        const auto start = Clock::now();
+        FtpRunResult r = greeting ? client.runner.connect(10000) : client.runner.connect(5000);
+        if (!greeting) {
+            ASSERT_TRUE(r.ok) << ftpInfoName(r.error);
+            r = client.runner.run([](TFtp &f) { f.ChangeDir(QStringLiteral("pub")); }, 10000);
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, ftpTimeOut) << ftpInfoName(r.error);
+        EXPECT_LT(msSince(start), 5 * kLimit);
+        EXPECT_TRUE(client.runner.waitAvailable());
+        EXPECT_FALSE(client.ftp.Connected());
+    }
+}
+
+// --- honest results ------------------------------------------------------------------------
+
+// A name in Latin-1 on the server: listed, shown decoded, downloaded and uploaded back; the
+// server sees its own bytes in RETR and STOR, and the local file takes the name as shown.
+TEST(FtpBadServer, NonUtf8NamesGoBackAsTheServersBytes)
+{
+    const QByteArray latin1 = "caf\xE9.txt";
+    const QByteArray utf8 = "na\xC3\xAFve.txt";
+    const QByteArray content = "the menu";
+    QTemporaryDir dir;
+    QByteArray retr, stor, uploaded, utf8Retr;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.answerListing("-rw-r--r--   1 a b 8 Feb  3 09:15 " + latin1 + "\r\n"
+                        "-rw-r--r--   1 a b 8 Feb  3 09:15 " + utf8 + "\r\n");
+        for (QByteArray *command : {&retr, &utf8Retr}) {
+            int data = s.answerTransfer("150 Opening (8 bytes)", command);
+            FakeFtpServer::sendTo(data, content);
+            ::close(data);
+            s.line("226 sent");
+        }
+        int data = s.answerTransfer("150 send it", &stor);
+        uploaded = FakeFtpServer::drain(data, 1000);
+        s.closeTransfer(data, "226 stored");
+    });
+    Client client(server.port);
+    ASSERT_TRUE(client.runner.connect(5000).ok);
+    ASSERT_TRUE(client.runner.run([](TFtp &f) { f.Refresh(); }, 5000).ok);
+    const QString shown = QStringLiteral("caf\u00E9.txt");
+    const QString shownUtf8 = QStringLiteral("na\u00EFve.txt");
+    EXPECT_EQ(client.ftp.Files, (QStringList{shown, shownUtf8}));
+    const QString local = dir.filePath(shown);
+    EXPECT_TRUE(client.download(shown, local, 5000).ok);
+    EXPECT_TRUE(client.download(shownUtf8, dir.filePath(shownUtf8), 5000).ok);
+    EXPECT_EQ(readAll(local), content);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(shown));
+    EXPECT_TRUE(client.upload(local, shown, 5000).ok);
+    EXPECT_EQ(retr, "RETR " + latin1);
+    EXPECT_EQ(utf8Retr, "RETR " + utf8);
+    EXPECT_EQ(stor, "STOR " + latin1);
+    EXPECT_EQ(uploaded, content);
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+}
+
+// A download that ends with another byte count than the preliminary reply announced is cut
+// short (or padded) on the way, even when the server confirms it: it fails, and the old file
+// stays with no partial one beside it. The session goes on.
+TEST(FtpBadServer, DownloadOfAnotherSizeThanAnnouncedFails)
+{
+    struct Case { const char *name; qsizetype sent; FtpInfo error; };
+    const Case cases[] = {{"half of it", 524288, ftpReadError}, {"more than announced", 1048577, ftpReadError},
+                          {"all of it", 1048576, ftpNone}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = goodCopy(dir, QStringLiteral("big.bin"));
+        const qsizetype sent = c.sent;
+        FakeFtpServer server([sent](FakeFtpServer &s) {
+            int data = s.openTransfer("150 Opening BINARY mode data connection for big.bin (1048576 bytes)");
+            FakeFtpServer::sendTo(data, QByteArray(sent, 'b'));
+            s.closeTransfer(data, "226 Transfer complete");
+        });
+        Client client(server.port);
+        ASSERT_TRUE(client.runner.connect(5000).ok);
+        QByteArray detail;
+        client.ftp.OnFtpError = [&](TFtp *, FtpInfo, const QByteArray &text) { detail = text; };
+        FtpRunner runner(client.ftp);
+        client.ftp.RemoteFile = QStringLiteral("big.bin");
+        client.ftp.LocalFile = target;
+        FtpRunResult r = runner.run([](TFtp &f) { f.Download(); }, 5000);
+        EXPECT_EQ(r.error, c.error) << ftpInfoName(r.error);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
+        if (c.error == ftpNone) {
+            EXPECT_EQ(readAll(target).size(), sent);
+        } else {
+            EXPECT_EQ(readAll(target), QByteArray("the good copy"));
+            EXPECT_EQ(detail, "RETR big.bin: " + QByteArray::number(sent) + " bytes arrived of the 1048576 announced");
+        }
+        EXPECT_TRUE(client.ftp.Connected());
+        runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    }
+}
+
+// Only a regular file is uploaded: a FIFO with no writer would block the open for ever, a
+// device would never end. Both are refused at once, before any command goes to the server.
+TEST(FtpBadServer, UploadOfAFifoOrADeviceIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the client open the FIFO after all, a writer turns up after 3 s so the test ends.
+    std::atomic<bool> done{false};
+    std::thread rescue([&] {
+        for (int i = 0; i < 300 && !done; ++i)
+            sleepMs(10);
+        if (!done) {
+            int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    QByteArray next;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        next = s.readLine();   // the first command after the refusals
+        s.line("221 bye");
+    });
+    Client client(server.port);
+    ASSERT_TRUE(client.runner.connect(5000).ok);
+    for (const QString &source : {fifo, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(source.toStdString());
+        QByteArray detail;
+        client.ftp.OnFtpError = [&](TFtp *, FtpInfo, const QByteArray &text) { detail = text; };
+        FtpRunner runner(client.ftp);
+        const auto start = Clock::now();
+        client.ftp.LocalFile = source;
+        client.ftp.RemoteFile = QStringLiteral("x");
+        FtpRunResult r = runner.run([](TFtp &f) { f.Upload(); }, 5000);
+        EXPECT_LT(msSince(start), 1000);
+        EXPECT_EQ(r.error, ftpFileOpen) << ftpInfoName(r.error);
+        EXPECT_EQ(detail, source.toUtf8() + ": not a regular file");
+        EXPECT_EQ(client.ftp.Status(), ftpReady);
+    }
+    done = true;
+    rescue.join();
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+    EXPECT_EQ(next, QByteArray("QUIT"));
 }

@@ -3,16 +3,20 @@
 #include "tests/support/test_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace qvftp;
 using namespace qvftp::test;
@@ -585,7 +589,7 @@ TEST(FtpEngineTransfer, UploadInEveryOrderSendsTheWholeFile)
 
 // The engine's byte counter goes past 2^32 in both directions; nothing of that size is kept.
 // The download's local file stops taking data at once (a file size limit), so the bytes are
-// only received and counted; the upload reads an endless source until the server hangs up.
+// only received and counted; the upload reads a sparse file of that size, which takes no room.
 TEST(FtpEngineTransfer, ByteCountersGoPastFourGigabytes)
 {
     constexpr int64_t beyond = (int64_t(1) << 32) + 12345;
@@ -619,16 +623,22 @@ TEST(FtpEngineTransfer, ByteCountersGoPastFourGigabytes)
         ScriptedEngine e;
         e.keepDataTraces = false;
         e.t->keepDataSent = false;
-        startAcceptedTransfer(e, true, QStringLiteral("endless.bin"), QStringLiteral("/dev/zero"));
+        // In memory: holes of a file on disc can be slow to read.
+        const int fd = ::memfd_create("sparse.bin", MFD_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, beyond), 0);
+        const QString source = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        startAcceptedTransfer(e, true, QStringLiteral("sparse.bin"), source);
         e.server("150 ok to send");
-        while (e.t->dataSentTotal < beyond && e.ftp->Connected())
+        while (e.t->dataOpen && e.ftp->Connected())
             e.pump();
-        EXPECT_GE(e.t->dataSentTotal, beyond);
-        EXPECT_EQ(e.ftp->BytesTransferred(), e.t->dataSentTotal);
-        e.t->dataClose();
-        e.pump();
-        EXPECT_TRUE(e.log.contains(QStringLiteral("error ftpWriteError"))) << e.log.join(QLatin1Char(',')).toStdString();
-        EXPECT_EQ(e.ftp->BytesTransferred(), e.t->dataSentTotal);
+        EXPECT_EQ(e.t->dataSentTotal, beyond);
+        EXPECT_EQ(e.ftp->BytesTransferred(), beyond);
+        EXPECT_EQ(e.fileSize, QByteArray::number(beyond));
+        e.server("226 stored");
+        EXPECT_EQ(e.log.count(QStringLiteral("ftpTransferDone")), 1) << e.log.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(e.ftp->BytesTransferred(), beyond);
+        ::close(fd);
     }
 }
 
@@ -786,4 +796,102 @@ TEST(FtpEngineTransfer, RandomServerBehaviourNeverDamagesTheFile)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.bin"});
     }
     EXPECT_GT(completed, 0);   // some runs must reach the end, or the success side goes untested
+}
+
+// A source that gives its bytes slowly (a slow stick, a network mount) while the server takes
+// each send at once: the sends never wait for room, yet the upload lasts several times the
+// stall limit. Every byte that goes restarts the limit, so it completes.
+TEST(FtpEngineTimeouts, UploadFromASlowSourceKeepsItsStallLimitMoving)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("up.bin"));
+    QByteArray content(40 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 11);
+    writeFile(source, content);
+    ScriptedEngine e;
+    e.ftp->setTimeouts({60, 60, 60});
+    startAcceptedTransfer(e, true, QStringLiteral("up.bin"), source);
+    e.t->dataSendLimit = 1024;
+    e.t->onDataSend = [] { QThread::msleep(5); };   // 40 sends: 200 ms, over three limits
+    QElapsedTimer clock;
+    clock.start();
+    e.t->reply("150 ok to send");   // the event loop, timers and all, runs the rest
+    while (e.t->dataOpen && e.ftp->Connected() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_GT(clock.elapsed(), 120);
+    EXPECT_FALSE(e.log.contains(QStringLiteral("error ftpTimeOut"))) << e.log.join(QLatin1Char(',')).toStdString();
+    e.server("226 stored");
+    EXPECT_EQ(e.t->dataSent, content);
+    EXPECT_EQ(e.log.count(QStringLiteral("ftpTransferDone")), 1) << e.log.join(QLatin1Char(',')).toStdString();
+}
+
+// Every error says what failed: the command as the trace shows it (a password masked) and the
+// server's reply, or the fault. A session the server drops while idle is an error too, and a
+// connection that never comes up is a socket error; a close after QUIT is none.
+TEST(FtpEngineCommands, ErrorsSayWhatFailed)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ScriptedEngine &)> run;
+        QStringList errors;   // "code: text" of every error reported
+    };
+    const Case cases[] = {
+        {"refused download", [](ScriptedEngine &e) {
+             QTemporaryDir dir;
+             e.login();
+             e.ftp->RemoteFile = QStringLiteral("gone.htm");
+             e.ftp->LocalFile = dir.filePath(QStringLiteral("gone.htm"));
+             e.ftp->Download();
+             e.server("200 type set");
+             e.server("200 PORT ok");
+             e.server("550 gone.htm: No such file");
+         }, {"error ftpFileNotFound: RETR gone.htm: 550 gone.htm: No such file"}},
+        {"refused password", [](ScriptedEngine &e) {
+             e.ftp->SetFtpServer(QStringLiteral("10.0.0.1"));
+             e.ftp->UserName = QStringLiteral("u");
+             e.ftp->UserPassword = QStringLiteral("s3cret");
+             e.ftp->Connect();
+             e.t->events->controlConnected();
+             e.server("220 hi");
+             e.server("331 password");
+             e.server("530 Login incorrect");
+         }, {"error ftpAccessDenied: PASS ****: 530 Login incorrect"}},
+        {"refused directory", [](ScriptedEngine &e) {
+             e.login();
+             e.ftp->MakeDir(QStringLiteral("new"));
+             e.server("550 exists");
+         }, {"error ftpPermissionDenied: MKD new: 550 exists"}},
+        {"dropped while idle", [](ScriptedEngine &e) {
+             e.login();
+             e.t->events->controlClosed(0);
+         }, {"error ftpServerDisconnected: the server closed the connection"}},
+        {"dropped mid-command", [](ScriptedEngine &e) {
+             e.login();
+             e.ftp->ChangeDir(QStringLiteral("a"));
+             e.t->events->controlClosed(0);
+         }, {"error ftpServerDisconnected: CWD a: the server closed the connection"}},
+        {"connection refused", [](ScriptedEngine &e) {
+             e.ftp->SetFtpServer(QStringLiteral("10.0.0.1"));
+             e.ftp->Connect();
+             e.t->events->controlClosed(10061);
+         }, {"error ftpSocketError: cannot connect to 10.0.0.1 port 21 (WSAECONNREFUSED)"}},
+        {"closed after QUIT", [](ScriptedEngine &e) {
+             e.login();
+             e.ftp->Quit();
+             e.server("221 bye");
+             e.t->events->controlClosed(0);
+         }, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedEngine e;
+        c.run(e);
+        e.pump();
+        QStringList errors;
+        for (qsizetype i = 0; i < e.errorTexts.size(); ++i)
+            errors << e.log.filter(QStringLiteral("error ")).value(i) + QStringLiteral(": ") + e.errorTexts[i];
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_FALSE(e.errorTexts.join(u',').contains(QStringLiteral("s3cret")));
+    }
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,8 @@ protected:
         };
         boxes.input = [this](TInputForm &, const InputRequest &request) {
             inputs.push_back(request);
+            if (inputMs > 0)
+                QTest::qWait(inputMs);   // the user takes a while to type
             if (answers.empty())
                 return InputAnswer{false, QString()};
             InputAnswer a = answers.front();
@@ -181,6 +184,7 @@ protected:
     bool answerYes = true;
     std::vector<InputRequest> inputs;
     std::deque<InputAnswer> answers;
+    int inputMs = 0;
     std::vector<SaveRequest> saves;
     std::optional<QString> saveAnswer;
     QStringList site{QStringLiteral("ftp.example.org"), QStringLiteral("bob"), QStringLiteral("secret")};
@@ -693,3 +697,71 @@ TEST_F(WindowTest, ViewStartsTheEditorAndExecOpensByType)
 }
 
 }  // namespace
+
+// A server that trickles its greeting, a line of a multi-line reply every 20 ms without end,
+// holds the window only until the reply's deadline: Exit waits meanwhile, then the trace says
+// what happened, the window is idle and offline, and Exit closes it.
+TEST_F(WindowTest, TricklingGreetingEndsAndExitIsTaken)
+{
+    form->Ftp1->setTimeouts({1000, 100, 1000});
+    form->Button1->click();
+    ASSERT_TRUE(t->controlOpen);
+    t->events->controlConnected();
+    server("220-Welcome");
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [this] {
+        if (t->controlOpen)
+            t->reply(" still talking");
+    });
+    trickle.start(20);
+    QTest::qWait(50);
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->busy(); }, 3000));
+    trickle.stop();
+    EXPECT_FALSE(form->Ftp1->Connected());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    EXPECT_TRUE(form->logLines().contains(QStringLiteral("Error ftpTimeOut: no greeting within 100 ms")))
+        << form->logLines().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.empty());
+    form->Button10->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A name the server gives in Latin-1 shows decoded in the list and the trace, goes back to the
+// server as its own bytes, and lands in the local panel under the name shown.
+TEST_F(WindowTest, Latin1NameShownAndSentAsTheServersBytes)
+{
+    login({listLine("-", "caf\xE9.txt")});
+    const QString shown = QStringLiteral("caf\u00E9.txt");
+    EXPECT_EQ(items(form->ListBox2), QStringList{shown});
+    select(form->ListBox2, shown);
+    form->SpeedButton2->click();
+    answerTransfer("hello");
+    pump();
+    EXPECT_TRUE(t->sent.contains("RETR caf\xE9.txt\r\n"));
+    EXPECT_TRUE(form->logLines().contains(QStringLiteral("RETR ") + shown));
+    EXPECT_EQ(readAll(panel + QLatin1Char('/') + shown), QByteArray("hello"));
+}
+
+// The password prompt stays open four times the reply limit: that is the user's time, so the
+// login goes on with what was typed and nothing fails.
+TEST_F(WindowTest, SlowAnswerToThePasswordPromptStillLogsIn)
+{
+    form->Ftp1->setTimeouts({1000, 50, 1000});
+    site[2].clear();
+    answers = {{true, QStringLiteral("typed")}};
+    inputMs = 200;
+    form->Button1->click();
+    t->events->controlConnected();
+    server("220 welcome");
+    server("331 password please");
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(lastCommand(), QStringLiteral("PASS typed"));
+    server("230 logged in");
+    server("215 UNIX Type: L8");
+    answerListing({listLine("-", "index.htm")});
+    EXPECT_TRUE(form->Ftp1->Connected());
+    EXPECT_EQ(items(form->ListBox2), QStringList{QStringLiteral("index.htm")});
+    EXPECT_TRUE(form->logLines().filter(QStringLiteral("Error ")).isEmpty()) << form->logLines().join(u'\n').toStdString();
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("ftp.example.org"));
+}

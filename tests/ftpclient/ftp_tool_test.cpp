@@ -1,4 +1,5 @@
-// ftpcmd, the command-line driver, against the pyftpdlib server.
+// ftpcmd, the command-line driver, against the pyftpdlib server and a scripted one.
+#include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
 #include "tests/support/temp_home.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace qvftp::test;
 
@@ -69,10 +72,51 @@ TEST(FtpTool, RunsACommandSequence)
     ToolRun missing = ftpcmd({"connect", "127.0.0.1", port, "login", "u", "get", "nothing.txt", down}, password);
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("get: ftpFileNotFound")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("ftpFileNotFound: RETR nothing.txt: 550 ")) << missing.err.toStdString();
 
     ToolRun wrong = ftpcmd({"connect", "127.0.0.1", port, "login", "u", "list"}, QStringLiteral("wrong"));
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.err.contains("login: ftpAccessDenied")) << wrong.err.toStdString();
 
     EXPECT_EQ(ftpcmd({"frobnicate"}, password).exitCode, 2);
+}
+
+// --timeout-ms sets the engine's limits, not a cap on a command: a download that takes four
+// times the limit but keeps moving completes; one whose data stops ends in a time-out soon
+// after, saying what stood still.
+TEST(FtpTool, TimeoutIsALimitOnStandingStill)
+{
+    constexpr int kLimit = 150;
+    QTemporaryDir local;
+    const QString down = local.filePath(QStringLiteral("down.txt"));
+    for (const bool stalls : {false, true}) {
+        SCOPED_TRACE(stalls ? "stalls" : "keeps moving");
+        FakeFtpServer server([stalls](FakeFtpServer &s) {
+            int data = s.openTransfer("150 Opening (12 bytes)");
+            for (int i = 0; i < 12; ++i) {
+                FakeFtpServer::sendTo(data, "x");
+                if (stalls && i == 5)
+                    FakeFtpServer::closedByPeer(data);   // stands still until the client gives up (or 5 s)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            s.closeTransfer(data, "226 done");
+        });
+        const auto start = std::chrono::steady_clock::now();
+        ToolRun run = ftpcmd({"--timeout-ms", QString::number(kLimit), "connect", "127.0.0.1",
+                              QString::number(server.port), "login", "u", "get", "f.txt", down, "quit"},
+                             QStringLiteral("p"));
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (!stalls) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_GT(ms, 4 * kLimit);
+            QFile got(down);
+            ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+            EXPECT_EQ(got.readAll(), QByteArray(12, 'x'));
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.err.contains("get: ftpTimeOut")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains("RETR f.txt: no data moved for 150 ms")) << run.err.toStdString();
+            EXPECT_LT(ms, 2000);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
 #include "tests/support/test_files.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -257,3 +259,45 @@ TEST_F(QvFtpServerTest, NamesWithLineBreaksOnTheServer)
 }
 
 }  // namespace
+
+// Failures that show no box still leave their line in the trace: a refused connection, then a
+// refused download, which ends the session. The label goes back to "[OFFLINE]" each time,
+// and Exit is taken at once afterwards.
+TEST_F(QvFtpServerTest, FailuresLeaveTheirLineAndTheWindowOffline)
+{
+    const uint16_t refusing = closedPort();
+    form->Ftp1->FtpPort = refusing;
+    form->Button1->click();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(form->Ftp1->Connected());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    const QString refusedLine = QStringLiteral("Error ftpSocketError: cannot connect to 127.0.0.1 port %1 (WSAECONNREFUSED)")
+                                    .arg(refusing);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Ftp1->Status() == ftpAvailable; }, 5000));
+    EXPECT_EQ(form->logLines().filter(QStringLiteral("Error ")), QStringList{refusedLine})
+        << form->logLines().join(u'\n').toStdString();
+
+    writeFile(serverFile(QStringLiteral("soon gone.htm")), "<p>here</p>");
+    form->Ftp1->FtpPort = s_suite->server.port();
+    form->Button1->click();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(form->Ftp1->Connected());
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("127.0.0.1"));
+    select(form->ListBox2, QStringLiteral("soon gone.htm"));
+    ASSERT_TRUE(QFile::remove(serverFile(QStringLiteral("soon gone.htm"))));
+    form->SpeedButton2->click();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(QFileInfo::exists(panel + QStringLiteral("/soon gone.htm")));
+    const QStringList lines = form->logLines();
+    const auto refusal = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("Error ftpFileNotFound: RETR soon gone.htm: 550 "));
+    });
+    EXPECT_NE(refusal, lines.end()) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->Ftp1->Connected(); }, 5000));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("[OFFLINE]"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(s_suite->password));
+
+    form->Button10->click();
+    EXPECT_FALSE(form->isVisible());
+}

@@ -2,6 +2,7 @@
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_runner.h"
 #include "ftpclient/starsock.h"
+#include "tests/ftpclient/fake_ftp_server.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace qvftp;
+using qvftp::test::closedPort;
 
 namespace {
 
@@ -29,20 +31,6 @@ bool waitUntil(const std::function<bool()> &done, int ms = 3000)
     while (!done() && limit.isActive())
         loop.processEvents(QEventLoop::WaitForMoreEvents, 10);
     return done();
-}
-
-// A loopback port that nobody listens on.
-uint16_t closedPort()
-{
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
 }
 
 std::string message(const std::function<void()> &f)
