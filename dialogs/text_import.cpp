@@ -129,7 +129,7 @@ void TForm17::RadioGroup1Click() { GroupBox1->setVisible(filter_->checkedId() ==
 
 bool TForm17::readChosenFile(QStringList &lines)
 {
-    const QString path = FileListBox1->FileName();
+    const QString path = qs::shownFilePath(FileListBox1->NativeFileName());
     // Opened by its bytes, so a name that is not valid UTF-8 opens the file the list shows.
     QFile file;
     QString reason;
@@ -152,7 +152,7 @@ bool TForm17::readChosenFile(QStringList &lines)
 
 void TForm17::BitBtn1Click()
 {
-    if (FileListBox1->FileName().isEmpty()) {
+    if (FileListBox1->NativeFileName().isEmpty()) {
         qs::MessageDlg(this, QStringLiteral("Choose the text file to import first."), qs::mtError, qs::mbOK);
         return;
     }

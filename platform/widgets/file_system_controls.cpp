@@ -41,7 +41,12 @@ void TFileListBox::setMask(const QString &mask)
 QString TFileListBox::FileName() const
 {
     const QListWidgetItem *item = currentRow() >= 0 ? this->item(currentRow()) : nullptr;
-    return item ? QDir(directory_).filePath(item->text()) : QString();
+    if (!item)
+        return QString();
+    // A name that is not valid UTF-8 has no text form that opens it: a shown "café" could
+    // open, rename or delete another file spelt so in UTF-8. Such files go by NativeFileName.
+    const QString path = QDir(directory_).filePath(item->text());
+    return QFile::encodeName(path) == NativeFileName() ? path : QString();
 }
 
 QByteArray TFileListBox::NativeFileName() const

@@ -24,7 +24,8 @@ public:
     void setDirectory(const QString &directory);
     QString Mask() const { return mask_; }
     void setMask(const QString &mask);
-    // Full path of the selected file as shown; empty when none is selected.
+    // Full path of the selected file; empty when none is selected, and also when the file's
+    // name is not valid UTF-8 (such a file is reached only by NativeFileName).
     QString FileName() const;
     // The bytes of that path, which open the file also when its name is not valid UTF-8.
     QByteArray NativeFileName() const;

@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
+#include <unistd.h>
 
 using namespace qvftp;
 using qvftp::test::FakeTransport;
@@ -587,6 +589,33 @@ TEST_F(WindowTest, TraceSavedAsLogfile)
     form->Button16->click();
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("Unable to write to"))) << messages.back().text.toStdString();
+}
+
+// A Latin-1 "caf\xE9.txt" shows as "café.txt", the name a UTF-8 file beside it has: the local
+// commands must never reach the UTF-8 file when the other one is chosen.
+TEST_F(WindowTest, LocalCommandsNeverReachAnotherFileOfTheSameShownName)
+{
+    const QByteArray latin = QFile::encodeName(panel) + "/caf\xE9.txt";
+    const QString unicode = panel + QString::fromUtf8("/café.txt");
+    FILE *f = std::fopen(latin.constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("latin", f);
+    std::fclose(f);
+    writeFile(unicode, "unicode");
+    form->FileListBox1->Update();
+    for (int i = 0; i < form->FileListBox1->count(); ++i)
+        if (form->FileListBox1->item(i)->data(Qt::UserRole).toByteArray() == "caf\xE9.txt")
+            form->FileListBox1->setCurrentRow(i);
+    ASSERT_EQ(form->FileListBox1->NativeFileName(), latin);
+    EXPECT_EQ(form->FileListBox1->FileName(), QString());
+
+    answerYes = true;
+    answers = {{true, QStringLiteral("renamed.txt")}};
+    form->Button9->click();  // delete
+    form->Button8->click();  // rename
+    EXPECT_EQ(readAll(unicode), "unicode");
+    EXPECT_FALSE(QFile::exists(panel + QStringLiteral("/renamed.txt")));
+    EXPECT_EQ(::access(latin.constData(), F_OK), 0);
 }
 
 TEST_F(WindowTest, LocalFileCommands)
