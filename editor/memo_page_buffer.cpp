@@ -7,27 +7,83 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillst {
 
 namespace {
 
-// The text widget takes every CR for a paragraph break. A CR that is not part of a line break
-// (kept by the codec so the file saves to its own bytes) is held as a noncharacter instead.
-constexpr char16_t kCarriageReturnStandIn = 0xFDEF;  // U+FDD0 and U+FDD1 are the widget's own frame marks
+// Characters the text widget takes for its own marks: CR and U+2029 break a paragraph, U+FDD0
+// and U+FDD1 are its frame marks. The page may hold them all (a CR that is no line break is
+// kept by the codec so the file saves to its own bytes).
+constexpr std::array<char16_t, 4> kWidgetMarks = {u'\r', 0x2029, 0xFDD0, 0xFDD1};
 
-QString toWidget(QString text)
+// Stand-ins come from the noncharacters U+FDD2..U+FDEF, then the private use area, and are
+// never characters that the page's text itself holds.
+char16_t standInCandidate(int i)
 {
-    return text.replace(QLatin1Char('\r'), QChar(kCarriageReturnStandIn));
+    return i < 30 ? char16_t(0xFDEF - i) : char16_t(0xF8FF - (i - 30));
 }
-
-QString fromWidget(QString text)
-{
-    return text.replace(QChar(kCarriageReturnStandIn), QLatin1Char('\r'));
-}
+constexpr int kStandInCandidates = 30 + (0xF8FF - 0xE000 + 1);
 
 }  // namespace
 
-MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo) {}
+MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo)
+{
+    for (int i = 0; i < int(standIns_.size()); ++i)
+        standIns_[size_t(i)] = standInCandidate(i);
+}
+
+bool MemoPageBuffer::usesStandIn(const QString &text) const
+{
+    for (const QChar ch : text)
+        if (std::find(standIns_.begin(), standIns_.end(), ch.unicode()) != standIns_.end())
+            return true;
+    return false;
+}
+
+void MemoPageBuffer::chooseStandIns(const QString &text, bool avoidCurrent)
+{
+    std::vector<bool> used(0x10000);
+    for (const QChar ch : text)
+        used[ch.unicode()] = true;
+    if (avoidCurrent)
+        for (const char16_t standIn : standIns_)
+            used[standIn] = true;
+    int next = 0;
+    for (char16_t &standIn : standIns_) {
+        while (next < kStandInCandidates && used[standInCandidate(next)])
+            ++next;
+        // Only a text that holds thousands of these characters leaves none free.
+        if (next < kStandInCandidates)
+            standIn = standInCandidate(next++);
+    }
+}
+
+QString MemoPageBuffer::toWidget(QString text)
+{
+    if (usesStandIn(text)) {
+        // Text coming in holds a current stand-in: the page moves to stand-ins neither uses.
+        const std::array<char16_t, 4> old = standIns_;
+        chooseStandIns(this->text() + text, true);
+        for (size_t k = 0; k < old.size(); ++k) {
+            QTextCursor found(memo_->document());
+            while (!(found = memo_->document()->find(QString(QChar(old[k])), found)).isNull())
+                found.insertText(QString(QChar(standIns_[k])));
+        }
+    }
+    for (size_t k = 0; k < kWidgetMarks.size(); ++k)
+        text.replace(QChar(kWidgetMarks[k]), QChar(standIns_[k]));
+    return text;
+}
+
+QString MemoPageBuffer::fromWidget(QString text) const
+{
+    for (size_t k = 0; k < kWidgetMarks.size(); ++k)
+        text.replace(QChar(standIns_[k]), QChar(kWidgetMarks[k]));
+    return text;
+}
 
 QString MemoPageBuffer::text() const
 {
@@ -39,6 +95,7 @@ QString MemoPageBuffer::text() const
 
 void MemoPageBuffer::setText(const QString &text)
 {
+    chooseStandIns(text, false);
     memo_->setPlainText(toWidget(text));
 }
 
@@ -52,7 +109,8 @@ QChar MemoPageBuffer::charAt(qsizetype position) const
     const QChar ch = memo_->document()->characterAt(int(position));
     if (ch == QChar::ParagraphSeparator)
         return QLatin1Char('\n');
-    return ch == QChar(kCarriageReturnStandIn) ? QChar(QLatin1Char('\r')) : ch;
+    const auto standIn = std::find(standIns_.begin(), standIns_.end(), ch.unicode());
+    return standIn == standIns_.end() ? ch : QChar(kWidgetMarks[size_t(standIn - standIns_.begin())]);
 }
 
 void MemoPageBuffer::insert(qsizetype position, const QString &text)

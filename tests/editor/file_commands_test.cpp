@@ -172,9 +172,9 @@ TEST_F(FileCommandsWindow, NewFileWritesTheSkeletonAtTheChosenName)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].save);
     EXPECT_EQ(dialogs[0].title, QStringLiteral("Save html file(s)"));
-    // The dialog leaves its directory current; the page is named by the bare name.
+    // The dialog leaves its directory current; the page keeps the whole path, and shows the name.
     EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("site")));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("new.htm"));
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("site/new.htm")));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("new.htm"));
     EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("new.htm"));
     EXPECT_EQ(qs::test::readAll(path(QStringLiteral("site/new.htm"))), (lines.join("\r\n") + "\r\n\r\n").toUtf8());
@@ -187,7 +187,16 @@ TEST_F(FileCommandsWindow, CancelInASaveDialogWritesNothing)
     openAsText(QStringLiteral("OLD.HTM"));
     fc().Newfile1->trigger();  // name box and save dialog cancelled
     EXPECT_EQ(qs::test::readAll(path("OLD.HTM")), QByteArray("old page\r\n"));
-    EXPECT_EQ(w().PageFileName(0), path("OLD.HTM"));
+    // The page holds the new skeleton: it no longer names the old file, which nothing may
+    // overwrite with it now.
+    EXPECT_EQ(w().PageFileName(0), QString());
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
+    w().AutoSaveOn = true;
+    fc().Timer1Timer();
+    fc().Savefile1->trigger();  // asks for a name: cancelled
+    EXPECT_EQ(qs::test::readAll(path("OLD.HTM")), QByteArray("old page\r\n"));
+    EXPECT_FALSE(QFile::exists(path("OLD.BAK")));
+    w().AutoSaveOn = false;
 
     w().memopanel->setCurrentIndex(1);
     typeIn(QStringLiteral("other"));
@@ -303,7 +312,7 @@ TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
     EXPECT_EQ(inputTitles, std::vector<QString>{"State new filename "});
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].fileName, QStringLiteral("PAGE.HTM"));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("PAGE.HTM"));
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("PAGE.HTM")));
     EXPECT_EQ(qs::test::readAll(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
     // Written, copied to the backup, written again.
     EXPECT_EQ(qs::test::readAll(path("PAGE.BAK")), QByteArray(" <P>typed\r\n"));
@@ -437,7 +446,8 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
     fc().Loadtemplates1->trigger();
     EXPECT_EQ(inputTitles, (std::vector<QString>{"Filename ? ", "Filename ? "}));
     EXPECT_EQ(text(0), QStringLiteral("<!-- qv-html template file -->\n<HTML>\n</HTML>\n"));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("MYPAGE.HTM"));
+    // A bare name is taken from the current directory when it is given.
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("MYPAGE.HTM")));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
     EXPECT_FALSE(QFile::exists(path("MYPAGE.HTM")));
 
@@ -445,6 +455,13 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
     answers = {qs::mrNo};
     fc().Loadtemplates1->trigger();
     EXPECT_EQ(dialogs.size(), 1u);
+    // Yes, and Cancel in the name box: the page holds the template now and names no file, so
+    // nothing writes the template over MYPAGE.HTM.
+    qs::test::writeFile(path("MYPAGE.HTM"), "mine\r\n");
+    choose(QStringLiteral("START.TPL"));
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(w().PageFileName(0), QString());
+    EXPECT_EQ(qs::test::readAll(path("MYPAGE.HTM")), QByteArray("mine\r\n"));
     // Cancel in the name box ends the command instead of asking for ever.
     w().memopanel->setCurrentIndex(2);
     choose(QStringLiteral("START.TPL"));
