@@ -166,6 +166,12 @@ void FileCommands::Newfile1Click()
     const int page = active();
     if (pageChanged(page) && !confirm(kOpenQuestion))
         return;
+    // From here on the page holds the new text, so it no longer names its old file: an
+    // autosave while the questions below are open, or a later save or exit after a Cancel,
+    // would write the new text over that file.
+    const QString oldName = pageName(page);
+    if (!oldName.isEmpty())
+        forgetFile(page);
     PageBuffer &buffer = host_.pages->buffer(page);
     buffer.setText(QStringLiteral("\n"));
     const QDateTime now = qs::Clock::instance().now();
@@ -177,13 +183,10 @@ void FileCommands::Newfile1Click()
     for (const QString &line : newFileTail(pageTitle, date, time))
         appendToDocument(buffer, line + QLatin1Char('\r'));
 
-    SaveDialog1.FileName = fileNameOnly(pageName(page)).toUpper().left(kDialogNameLength);
-    // Cancel writes nothing. The page holds the new text now, so it no longer names its old
-    // file: a later save, autosave or exit would write the new text over that file.
-    if (!SaveDialog1.Execute(host_.window)) {
-        forgetFile(page);
+    SaveDialog1.FileName = fileNameOnly(oldName).toUpper().left(kDialogNameLength);
+    // Cancel writes nothing; the page stays unnamed.
+    if (!SaveDialog1.Execute(host_.window))
         return;
-    }
     host_.pages->setPageFileName(page, SaveDialog1.FileName);
     if (host_.savePage(page))
         setInfoFileName(pageName(page));
@@ -240,15 +243,15 @@ void FileCommands::Loadtemplates1Click()
         host_.showError(error);
         return;
     }
-    // Asked until a name is given. On Cancel the page, which holds the template now, stops
-    // naming its old file, so nothing writes the template over it.
+    // The page holds the template now and no longer names its old file, so neither an
+    // autosave during the question nor a save after a Cancel writes the template over it.
+    if (!pageName(page).isEmpty())
+        forgetFile(page);
+    // Asked until a name is given; Cancel leaves the page unnamed.
     QString typed;
     while (typed.isEmpty()) {
-        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed)) {
-            if (!pageName(page).isEmpty())
-                forgetFile(page);
+        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
             return;
-        }
     }
     const QString name = htmName(typed);
     host_.pages->setPageFileName(page, name);
@@ -405,8 +408,9 @@ bool FileCommands::Exittowindows1Click()
     const bool named = !pageName(page).isEmpty();
     if (named && !saveForExit(page))
         return false;
+    // The active named page is saved now, or the user chose to leave without it.
     for (int other = 0; other < int(savedText_.size()); ++other) {
-        if (pageChanged(other) && !saveChangedPage(other))
+        if ((other != page || !named) && pageChanged(other) && !saveChangedPage(other))
             return false;
     }
     if (named) {

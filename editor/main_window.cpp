@@ -20,6 +20,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
@@ -113,8 +114,9 @@ void TForm1::orderPopupMenu1()
         {QStringLiteral("Online helpfile")},
     };
     const auto shown = [](const QAction *action) {
-        // The text as the menu shows it: "&&" is an ampersand, a lone "&" marks the mnemonic.
-        QString text = action->text();
+        // The text as the menu shows it, without a shortcut after a tab: "&&" is an ampersand,
+        // a lone "&" marks the mnemonic.
+        QString text = action->text().section(QLatin1Char('\t'), 0, 0);
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
         return text.replace(QLatin1Char('\x01'), QLatin1Char('&')).trimmed();
     };
@@ -309,11 +311,14 @@ void TForm1::buildPages()
 
     for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(document1), static_cast<QWidget *>(document3)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(target, &QWidget::customContextMenuRequested, this, [this, target](const QPoint &pos) {
+        // A text page reports the click in its viewport's coordinates.
+        auto *area = qobject_cast<QAbstractScrollArea *>(target);
+        QWidget *origin = area ? area->viewport() : target;
+        connect(target, &QWidget::customContextMenuRequested, this, [this, origin](const QPoint &pos) {
             if (PopupMenu1->isEmpty())
                 return;
             // The menu is centred on the click, not hung from it by its left edge.
-            PopupMenu1->popup(target->mapToGlobal(pos) - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
+            PopupMenu1->popup(origin->mapToGlobal(pos) - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
         });
     }
 

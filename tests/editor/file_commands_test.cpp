@@ -43,8 +43,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         scopedHome.emplace(home.path());
-        savedDir = QDir::currentPath();
-        QDir::setCurrent(home.path());
+        currentDir.emplace(home.path());
         savedBox = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.push_back(r.text);
             return pop(answers, int(qs::mrYes));
@@ -71,7 +70,7 @@ protected:
         qs::setMessageBoxRunner(savedBox);
         qs::setInputBoxRunner(savedInput);
         quillst::setFileDialogRunner(savedFiles);
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     template <typename T>
@@ -98,7 +97,7 @@ protected:
 
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
     std::deque<int> answers;
