@@ -55,8 +55,9 @@ using quillst::TForm1;
 // Answers the modal windows that come up, one after another, with the next step of a script,
 // and records the text of each. A file dialog is answered once it has had the time to read
 // its directory and fill in its name field, as a user types after that. A window still up
-// after its step (a busy machine) gets the step again a little later; one that comes with no
-// step left is cancelled, so a test fails on what it saw instead of hanging.
+// after its step (a busy machine) gets the step again a little later, and is cancelled after
+// 200 tries; one that comes with no step left is cancelled, so a test fails on what it saw
+// instead of hanging.
 class ModalScript {
 public:
     using Step = std::function<void(QWidget *)>;
@@ -77,9 +78,13 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
+        if (modal != current_ && modal->property("qsAnswered").toBool()) {
+            // Up again after a box its step opened has gone: the user gives up on it.
+            current_ = modal;
+            tries_ = 0;
+            step_ = [](QWidget *m) { quillst_test::cancelModal(m); };
+        }
         if (modal != current_) {
-            if (modal->property("qsAnswered").toBool())
-                return;
             modal->setProperty("qsAnswered", true);
             seen.push_back(describe(modal));
             current_ = modal;
@@ -94,14 +99,18 @@ private:
         }
         if (running_.contains(modal) || (qobject_cast<QFileDialog *>(modal) && shown_.elapsed() < 100))
             return;
-        if (tries_++ >= 200)
+        if (tries_++ >= 200) {
+            ADD_FAILURE() << "the step did not close: " << seen.back().toStdString();
+            quillst_test::cancelModal(modal);
             return;
+        }
         // Run apart from the tick: a timer does not fire again inside its own handler, and a
         // box the step opens inside itself must be answered by a later tick.
         running_.insert(modal);
-        QTimer::singleShot(0, modal, [this, modal, step = step_] {
-            step(modal);
-            running_.remove(modal);
+        QTimer::singleShot(0, &timer_, [this, target = QPointer<QWidget>(modal), raw = modal, step = step_] {
+            if (target)
+                step(target);
+            running_.remove(raw);
         });
     }
     static QString describe(QWidget *modal)
@@ -471,7 +480,7 @@ TEST_F(PageFiles, ContextMenuItemsInOrderCentredOnTheClick)
     QStringList items;
     for (QAction *action : w().PopupMenu1->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text().section(QLatin1Char('\t'), 0, 0));
-    EXPECT_EQ(items, (QStringList{"Insert current time && date", "Insert external link", "Process macro's", "-",
+    ASSERT_EQ(items, (QStringList{"Insert current time && date", "Insert external link", "Process macro's", "-",
                                   "View documents", "-", "Cut selected text", "Copy selected text",
                                   "Paste selected text", "Delete selected text", "Undo deleted text", "-", "Search",
                                   "Search and replace", "-", "Online helpfile"}));
