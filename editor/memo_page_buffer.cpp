@@ -21,11 +21,24 @@ constexpr std::array<char16_t, 4> kWidgetMarks = {u'\r', 0x2029, 0xFDD0, 0xFDD1}
 
 // Stand-ins come from the noncharacters U+FDD2..U+FDEF, then the private use area, and are
 // never characters that the page's text itself holds.
+constexpr char16_t kLowestStandIn = 0xE000;
+constexpr char16_t kHighestStandIn = 0xFDEF;
 char16_t standInCandidate(int i)
 {
-    return i < 30 ? char16_t(0xFDEF - i) : char16_t(0xF8FF - (i - 30));
+    return i < 30 ? char16_t(kHighestStandIn - i) : char16_t(0xF8FF - (i - 30));
 }
-constexpr int kStandInCandidates = 30 + (0xF8FF - 0xE000 + 1);
+constexpr int kStandInCandidates = 30 + (0xF8FF - kLowestStandIn + 1);
+
+int markIndex(char16_t c)
+{
+    switch (c) {
+    case u'\r': return 0;
+    case 0x2029: return 1;
+    case 0xFDD0: return 2;
+    case 0xFDD1: return 3;
+    default: return -1;
+    }
+}
 
 }  // namespace
 
@@ -35,25 +48,34 @@ MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo)
         standIns_[size_t(i)] = standInCandidate(i);
 }
 
+int MemoPageBuffer::standInIndex(char16_t c) const
+{
+    if (c < kLowestStandIn)
+        return -1;
+    const auto it = std::find(standIns_.begin(), standIns_.end(), c);
+    return it == standIns_.end() ? -1 : int(it - standIns_.begin());
+}
+
 bool MemoPageBuffer::usesStandIn(const QString &text) const
 {
-    for (const QChar ch : text)
-        if (std::find(standIns_.begin(), standIns_.end(), ch.unicode()) != standIns_.end())
-            return true;
-    return false;
+    return std::any_of(text.cbegin(), text.cend(), [this](QChar ch) {
+        return ch.unicode() >= kLowestStandIn && standInIndex(ch.unicode()) >= 0;
+    });
 }
 
 void MemoPageBuffer::chooseStandIns(const QString &text, bool avoidCurrent)
 {
-    std::vector<bool> used(0x10000);
+    // One pass that looks only at the candidates' range; a page rarely holds any of them.
+    std::vector<bool> used(kHighestStandIn - kLowestStandIn + 1);
     for (const QChar ch : text)
-        used[ch.unicode()] = true;
+        if (ch.unicode() >= kLowestStandIn && ch.unicode() <= kHighestStandIn)
+            used[ch.unicode() - kLowestStandIn] = true;
     if (avoidCurrent)
         for (const char16_t standIn : standIns_)
-            used[standIn] = true;
+            used[standIn - kLowestStandIn] = true;
     int next = 0;
     for (char16_t &standIn : standIns_) {
-        while (next < kStandInCandidates && used[standInCandidate(next)])
+        while (next < kStandInCandidates && used[standInCandidate(next) - kLowestStandIn])
             ++next;
         // Only a text that holds thousands of these characters leaves none free.
         if (next < kStandInCandidates)
@@ -73,24 +95,33 @@ QString MemoPageBuffer::toWidget(QString text)
                 found.insertText(QString(QChar(standIns_[k])));
         }
     }
-    for (size_t k = 0; k < kWidgetMarks.size(); ++k)
-        text.replace(QChar(kWidgetMarks[k]), QChar(standIns_[k]));
+    for (QChar &ch : text)
+        if (const int k = markIndex(ch.unicode()); k >= 0)
+            ch = QChar(standIns_[size_t(k)]);
     return text;
 }
 
 QString MemoPageBuffer::fromWidget(QString text) const
 {
-    for (size_t k = 0; k < kWidgetMarks.size(); ++k)
-        text.replace(QChar(standIns_[k]), QChar(kWidgetMarks[k]));
+    // The widget's paragraph breaks are the page's line breaks. Most characters lie below
+    // both, and cost one comparison.
+    QChar *p = text.data();
+    for (QChar *const end = p + text.size(); p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c < QChar::ParagraphSeparator)
+            continue;
+        if (c == QChar::ParagraphSeparator)
+            *p = QLatin1Char('\n');
+        else if (const int k = c >= kLowestStandIn ? standInIndex(c) : -1; k >= 0)
+            *p = QChar(kWidgetMarks[size_t(k)]);
+    }
     return text;
 }
 
 QString MemoPageBuffer::text() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
-    QString raw = memo_->document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return fromWidget(std::move(raw));
+    return fromWidget(memo_->document()->toRawText());
 }
 
 void MemoPageBuffer::setText(const QString &text)
@@ -109,15 +140,18 @@ QChar MemoPageBuffer::charAt(qsizetype position) const
     const QChar ch = memo_->document()->characterAt(int(position));
     if (ch == QChar::ParagraphSeparator)
         return QLatin1Char('\n');
-    const auto standIn = std::find(standIns_.begin(), standIns_.end(), ch.unicode());
-    return standIn == standIns_.end() ? ch : QChar(kWidgetMarks[size_t(standIn - standIns_.begin())]);
+    const int k = standInIndex(ch.unicode());
+    return k < 0 ? ch : QChar(kWidgetMarks[size_t(k)]);
 }
 
 void MemoPageBuffer::insert(qsizetype position, const QString &text)
 {
+    // Mapped first: a change of stand-ins rewrites characters, which would move a cursor
+    // standing there.
+    const QString shown = toWidget(text);
     QTextCursor cursor(memo_->document());
     cursor.setPosition(int(position));
-    cursor.insertText(toWidget(text));
+    cursor.insertText(shown);
 }
 
 void MemoPageBuffer::remove(qsizetype position, qsizetype count)

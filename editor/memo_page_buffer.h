@@ -39,6 +39,8 @@ private:
     // own marks stand in the widget as characters the page does not use.
     QString toWidget(QString text);
     QString fromWidget(QString text) const;
+    // Which mark c stands in for, or -1.
+    int standInIndex(char16_t c) const;
     bool usesStandIn(const QString &text) const;
     // Stand-ins that text does not use; avoidCurrent: none of the ones in place either.
     void chooseStandIns(const QString &text, bool avoidCurrent);
