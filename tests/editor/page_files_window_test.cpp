@@ -271,8 +271,8 @@ TEST_F(PageFiles, EachPageKeepsItsOwnDirectory)
 
     clickTab(0);
     typeAtEnd(QStringLiteral(" edited"));
-    QTest::qWait(250);  // autosave ticks
-    EXPECT_EQ(read("siteA/index.htm"), QByteArray(" page one edited"));
+    // Autosave ticks every 60 ms: it writes page 1 into siteA.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read("siteA/index.htm") == " page one edited"; }, 3000));
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(read("siteA/index.htm"), QByteArray(" page one edited"));
     EXPECT_EQ(read("siteA/index.BAK"), QByteArray(" page one edited"));
