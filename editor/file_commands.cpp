@@ -381,15 +381,13 @@ bool FileCommands::saveChangedPage(int page)
             return false;
         host_.pages->setPageFileName(page, SaveDialog1.FileName);
     }
-    return host_.savePage(page);
+    return saveForExit([this, page] { return host_.pages->SavePage(page); });
 }
 
-bool FileCommands::saveForExit(int page)
+bool FileCommands::saveForExit(const std::function<QString()> &save)
 {
     for (;;) {
-        QString error = startSaving(kSaving);
-        if (error.isEmpty())
-            error = host_.pages->SavePage(page);
+        const QString error = save();
         if (error.isEmpty())
             return true;
         // Never a dead end: the user may try again, leave without this page, or stay.
@@ -406,7 +404,11 @@ bool FileCommands::Exittowindows1Click()
 {
     const int page = active();
     const bool named = !pageName(page).isEmpty();
-    if (named && !saveForExit(page))
+    const auto saveActive = [this, page] {
+        const QString error = startSaving(kSaving);
+        return error.isEmpty() ? host_.pages->SavePage(page) : error;
+    };
+    if (named && !saveForExit(saveActive))
         return false;
     // The active named page is saved now, or the user chose to leave without it.
     for (int other = 0; other < int(savedText_.size()); ++other) {

@@ -95,8 +95,9 @@ private:
     void markSaved(int page);
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);
-    // The active page at exit; a failure asks whether to retry, leave without it or stay.
-    bool saveForExit(int page);
+    // A page's save at exit ("" or an error); a failure asks whether to retry, leave without
+    // the page or stay. False: stay.
+    bool saveForExit(const std::function<QString()> &save);
     // SaveWithBackup's steps without the error box: "" or the backup's error.
     QString startSaving(const QString &prefix);
     // The page stops naming its file (its text is kept and counts as unsaved).

@@ -501,6 +501,27 @@ TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI"))));
 }
 
+// A changed page whose file cannot be written keeps nobody in: Retry tries again, Ignore
+// leaves without it.
+TEST_F(FileCommandsWindow, ExitLeavesWithoutAPageThatCannotBeSaved)
+{
+    qs::test::writeFile(path("plain"), "a file, not a directory");
+    w().memopanel->setCurrentIndex(1);
+    w().setPageFileName(1, path("plain/page.htm"));
+    w().AppendToDocument(QStringLiteral("typed"), 1);
+    w().memopanel->setCurrentIndex(0);
+    answers = {qs::mrYes, qs::mrRetry, qs::mrIgnore};
+    w().Exittowindows1->trigger();
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], QStringLiteral("Page page.htm has changes that are not saved. Save them?"));
+    for (const QString &box : {boxes[1], boxes[2]}) {
+        EXPECT_TRUE(box.startsWith(QStringLiteral("Unable to write to ") + path("plain/page.htm"))) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("Cancel keeps the program running."))) << box.toStdString();
+    }
+    EXPECT_EQ(qs::test::readAll(path("plain")), QByteArray("a file, not a directory"));
+}
+
 TEST_F(FileCommandsWindow, ExitWithNothingChangedAsksNothing)
 {
     w().memopanel->setCurrentIndex(1);

@@ -268,6 +268,7 @@ TEST_F(PageFiles, EachPageKeepsItsOwnDirectory)
     openByKeys("siteB/index.htm");
     EXPECT_EQ(QDir::currentPath(), path("siteB"));
     EXPECT_EQ(w().PageFileName(1), path("siteB/index.htm"));
+    EXPECT_EQ(status(), QStringLiteral("Current filename : ") + path("siteB/index.htm"));
 
     clickTab(0);
     typeAtEnd(QStringLiteral(" edited"));
