@@ -1,5 +1,6 @@
-// The editor's start-up to the first shown main window, and AppendToDocument and
-// document1Change on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit.
+// The editor's start-up to the first shown main window, AppendToDocument and document1Change
+// on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit, and a 5 MB page opened
+// and saved.
 #include "bench/gui_bench_main.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
@@ -8,6 +9,7 @@
 #include "editor/startup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
@@ -78,6 +80,31 @@ void BM_AppendToDocument_Editor5MB(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_AppendToDocument_Editor5MB)->Unit(benchmark::kMicrosecond);
+
+// A 5 MB file opened on a page and saved again through the shown window: reading, decoding,
+// the widget's text with its mark characters kept, and the atomic save through the user's writer.
+void BM_OpenAndSavePage_Editor5MB(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.htm"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(page5MB().toUtf8()) < 0) {
+            state.SkipWithError("cannot write the page");
+            return;
+        }
+    }
+    quillst::TForm1 *w = editorWith5MB();
+    for (auto _ : state) {
+        if (!w->LoadPage(1, file) || !w->SavePage(1)) {
+            state.SkipWithError("open or save failed");
+            break;
+        }
+        QApplication::processEvents();
+    }
+    delete w;
+}
+BENCHMARK(BM_OpenAndSavePage_Editor5MB)->Unit(benchmark::kMillisecond);
 
 void BM_AppendAtEnd_BareMemo5MB(benchmark::State &state)
 {

@@ -31,6 +31,8 @@ const QString kCloseQuestion = QStringLiteral("Are you sure you want this? Closi
 const QString kNoDocument = QStringLiteral(" There is no active document\r Open a document first! ");
 const QString kSaving = QStringLiteral("Saving : ");
 const QString kAutoSaving = QStringLiteral("A-Saving : ");
+const QString kExitSaveFailed =
+    QStringLiteral("\r\rRetry saves the page again, Ignore leaves without saving it, Cancel keeps the program running.");
 constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
 
 QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
@@ -106,6 +108,7 @@ bool FileCommands::confirm(const QString &question) const
 void FileCommands::markSaved(int page)
 {
     savedText_.at(page) = host_.pages->buffer(page).text();
+    autosaveHeld_.at(page).clear();
 }
 
 bool FileCommands::pageChanged(int page) const
@@ -119,19 +122,33 @@ void FileCommands::setInfoFileName(const QString &fileName) const
         Form29->setFileName(fileNameOnly(fileName));
 }
 
-bool FileCommands::SaveWithBackup(const QString &prefix)
+QString FileCommands::startSaving(const QString &prefix)
 {
     const QString name = pageName(active());
     host_.window->setCursor(Qt::WaitCursor);
     host_.timer4->start();
     if (Form26)
         Form26->showSaving(prefix + fileNameOnly(name));
-    const QString error = makeBackup(name);
-    if (!error.isEmpty()) {
+    return makeBackup(name);
+}
+
+bool FileCommands::SaveWithBackup(const QString &prefix)
+{
+    const QString error = startSaving(prefix);
+    if (!error.isEmpty())
         host_.showError(error);
-        return false;
-    }
-    return true;
+    return error.isEmpty();
+}
+
+void FileCommands::forgetFile(int page)
+{
+    // Not a save: the page's text still counts as changed.
+    const QString saved = savedText_.at(page);
+    host_.pages->setPageFileName(page, QString());
+    host_.pages->showCaption(page);
+    savedText_.at(page) = saved;
+    host_.showCurrentFileName();
+    setInfoFileName(QStringLiteral("None"));
 }
 
 void FileCommands::Timer4Timer()
@@ -147,6 +164,14 @@ void FileCommands::Timer4Timer()
 void FileCommands::Newfile1Click()
 {
     const int page = active();
+    if (pageChanged(page) && !confirm(kOpenQuestion))
+        return;
+    // From here on the page holds the new text, so it no longer names its old file: an
+    // autosave while the questions below are open, or a later save or exit after a Cancel,
+    // would write the new text over that file.
+    const QString oldName = pageName(page);
+    if (!oldName.isEmpty())
+        forgetFile(page);
     PageBuffer &buffer = host_.pages->buffer(page);
     buffer.setText(QStringLiteral("\n"));
     const QDateTime now = qs::Clock::instance().now();
@@ -158,11 +183,11 @@ void FileCommands::Newfile1Click()
     for (const QString &line : newFileTail(pageTitle, date, time))
         appendToDocument(buffer, line + QLatin1Char('\r'));
 
-    SaveDialog1.FileName = fileNameOnly(pageName(page)).toUpper().left(kDialogNameLength);
-    // Cancel writes nothing; the page keeps its new text and its name.
+    SaveDialog1.FileName = fileNameOnly(oldName).toUpper().left(kDialogNameLength);
+    // Cancel writes nothing; the page stays unnamed.
     if (!SaveDialog1.Execute(host_.window))
         return;
-    host_.pages->setPageFileName(page, fileNameOnly(SaveDialog1.FileName));
+    host_.pages->setPageFileName(page, SaveDialog1.FileName);
     if (host_.savePage(page))
         setInfoFileName(pageName(page));
 }
@@ -213,14 +238,16 @@ void FileCommands::Loadtemplates1Click()
         return;
     if (!OpenDialog4.Execute(host_.window) || OpenDialog4.FileName.isEmpty())
         return;
-    QFile file(OpenDialog4.FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        host_.showError(QStringLiteral("Cannot open file %1: %2").arg(OpenDialog4.FileName, file.errorString()));
+    const QString error = readTemplate(page, OpenDialog4.FileName);
+    if (!error.isEmpty()) {
+        host_.showError(error);
         return;
     }
-    const qs::DecodedText decoded = qs::decodeDocument(file.readAll());
-    host_.pages->buffer(page).setText(decoded.format.finalBreak ? decoded.text + QLatin1Char('\n') : decoded.text);
-    // Asked until a name is given; Cancel leaves the page's name as it was.
+    // The page holds the template now and no longer names its old file, so neither an
+    // autosave during the question nor a save after a Cancel writes the template over it.
+    if (!pageName(page).isEmpty())
+        forgetFile(page);
+    // Asked until a name is given; Cancel leaves the page unnamed.
     QString typed;
     while (typed.isEmpty()) {
         if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
@@ -229,6 +256,25 @@ void FileCommands::Loadtemplates1Click()
     const QString name = htmName(typed);
     host_.pages->setPageFileName(page, name);
     setInfoFileName(name);
+}
+
+QString FileCommands::readTemplate(int page, const QString &fileName)
+{
+    qs::DecodedText decoded;
+    const QString error = readPageFile(fileName, &decoded);
+    if (error.isEmpty())
+        host_.pages->buffer(page).setText(decoded.text);
+    return error;
+}
+
+void FileCommands::loadStartupTemplate()
+{
+    const QString name = qs::AppPaths::resolve(QStringLiteral("STARTUP.TPL"));
+    // At start nobody asked for it yet: a missing or unreadable template leaves the page empty
+    // and brings no box. The page stays unnamed, so nothing writes over the template.
+    if (!QFileInfo(name).isFile() || !readTemplate(0, name).isEmpty())
+        return;
+    markSaved(0);
 }
 
 void FileCommands::Savefile1Click()
@@ -242,7 +288,7 @@ void FileCommands::Savefile1Click()
         // The dialog's choice names the page; Cancel writes nothing and leaves it unnamed.
         if (!SaveDialog1.Execute(host_.window))
             return;
-        host_.pages->setPageFileName(page, fileNameOnly(SaveDialog1.FileName));
+        host_.pages->setPageFileName(page, SaveDialog1.FileName);
         if (!host_.savePage(page))
             return;
     }
@@ -258,7 +304,7 @@ void FileCommands::Savefileas1Click()
     const int page = active();
     qs::TextFormat format = host_.pages->format(page);
     const QString error =
-        qs::writeFileAtomically(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
+        qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
     if (!error.isEmpty())
         host_.showError(error);
 }
@@ -300,17 +346,22 @@ void FileCommands::Timer1Timer()
 {
     const int page = active();
     const QString name = pageName(page);
-    // A tick that comes while an error box of the last one is open waits for it.
-    if (name.isEmpty() || !host_.autoSaveOn() || autosaving_)
+    // A tick that comes while an error box of the last one is open waits for it; a file whose
+    // autosave failed waits for its next save, so a short period cannot bring the box back
+    // for ever and keep the user from the window.
+    if (name.isEmpty() || !host_.autoSaveOn() || autosaving_ || autosaveHeld_.at(page) == name)
         return;
     autosaving_ = true;
-    if (SaveWithBackup(kAutoSaving)) {
+    QString error = startSaving(kAutoSaving);
+    if (error.isEmpty()) {
         qs::TextFormat format = host_.pages->format(page);
-        const QString error = qs::writeFileAtomically(name, encodePageText(host_.pages->buffer(page).text(), &format));
-        if (error.isEmpty())
-            markSaved(page);
-        else
-            host_.showError(error);
+        error = qs::writeUserFile(qs::AppPaths::resolve(name), encodePageText(host_.pages->buffer(page).text(), &format));
+    }
+    if (error.isEmpty()) {
+        markSaved(page);
+    } else {
+        autosaveHeld_.at(page) = name;
+        host_.showError(error);
     }
     autosaving_ = false;
 }
@@ -330,19 +381,38 @@ bool FileCommands::saveChangedPage(int page)
             return false;
         host_.pages->setPageFileName(page, SaveDialog1.FileName);
     }
-    return host_.savePage(page);
+    return saveForExit([this, page] { return host_.pages->SavePage(page); });
+}
+
+bool FileCommands::saveForExit(const std::function<QString()> &save)
+{
+    for (;;) {
+        const QString error = save();
+        if (error.isEmpty())
+            return true;
+        // Never a dead end: the user may try again, leave without this page, or stay.
+        const int answer = qs::MessageDlg(host_.window, error + kExitSaveFailed, qs::mtError,
+                                          qs::mbRetry | qs::mbIgnore | qs::mbCancel);
+        if (answer == qs::mrIgnore)
+            return true;
+        if (answer != qs::mrRetry)
+            return false;
+    }
 }
 
 bool FileCommands::Exittowindows1Click()
 {
     const int page = active();
     const bool named = !pageName(page).isEmpty();
-    if (named) {
-        if (!SaveWithBackup(kSaving) || !host_.savePage(page))
-            return false;
-    }
+    const auto saveActive = [this, page] {
+        const QString error = startSaving(kSaving);
+        return error.isEmpty() ? host_.pages->SavePage(page) : error;
+    };
+    if (named && !saveForExit(saveActive))
+        return false;
+    // The active named page is saved now, or the user chose to leave without it.
     for (int other = 0; other < int(savedText_.size()); ++other) {
-        if (pageChanged(other) && !saveChangedPage(other))
+        if ((other != page || !named) && pageChanged(other) && !saveChangedPage(other))
             return false;
     }
     if (named) {

@@ -79,6 +79,9 @@ public:
     // The exit's saving: the active named page with its backup, then a question for every
     // other page changed since it was loaded or saved. False: the program keeps running.
     bool Exittowindows1Click();
+    // The template "STARTUP.TPL" of the current directory into the first page, unnamed; the
+    // start-up's load when the settings ask for it. Silent when there is none.
+    void loadStartupTemplate();
 
     // The shared saving steps: hourglass, popup, backup copy. False when the backup failed.
     bool SaveWithBackup(const QString &prefix);
@@ -92,9 +95,18 @@ private:
     void markSaved(int page);
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);
+    // A page's save at exit ("" or an error); a failure asks whether to retry, leave without
+    // the page or stay. False: stay.
+    bool saveForExit(const std::function<QString()> &save);
+    // SaveWithBackup's steps without the error box: "" or the backup's error.
+    QString startSaving(const QString &prefix);
+    // The page stops naming its file (its text is kept and counts as unsaved).
+    void forgetFile(int page);
+    QString readTemplate(int page, const QString &fileName);
 
     FileCommandsHost host_;
     std::array<QString, 3> savedText_;
+    std::array<QString, 3> autosaveHeld_;  // a file whose autosave failed, until its next save
     bool autosaving_ = false;
 };
 

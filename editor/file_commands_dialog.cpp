@@ -5,20 +5,44 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace quillst {
 
 namespace {
 
+// The open dialog adds the default extension only to a typed name that does not exist as it
+// stands, so a file without an extension ("README") opens as well as "page" opens PAGE.HTM.
+class CommonFileDialog : public QFileDialog {
+public:
+    CommonFileDialog(QWidget *parent, const QString &title, const QString &filter, const QString &ext)
+        : QFileDialog(parent, title, QDir::currentPath(), filter), ext_(ext)
+    {
+    }
+    void accept() override
+    {
+        if (acceptMode() == AcceptOpen) {
+            const auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            const QString typed = name ? name->text() : QString();
+            const bool asTyped = !typed.isEmpty() && QFileInfo(QDir(directory()).absoluteFilePath(typed)).isFile();
+            setDefaultSuffix(asTyped ? QString() : ext_);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString ext_;
+};
+
 FileDialogAnswer runRealDialog(const FileDialogRequest &r)
 {
-    QFileDialog dialog(r.parent, r.title, QDir::currentPath(), qs::qtNameFilters(r.filter));
+    QString ext = r.defaultExt;
+    ext.remove(QStringLiteral("*")).remove(QLatin1Char('.'));
+    CommonFileDialog dialog(r.parent, r.title, qs::qtNameFilters(r.filter), ext);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QString ext = r.defaultExt;
-    ext.remove(QStringLiteral("*")).remove(QLatin1Char('.'));
     dialog.setDefaultSuffix(ext);
     if (!r.fileName.isEmpty())
         dialog.selectFile(r.fileName);

@@ -51,18 +51,17 @@ QString changeExtension(const QString &name, const QString &ext)
 {
     const qsizetype lastPart = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return (dot >= lastPart ? name.left(dot) : name) + ext;
+    return (dot > lastPart ? name.left(dot) : name) + ext;
 }
 
 bool isCompressedName(const QString &name)
 {
-    return name.endsWith(QStringLiteral(".CMP"), Qt::CaseSensitive);
+    return name.endsWith(QStringLiteral(".CMP"), Qt::CaseInsensitive);
 }
 
 BackupNames backupNames(const QString &fileName)
 {
-    const QString base = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
-    return {qs::AppPaths::resolve(base + QStringLiteral(".HTM")), qs::AppPaths::resolve(base + QStringLiteral(".BAK"))};
+    return {qs::AppPaths::resolve(fileName), qs::AppPaths::resolve(changeExtension(fileName, QStringLiteral(".BAK")))};
 }
 
 namespace {
@@ -86,12 +85,13 @@ QString makeBackup(const QString &fileName, bool *made)
         *made = false;
     const BackupNames names = backupNames(fileName);
     const QFileInfo source(names.source);
-    if (!source.exists() || source.isDir())
+    // A page whose own name ends in ".BAK" has no backup apart from itself.
+    if (!source.exists() || source.isDir() || sameFile(names.source, names.backup))
         return QString();
     QByteArray bytes;
     QString error = readWhole(names.source, &bytes);
     if (error.isEmpty())
-        error = qs::writeFileAtomically(names.backup, bytes);
+        error = qs::writeUserFile(names.backup, bytes);
     if (made)
         *made = error.isEmpty();
     return error;
@@ -140,7 +140,7 @@ QString runCompressor(qs::TLZHCompressor &compressor, const QString &from, const
     compressor.OnPutBytes = nullptr;
     if (!error.isEmpty())
         return error;
-    return qs::writeFileAtomically(to, CompressOutFile);
+    return qs::writeUserFile(to, CompressOutFile);
 }
 
 }  // namespace

@@ -21,21 +21,25 @@ QStringList newFileTail(const QString &pageName, const QString &date, const QStr
 
 // A typed name in upper case, with ".HTM" added unless it ends so (in any case).
 QString htmName(const QString &typed);
-// name with the extension of its last part replaced by (or given) ext, e.g. ".CMP".
+// name with the extension of its last part replaced by (or given) ext, e.g. ".CMP". A leading
+// dot names a hidden file, not an extension.
 QString changeExtension(const QString &name, const QString &ext);
-// The extension as the open command tests it: exactly ".CMP", case counts.
+// Whether the name ends in ".CMP", in any case (names are matched without regard to case).
 bool isCompressedName(const QString &name);
 
-// For a page file N: the base B is N without its last four characters; the backup copies
-// B + ".HTM" (source) to B + ".BAK". Both are looked up without regard to case.
+// For a page file N: the backup copies N itself (source) to N with its extension replaced by
+// ".BAK", so "index.html" and "README" get a backup as "INDEX.HTM" does. Both are looked up
+// without regard to case.
 struct BackupNames {
     QString source;
     QString backup;
 };
 BackupNames backupNames(const QString &fileName);
 
-// Copies the backup source to the backup file byte for byte when the source exists.
-// Returns "" (also when there is nothing to copy) or an error text; *made tells whether a copy was written.
+// Copies the backup source to the backup file byte for byte when the source exists and is not
+// the backup file itself; the backup is written as the user's file (through a link to its
+// target). Returns "" (also when there is nothing to copy) or an error text; *made tells
+// whether a copy was written.
 QString makeBackup(const QString &fileName, bool *made = nullptr);
 
 // Whether two names lead to the same file (after the case-insensitive look-up).
@@ -43,7 +47,8 @@ bool sameFile(const QString &a, const QString &b);
 
 // Compresses or expands the file `from` into `to` with the compressor, whose handlers it sets
 // for the run (ReadCompressedBlock, WriteCompressedBlock). `to` is replaced only when the run
-// succeeded; a damaged stream, a read or write error leave it as it was. Returns "" or an error.
+// succeeded, as the user's file (through a link to its target); a damaged stream, a read or
+// write error leave it as it was. Returns "" or an error.
 QString compressFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
 QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
 

@@ -20,6 +20,7 @@
 #include "platform/app_paths.h"
 #include "platform/clock.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
@@ -95,7 +96,56 @@ TForm1::TForm1(QWidget *parent)
         EditMenu->addAction(acrossDisc);
     }
     windowOptions = installWindowOptions(this);
+    orderPopupMenu1();
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+}
+
+void TForm1::orderPopupMenu1()
+{
+    // The commands add their context items as they are installed; the menu shows them in
+    // this order, in groups between separators. Items not listed keep their order at the end.
+    const QStringList groups[] = {
+        {QStringLiteral("Insert current time & date"), QStringLiteral("Insert external link"),
+         QStringLiteral("Process macro's")},
+        {QStringLiteral("View documents")},
+        {QStringLiteral("Cut selected text"), QStringLiteral("Copy selected text"), QStringLiteral("Paste selected text"),
+         QStringLiteral("Delete selected text"), QStringLiteral("Undo deleted text")},
+        {QStringLiteral("Search"), QStringLiteral("Search and replace")},
+        {QStringLiteral("Online helpfile")},
+    };
+    const auto shown = [](const QAction *action) {
+        // The text as the menu shows it, without a shortcut after a tab: "&&" is an ampersand,
+        // a lone "&" marks the mnemonic.
+        QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return text.replace(QLatin1Char('\x01'), QLatin1Char('&')).trimmed();
+    };
+    QList<QAction *> rest;
+    for (QAction *action : PopupMenu1->actions()) {
+        PopupMenu1->removeAction(action);
+        if (action->isSeparator())
+            delete action;
+        else
+            rest.append(action);
+    }
+    bool first = true;
+    for (const QStringList &group : groups) {
+        bool opened = false;
+        for (const QString &text : group) {
+            const auto it = std::find_if(rest.begin(), rest.end(), [&](QAction *a) { return shown(a) == text; });
+            if (it == rest.end())
+                continue;
+            if (!opened && !first)
+                PopupMenu1->addSeparator();
+            opened = true;
+            first = false;
+            PopupMenu1->addAction(*it);
+            rest.erase(it);
+        }
+    }
+    if (!rest.isEmpty() && !first)
+        PopupMenu1->addSeparator();
+    PopupMenu1->addActions(rest);
 }
 
 void TForm1::installTagCommandsAndIntake()
@@ -261,9 +311,14 @@ void TForm1::buildPages()
 
     for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(document1), static_cast<QWidget *>(document3)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(target, &QWidget::customContextMenuRequested, this, [this, target](const QPoint &pos) {
-            if (!PopupMenu1->isEmpty())
-                PopupMenu1->popup(target->mapToGlobal(pos));
+        // A text page reports the click in its viewport's coordinates.
+        auto *area = qobject_cast<QAbstractScrollArea *>(target);
+        QWidget *origin = area ? area->viewport() : target;
+        connect(target, &QWidget::customContextMenuRequested, this, [this, origin](const QPoint &pos) {
+            if (PopupMenu1->isEmpty())
+                return;
+            // The menu is centred on the click, not hung from it by its left edge.
+            PopupMenu1->popup(origin->mapToGlobal(pos) - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
         });
     }
 
@@ -338,8 +393,11 @@ void TForm1::FormCreate()
     MainForeground = kBlue;
     MainBackground = kSilver;
 
-    applySettings(readEditorSettings(qs::IniFile(qs::AppPaths::settingsFile())));
+    const EditorSettings settings = readEditorSettings(qs::IniFile(qs::AppPaths::settingsFile()));
+    applySettings(settings);
     applyLayout();
+    if (settings.loadStartupTemplate)
+        fileCommands->loadStartupTemplate();
     if (MacroCheckOn)
         macrotimer->start();
 }
@@ -443,6 +501,8 @@ bool TForm1::SavePage(int page)
     const QString error = pages_->SavePage(page);
     if (!error.isEmpty())
         showError(error);
+    else
+        showCurrentFileName();
     return error.isEmpty();
 }
 
@@ -454,8 +514,12 @@ bool TForm1::LoadPage(int page)
 bool TForm1::LoadPage(int page, const QString &fileName)
 {
     const QString error = pages_->LoadPage(page, fileName);
+    // The page's text changes before it takes the new name: the status bar is set again once
+    // the name is there.
     if (!error.isEmpty())
         showError(error);
+    else
+        showCurrentFileName();
     return error.isEmpty();
 }
 

@@ -176,6 +176,7 @@ private:
     void buildPages();
     void buildTimers();
     void installTagCommandsAndIntake();
+    void orderPopupMenu1();
     void applySettings(const EditorSettings &settings);
     void applyLayout();
     void terminate();

@@ -7,38 +7,126 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillst {
 
 namespace {
 
-// The text widget takes every CR for a paragraph break. A CR that is not part of a line break
-// (kept by the codec so the file saves to its own bytes) is held as a noncharacter instead.
-constexpr char16_t kCarriageReturnStandIn = 0xFDEF;  // U+FDD0 and U+FDD1 are the widget's own frame marks
+// Characters the text widget takes for its own marks: CR and U+2029 break a paragraph, U+FDD0
+// and U+FDD1 are its frame marks. The page may hold them all (a CR that is no line break is
+// kept by the codec so the file saves to its own bytes).
+constexpr std::array<char16_t, 4> kWidgetMarks = {u'\r', 0x2029, 0xFDD0, 0xFDD1};
 
-QString toWidget(QString text)
+// Stand-ins come from the noncharacters U+FDD2..U+FDEF, then the private use area, and are
+// never characters that the page's text itself holds.
+constexpr char16_t kLowestStandIn = 0xE000;
+constexpr char16_t kHighestStandIn = 0xFDEF;
+char16_t standInCandidate(int i)
 {
-    return text.replace(QLatin1Char('\r'), QChar(kCarriageReturnStandIn));
+    return i < 30 ? char16_t(kHighestStandIn - i) : char16_t(0xF8FF - (i - 30));
 }
+constexpr int kStandInCandidates = 30 + (0xF8FF - kLowestStandIn + 1);
 
-QString fromWidget(QString text)
+int markIndex(char16_t c)
 {
-    return text.replace(QChar(kCarriageReturnStandIn), QLatin1Char('\r'));
+    switch (c) {
+    case u'\r': return 0;
+    case 0x2029: return 1;
+    case 0xFDD0: return 2;
+    case 0xFDD1: return 3;
+    default: return -1;
+    }
 }
 
 }  // namespace
 
-MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo) {}
+MemoPageBuffer::MemoPageBuffer(QPlainTextEdit *memo) : memo_(memo)
+{
+    for (int i = 0; i < int(standIns_.size()); ++i)
+        standIns_[size_t(i)] = standInCandidate(i);
+}
+
+int MemoPageBuffer::standInIndex(char16_t c) const
+{
+    if (c < kLowestStandIn)
+        return -1;
+    const auto it = std::find(standIns_.begin(), standIns_.end(), c);
+    return it == standIns_.end() ? -1 : int(it - standIns_.begin());
+}
+
+bool MemoPageBuffer::usesStandIn(const QString &text) const
+{
+    return std::any_of(text.cbegin(), text.cend(), [this](QChar ch) {
+        return ch.unicode() >= kLowestStandIn && standInIndex(ch.unicode()) >= 0;
+    });
+}
+
+void MemoPageBuffer::chooseStandIns(const QString &text, bool avoidCurrent)
+{
+    // One pass that looks only at the candidates' range; a page rarely holds any of them.
+    std::vector<bool> used(kHighestStandIn - kLowestStandIn + 1);
+    for (const QChar ch : text)
+        if (ch.unicode() >= kLowestStandIn && ch.unicode() <= kHighestStandIn)
+            used[ch.unicode() - kLowestStandIn] = true;
+    if (avoidCurrent)
+        for (const char16_t standIn : standIns_)
+            used[standIn - kLowestStandIn] = true;
+    int next = 0;
+    for (char16_t &standIn : standIns_) {
+        while (next < kStandInCandidates && used[standInCandidate(next) - kLowestStandIn])
+            ++next;
+        // Only a text that holds thousands of these characters leaves none free.
+        if (next < kStandInCandidates)
+            standIn = standInCandidate(next++);
+    }
+}
+
+QString MemoPageBuffer::toWidget(QString text)
+{
+    if (usesStandIn(text)) {
+        // Text coming in holds a current stand-in: the page moves to stand-ins neither uses.
+        const std::array<char16_t, 4> old = standIns_;
+        chooseStandIns(this->text() + text, true);
+        for (size_t k = 0; k < old.size(); ++k) {
+            QTextCursor found(memo_->document());
+            while (!(found = memo_->document()->find(QString(QChar(old[k])), found)).isNull())
+                found.insertText(QString(QChar(standIns_[k])));
+        }
+    }
+    for (QChar &ch : text)
+        if (const int k = markIndex(ch.unicode()); k >= 0)
+            ch = QChar(standIns_[size_t(k)]);
+    return text;
+}
+
+QString MemoPageBuffer::fromWidget(QString text) const
+{
+    // The widget's paragraph breaks are the page's line breaks. Most characters lie below
+    // both, and cost one comparison.
+    QChar *p = text.data();
+    for (QChar *const end = p + text.size(); p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c < QChar::ParagraphSeparator)
+            continue;
+        if (c == QChar::ParagraphSeparator)
+            *p = QLatin1Char('\n');
+        else if (const int k = c >= kLowestStandIn ? standInIndex(c) : -1; k >= 0)
+            *p = QChar(kWidgetMarks[size_t(k)]);
+    }
+    return text;
+}
 
 QString MemoPageBuffer::text() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
-    QString raw = memo_->document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return fromWidget(std::move(raw));
+    return fromWidget(memo_->document()->toRawText());
 }
 
 void MemoPageBuffer::setText(const QString &text)
 {
+    chooseStandIns(text, false);
     memo_->setPlainText(toWidget(text));
 }
 
@@ -52,14 +140,18 @@ QChar MemoPageBuffer::charAt(qsizetype position) const
     const QChar ch = memo_->document()->characterAt(int(position));
     if (ch == QChar::ParagraphSeparator)
         return QLatin1Char('\n');
-    return ch == QChar(kCarriageReturnStandIn) ? QChar(QLatin1Char('\r')) : ch;
+    const int k = standInIndex(ch.unicode());
+    return k < 0 ? ch : QChar(kWidgetMarks[size_t(k)]);
 }
 
 void MemoPageBuffer::insert(qsizetype position, const QString &text)
 {
+    // Mapped first: a change of stand-ins rewrites characters, which would move a cursor
+    // standing there.
+    const QString shown = toWidget(text);
     QTextCursor cursor(memo_->document());
     cursor.setPosition(int(position));
-    cursor.insertText(toWidget(text));
+    cursor.insertText(shown);
 }
 
 void MemoPageBuffer::remove(qsizetype position, qsizetype count)
@@ -72,12 +164,13 @@ void MemoPageBuffer::remove(qsizetype position, qsizetype count)
 
 void MemoPageBuffer::replace(qsizetype position, qsizetype count, const QString &text)
 {
+    const QString shown = toWidget(text);  // first, as in insert()
     if (editCursor_.isNull() || editCursor_.document() != memo_->document())
         editCursor_ = QTextCursor(memo_->document());
     QTextCursor &cursor = editCursor_;
     cursor.setPosition(int(position));
     cursor.setPosition(int(position + count), QTextCursor::KeepAnchor);
-    cursor.insertText(toWidget(text));
+    cursor.insertText(shown);
 }
 
 bool MemoPageBuffer::wraps() const

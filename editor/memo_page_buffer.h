@@ -5,6 +5,7 @@
 #include "editor/page_buffer.h"
 
 #include <QTextCursor>
+#include <array>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -37,6 +38,15 @@ public:
     QString caretLineText() const;
 
 private:
+    // The page's text in the widget's terms and back: the characters the widget keeps for its
+    // own marks stand in the widget as characters the page does not use.
+    QString toWidget(QString text);
+    QString fromWidget(QString text) const;
+    // Which mark c stands in for, or -1.
+    int standInIndex(char16_t c) const;
+    bool usesStandIn(const QString &text) const;
+    // Stand-ins that text does not use; avoidCurrent: none of the ones in place either.
+    void chooseStandIns(const QString &text, bool avoidCurrent);
     bool wraps() const;
     // Display lines of a block, laying it out first when the widget has not yet done so.
     int blockLines(const QTextBlock &block) const;
@@ -45,6 +55,7 @@ private:
 
     QPlainTextEdit *memo_;
     QTextCursor editCursor_;  // kept for replace(): a cursor made per edit costs a tenth of Replace All
+    std::array<char16_t, 4> standIns_{};  // for CR, U+2029, U+FDD0, U+FDD1, in that order
 };
 
 }  // namespace quillst

@@ -1,5 +1,6 @@
 #include "editor/pages.h"
 
+#include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 
 #include <QFile>
@@ -52,7 +53,9 @@ void Pages::setActivePage(int page)
 
 void Pages::setPageFileName(int page, const QString &fileName)
 {
-    names_.at(page) = fileName;
+    // The whole path, taken when the page is named: a later change of the current directory
+    // (any file dialog makes its directory current) must not move the page's file.
+    names_.at(page) = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
 }
 
 void Pages::showCaption(int page)
@@ -68,7 +71,7 @@ QString Pages::SavePage(int page)
         return QStringLiteral("No file name for page %1").arg(page + 1);
     TextFormat format = formats_.at(page);
     const QByteArray bytes = encodePageText(buffer(page).text(), &format);
-    const QString error = qs::writeFileAtomically(name, bytes);
+    const QString error = qs::writeUserFile(qs::AppPaths::resolve(name), bytes);
     if (!error.isEmpty())
         return error;
     formats_.at(page) = format;
@@ -81,7 +84,7 @@ QString Pages::LoadPage(int page)
     return LoadPage(page, names_.at(page));
 }
 
-QString Pages::LoadPage(int page, const QString &fileName)
+QString readPageFile(const QString &fileName, qs::DecodedText *decoded)
 {
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || info.isDir())
@@ -92,9 +95,20 @@ QString Pages::LoadPage(int page, const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString());
-    const qs::DecodedText decoded = qs::decodeDocument(bytes);
+    *decoded = qs::decodeDocument(bytes);
     // The page shows the file as it is, its final line break included.
-    buffer(page).setText(decoded.format.finalBreak ? decoded.text + QLatin1Char('\n') : decoded.text);
+    if (decoded->format.finalBreak)
+        decoded->text += QLatin1Char('\n');
+    return QString();
+}
+
+QString Pages::LoadPage(int page, const QString &fileName)
+{
+    qs::DecodedText decoded;
+    const QString error = readPageFile(fileName, &decoded);
+    if (!error.isEmpty())
+        return error;
+    buffer(page).setText(decoded.text);
     formats_.at(page) = decoded.format;
     setPageFileName(page, fileName);
     showCaption(page);

@@ -22,6 +22,8 @@ QString fileNameOnly(const QString &path);
 // Page text in the file format it was read with; the page holds its final line break itself,
 // so none is added. Text the format cannot hold makes the format UTF-8.
 QByteArray encodePageText(const QString &text, TextFormat *format);
+// A file's bytes as page text (its final line break included) and its format; "" or an error.
+QString readPageFile(const QString &fileName, qs::DecodedText *decoded);
 
 class Pages {
 public:
@@ -34,10 +36,11 @@ public:
     int activePage() const { return active_; }
     void setActivePage(int page);
 
-    // Full file name as the commands set it; empty for an unnamed page.
+    // The page file's absolute path; empty for an unnamed page.
     QString PageFileName(int page) const { return names_.at(page); }
-    // Names a page (or clears its name with ""). The tab keeps its caption until the page is
-    // saved or loaded, or until showCaption.
+    // Names a page (or clears its name with ""); a relative name is taken from the current
+    // directory now. The tab keeps its caption until the page is saved or loaded, or until
+    // showCaption.
     void setPageFileName(int page, const QString &fileName);
     // Shows the caption of the page's current name ("Untitled [k]" once the name is cleared).
     void showCaption(int page);
@@ -46,7 +49,8 @@ public:
     // The encoding and line-break style the page's file was read in; new pages use CR LF UTF-8.
     TextFormat format(int page) const { return formats_.at(page); }
 
-    // Writes the page's text to its file (created or replaced whole) and shows its caption.
+    // Writes the page's text to its file (created or replaced whole, through a symbolic link
+    // to its target) and shows its caption.
     // Returns "" or an error text; on error the file, text and caption stay as they were.
     QString SavePage(int page);
     // Reads the page's file into the page and shows its caption.

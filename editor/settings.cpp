@@ -71,6 +71,8 @@ EditorSettings readEditorSettings(const qs::IniFile &ini)
     if (s.StampFileName.isEmpty())
         s.StampFileName = QStringLiteral("default.stp");
 
+    s.loadStartupTemplate = text("autoload", "ltemplate", "error") == kOn;
+
     s.editFont = fontName(ini, "Editfont");
     s.panelFont = fontName(ini, "Panelfont");
     s.mainFont = fontName(ini, "mainfont");

@@ -38,6 +38,8 @@ struct EditorSettings {
     QString UserEmail;
     QString BrowserPath;
     QString StampFileName;
+    // [autoload] ltemplate=ON: "STARTUP.TPL" of the current directory is opened at start.
+    bool loadStartupTemplate = false;
 
     // Font names; unset where the file says "<>" or nothing (keep the design font).
     std::optional<QString> editFont;

@@ -3,10 +3,12 @@
 #include "editor/page_lines.h"
 #include "editor/pages.h"
 #include "tests/editor/page_cases.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,29 @@ TEST_F(PagesFixture, FailedSaveKeepsFileAndCaption)
     EXPECT_EQ(read(QStringLiteral("plain")), QByteArray("x"));
     pages.setPageFileName(1, QString());
     EXPECT_NE(pages.SavePage(1), QString());   // an unnamed page has nowhere to go
+}
+
+// A name given without a directory is taken from the current directory when it is given; a
+// later change of that directory does not move the page's file. A link is saved through.
+TEST_F(PagesFixture, APageKeepsItsWholePathAndSavesThroughLinks)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("one")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("two")));
+    const qs::test::ScopedCurrentDir inOne(path(QStringLiteral("one")));
+    pages.setPageFileName(0, QStringLiteral("page.htm"));
+    EXPECT_EQ(pages.PageFileName(0), path(QStringLiteral("one/page.htm")));
+    QDir::setCurrent(path(QStringLiteral("two")));
+    a.setText(QStringLiteral("text"));
+    ASSERT_EQ(pages.SavePage(0), QString());
+    EXPECT_EQ(read(QStringLiteral("one/page.htm")), QByteArray("text"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("two/page.htm"))));
+
+    ASSERT_TRUE(QFile::link(QStringLiteral("one/page.htm"), path(QStringLiteral("link.htm"))));
+    ASSERT_EQ(pages.LoadPage(1, path(QStringLiteral("link.htm"))), QString());
+    quillst::appendToDocument(b, QStringLiteral(" more"));
+    ASSERT_EQ(pages.SavePage(1), QString());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.htm"))).isSymLink());
+    EXPECT_EQ(read(QStringLiteral("one/page.htm")), QByteArray("text more"));
 }
 
 TEST_F(PagesFixture, StatusFollowsTheActivePage)

@@ -74,7 +74,7 @@ TEST_F(SettingsFile, MissingFileGivesTheStartValues)
 
 TEST_F(SettingsFile, SwitchesAndPeriods)
 {
-    struct Case { const char *file; bool autosave; std::optional<int> interval; bool macro; };
+    struct Case { const char *file; bool autosave; std::optional<int> interval; bool macro; bool startupTemplate = false; };
     const Case cases[] = {
         {"[autosave]\nsaver=ON\n", true, 100, false},                   // no period: 100 ms
         {"[autosave]\nsaver=ON\nsave_After=0\n", true, 0, false},        // 0: stopped
@@ -86,12 +86,16 @@ TEST_F(SettingsFile, SwitchesAndPeriods)
         {"[extra options]\nmacrocheck=ON\n", false, std::nullopt, true},
         {"[extra options]\nmacrocheck=OFF\n", false, std::nullopt, false},
         {"[extra options]\nmacrocheck=Yes\n", false, std::nullopt, false},
+        {"[autoload]\nltemplate=ON\n", false, std::nullopt, false, true},
+        {"[autoload]\nltemplate=OFF\n", false, std::nullopt, false, false},
+        {"[autoload]\nltemplate=on\n", false, std::nullopt, false, false},
     };
     for (const Case &c : cases) {
         const EditorSettings s = settings(c.file);
         EXPECT_EQ(s.AutoSaveOn, c.autosave) << c.file;
         EXPECT_EQ(s.AutoSaveInterval, c.interval) << c.file;
         EXPECT_EQ(s.MacroCheckOn, c.macro) << c.file;
+        EXPECT_EQ(s.loadStartupTemplate, c.startupTemplate) << c.file;
         EXPECT_EQ(s.autoSaveHint, c.autosave ? QStringLiteral("Disable autosave feature")
                                              : QStringLiteral("Enable autosave feature")) << c.file;
     }

@@ -108,6 +108,40 @@ TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
     EXPECT_EQ(quillst::lineCount(*page), 1);
 }
 
+// The characters the widget keeps for its own marks (CR, U+2029, U+FDD0, U+FDD1) and the
+// noncharacters that stand in for them come back as they went in, also when text inserted
+// later holds the stand-ins in use.
+TEST(MemoPage, KeepsTheWidgetsOwnMarksAndTheirStandIns)
+{
+    QString allNoncharacters;
+    for (char16_t c = 0xFDD0; c <= 0xFDEF; ++c)
+        allNoncharacters += QChar(c);
+    struct Case {
+        const char *name;
+        QString text;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {"marks", QStringLiteral("a\u2029b\rc\uFDD0d\uFDD1e\nlast"), QStringLiteral("\uFDEF\r\uFDEE")},
+        {"stand-ins in the text", QStringLiteral("\uFDEF\uFDEE\uFDED\uFDEC\r\u2029\n"), QStringLiteral("\r\uFDEB")},
+        {"every noncharacter", allNoncharacters + QStringLiteral("\r\u2029\n"), QStringLiteral("\uF8FF\r\uF8FE")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = shownMemo(c.text, QPlainTextEdit::WidgetWidth, 400);
+        EXPECT_EQ(page->text(), c.text);
+        for (qsizetype i = 0; i < c.text.size(); ++i)
+            EXPECT_EQ(page->charAt(i), c.text[i]) << i;
+        page->insert(1, c.inserted);
+        EXPECT_EQ(page->text(), c.text.left(1) + c.inserted + c.text.mid(1));
+        const QString appended = QString(c.inserted).remove(QLatin1Char('\r'));
+        const QString before = page->text();
+        quillst::appendToDocument(*page, appended);
+        EXPECT_EQ(page->text(), before.endsWith(QLatin1Char('\n')) ? before.chopped(1) + appended + QLatin1Char('\n')
+                                                                    : before + appended);
+    }
+}
+
 // Sends a typed text to a widget as key presses.
 void type(QWidget *widget, const QString &text)
 {

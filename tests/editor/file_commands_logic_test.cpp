@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,10 +39,13 @@ TEST(FileCommandNames, ExtensionsAndBackupNames)
         const char *name, *cmp, *backupSource, *backup;
     };
     const Case cases[] = {
+        // The backup source is the page's own file, whatever its extension.
         {"/web/INDEX.HTM", "/web/INDEX.CMP", "/web/INDEX.HTM", "/web/INDEX.BAK"},
-        {"/web/NOTES.TXT", "/web/NOTES.CMP", "/web/NOTES.HTM", "/web/NOTES.BAK"},
-        {"/web.d/README", "/web.d/README.CMP", "/web.d/RE.HTM", "/web.d/RE.BAK"},
-        {"X.CMP", "X.CMP", "X.HTM", "X.BAK"},
+        {"/web/index.html", "/web/index.CMP", "/web/index.html", "/web/index.BAK"},
+        {"/web/NOTES.TXT", "/web/NOTES.CMP", "/web/NOTES.TXT", "/web/NOTES.BAK"},
+        {"/web.d/README", "/web.d/README.CMP", "/web.d/README", "/web.d/README.BAK"},
+        {"/web/.profile", "/web/.profile.CMP", "/web/.profile", "/web/.profile.BAK"},
+        {"X.CMP", "X.CMP", "X.CMP", "X.BAK"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,8 +54,11 @@ TEST(FileCommandNames, ExtensionsAndBackupNames)
         EXPECT_EQ(names.source, QString::fromLatin1(c.backupSource));
         EXPECT_EQ(names.backup, QString::fromLatin1(c.backup));
     }
-    EXPECT_TRUE(isCompressedName(QStringLiteral("/a/X.CMP")));
-    EXPECT_FALSE(isCompressedName(QStringLiteral("/a/X.cmp")));
+    // Names are matched without regard to case.
+    for (const char *name : {"/a/X.CMP", "/a/x.cmp", "/a/demo.Cmp"})
+        EXPECT_TRUE(isCompressedName(QString::fromLatin1(name))) << name;
+    for (const char *name : {"/a/X.CMP.HTM", "/a/XCMP", "/a.cmp/X"})
+        EXPECT_FALSE(isCompressedName(QString::fromLatin1(name))) << name;
 }
 
 TEST(FileCommandNames, NewPageLines)
@@ -83,10 +90,23 @@ TEST_F(FileCommandFiles, BackupIsAByteCopyOfTheHtmFile)
     EXPECT_EQ(makeBackup(path("INDEX.HTM"), &made), QString());
     EXPECT_TRUE(made);
     EXPECT_EQ(readAll(path("INDEX.BAK")), old);
-    // A page named NOTES.TXT has the backup source NOTES.HTM; without it there is no backup.
-    EXPECT_EQ(makeBackup(path("NOTES.TXT"), &made), QString());
+    // Any extension, or none: the page's own file is copied.
+    for (const char *name : {"notes.txt", "page.html", "README"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(name);
+        writeFile(file, QByteArray("old ") + name);
+        EXPECT_EQ(makeBackup(file, &made), QString());
+        EXPECT_TRUE(made);
+        EXPECT_EQ(readAll(changeExtension(file, QStringLiteral(".BAK"))), QByteArray("old ") + name);
+    }
+    // A page that does not exist yet has nothing to keep.
+    EXPECT_EQ(makeBackup(path("NEW.HTM"), &made), QString());
     EXPECT_FALSE(made);
-    EXPECT_FALSE(QFile::exists(path("NOTES.BAK")));
+    EXPECT_FALSE(QFile::exists(path("NEW.BAK")));
+    // A page named X.BAK is its own backup's name: it is not copied onto itself.
+    writeFile(path("X.BAK"), "x");
+    EXPECT_EQ(makeBackup(path("X.BAK"), &made), QString());
+    EXPECT_FALSE(made);
     // Names are matched without regard to case.
     writeFile(path("lower.htm"), "lower");
     EXPECT_EQ(makeBackup(path("LOWER.HTM"), &made), QString());
@@ -98,6 +118,25 @@ TEST_F(FileCommandFiles, BackupThatCannotBeWrittenIsAnError)
     writeFile(path("PAGE.HTM"), "page");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PAGE.BAK")));
     EXPECT_FALSE(makeBackup(path("PAGE.HTM")).isEmpty());
+}
+
+// A backup or an expanded page that is a symbolic link gets its target written; the link stays.
+TEST_F(FileCommandFiles, BackupAndExpandedPageAreWrittenThroughLinks)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    writeFile(path("PAGE.HTM"), "page");
+    writeFile(path("real/PAGE.BAK"), "old backup");
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/PAGE.BAK"), path("PAGE.BAK")));
+    EXPECT_EQ(makeBackup(path("PAGE.HTM")), QString());
+    EXPECT_TRUE(QFileInfo(path("PAGE.BAK")).isSymLink());
+    EXPECT_EQ(readAll(path("real/PAGE.BAK")), QByteArray("page"));
+
+    ASSERT_EQ(compressFile(compressor, path("PAGE.HTM"), path("PAGE.CMP")), QString());
+    writeFile(path("real/OUT.HTM"), "old");
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/OUT.HTM"), path("OUT.HTM")));
+    EXPECT_EQ(expandFile(compressor, path("PAGE.CMP"), path("OUT.HTM")), QString());
+    EXPECT_TRUE(QFileInfo(path("OUT.HTM")).isSymLink());
+    EXPECT_EQ(readAll(path("real/OUT.HTM")), QByteArray("page"));
 }
 
 TEST_F(FileCommandFiles, CompressAndExpandRoundTrip)

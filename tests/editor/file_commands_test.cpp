@@ -43,8 +43,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         scopedHome.emplace(home.path());
-        savedDir = QDir::currentPath();
-        QDir::setCurrent(home.path());
+        currentDir.emplace(home.path());
         savedBox = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.push_back(r.text);
             return pop(answers, int(qs::mrYes));
@@ -71,7 +70,7 @@ protected:
         qs::setMessageBoxRunner(savedBox);
         qs::setInputBoxRunner(savedInput);
         quillst::setFileDialogRunner(savedFiles);
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     template <typename T>
@@ -98,7 +97,7 @@ protected:
 
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
     std::deque<int> answers;
@@ -172,9 +171,9 @@ TEST_F(FileCommandsWindow, NewFileWritesTheSkeletonAtTheChosenName)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].save);
     EXPECT_EQ(dialogs[0].title, QStringLiteral("Save html file(s)"));
-    // The dialog leaves its directory current; the page is named by the bare name.
+    // The dialog leaves its directory current; the page keeps the whole path, and shows the name.
     EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("site")));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("new.htm"));
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("site/new.htm")));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("new.htm"));
     EXPECT_EQ(quillst::Form29->fileName(), QStringLiteral("new.htm"));
     EXPECT_EQ(qs::test::readAll(path(QStringLiteral("site/new.htm"))), (lines.join("\r\n") + "\r\n\r\n").toUtf8());
@@ -187,7 +186,16 @@ TEST_F(FileCommandsWindow, CancelInASaveDialogWritesNothing)
     openAsText(QStringLiteral("OLD.HTM"));
     fc().Newfile1->trigger();  // name box and save dialog cancelled
     EXPECT_EQ(qs::test::readAll(path("OLD.HTM")), QByteArray("old page\r\n"));
-    EXPECT_EQ(w().PageFileName(0), path("OLD.HTM"));
+    // The page holds the new skeleton: it no longer names the old file, which nothing may
+    // overwrite with it now.
+    EXPECT_EQ(w().PageFileName(0), QString());
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
+    w().AutoSaveOn = true;
+    fc().Timer1Timer();
+    fc().Savefile1->trigger();  // asks for a name: cancelled
+    EXPECT_EQ(qs::test::readAll(path("OLD.HTM")), QByteArray("old page\r\n"));
+    EXPECT_FALSE(QFile::exists(path("OLD.BAK")));
+    w().AutoSaveOn = false;
 
     w().memopanel->setCurrentIndex(1);
     typeIn(QStringLiteral("other"));
@@ -303,7 +311,7 @@ TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
     EXPECT_EQ(inputTitles, std::vector<QString>{"State new filename "});
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].fileName, QStringLiteral("PAGE.HTM"));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("PAGE.HTM"));
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("PAGE.HTM")));
     EXPECT_EQ(qs::test::readAll(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
     // Written, copied to the backup, written again.
     EXPECT_EQ(qs::test::readAll(path("PAGE.BAK")), QByteArray(" <P>typed\r\n"));
@@ -437,7 +445,8 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
     fc().Loadtemplates1->trigger();
     EXPECT_EQ(inputTitles, (std::vector<QString>{"Filename ? ", "Filename ? "}));
     EXPECT_EQ(text(0), QStringLiteral("<!-- qv-html template file -->\n<HTML>\n</HTML>\n"));
-    EXPECT_EQ(w().PageFileName(0), QStringLiteral("MYPAGE.HTM"));
+    // A bare name is taken from the current directory when it is given.
+    EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("MYPAGE.HTM")));
     EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
     EXPECT_FALSE(QFile::exists(path("MYPAGE.HTM")));
 
@@ -445,6 +454,13 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
     answers = {qs::mrNo};
     fc().Loadtemplates1->trigger();
     EXPECT_EQ(dialogs.size(), 1u);
+    // Yes, and Cancel in the name box: the page holds the template now and names no file, so
+    // nothing writes the template over MYPAGE.HTM.
+    qs::test::writeFile(path("MYPAGE.HTM"), "mine\r\n");
+    choose(QStringLiteral("START.TPL"));
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(w().PageFileName(0), QString());
+    EXPECT_EQ(qs::test::readAll(path("MYPAGE.HTM")), QByteArray("mine\r\n"));
     // Cancel in the name box ends the command instead of asking for ever.
     w().memopanel->setCurrentIndex(2);
     choose(QStringLiteral("START.TPL"));
@@ -483,6 +499,27 @@ TEST_F(FileCommandsWindow, ExitAsksAboutEveryOtherChangedPage)
     EXPECT_EQ(qs::test::readAll(path("second.htm")), QByteArray(" unnamed text"));
     EXPECT_EQ(qs::test::readAll(path("SIDE.HTM")), QByteArray("side\r\n"));
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI"))));
+}
+
+// A changed page whose file cannot be written keeps nobody in: Retry tries again, Ignore
+// leaves without it.
+TEST_F(FileCommandsWindow, ExitLeavesWithoutAPageThatCannotBeSaved)
+{
+    qs::test::writeFile(path("plain"), "a file, not a directory");
+    w().memopanel->setCurrentIndex(1);
+    w().setPageFileName(1, path("plain/page.htm"));
+    w().AppendToDocument(QStringLiteral("typed"), 1);
+    w().memopanel->setCurrentIndex(0);
+    answers = {qs::mrYes, qs::mrRetry, qs::mrIgnore};
+    w().Exittowindows1->trigger();
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], QStringLiteral("Page page.htm has changes that are not saved. Save them?"));
+    for (const QString &box : {boxes[1], boxes[2]}) {
+        EXPECT_TRUE(box.startsWith(QStringLiteral("Unable to write to ") + path("plain/page.htm"))) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("Cancel keeps the program running."))) << box.toStdString();
+    }
+    EXPECT_EQ(qs::test::readAll(path("plain")), QByteArray("a file, not a directory"));
 }
 
 TEST_F(FileCommandsWindow, ExitWithNothingChangedAsksNothing)

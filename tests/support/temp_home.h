@@ -3,6 +3,7 @@
 // as a ScopedHome lives, so nothing a test runs reads or writes the real home.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +40,19 @@ public:
 private:
     static constexpr std::array<const char *, 3> kNames{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::array<std::optional<QByteArray>, 3> m_saved;
+};
+
+// The process's current directory is `dir` for as long as a ScopedCurrentDir lives (file
+// dialogs change it, bare names are taken from it).
+class ScopedCurrentDir {
+public:
+    explicit ScopedCurrentDir(const QString &dir) : m_saved(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~ScopedCurrentDir() { QDir::setCurrent(m_saved); }
+    ScopedCurrentDir(const ScopedCurrentDir &) = delete;
+    ScopedCurrentDir &operator=(const ScopedCurrentDir &) = delete;
+
+private:
+    QString m_saved;
 };
 
 }  // namespace qs::test
