@@ -3,6 +3,7 @@
 #include "components/message_dialog.h"
 #include "dialogs/avi_viewer_player.h"
 #include "dialogs/bitmap_viewer_parts.h"
+#include "platform/widgets/file_system_lists.h"
 
 #include <QFrame>
 
@@ -31,11 +32,14 @@ TForm45::TForm45(QWidget *parent) : QDialog(parent)
 
 void TForm45::FileListBox1DblClick()
 {
-    const QString path = FileListBox1->FileName();
-    if (path.isEmpty())
+    const QByteArray native = FileListBox1->NativeFileName();
+    if (native.isEmpty())
         return;
+    const QString path = FileListBox1->FileName();
     MediaPlayer1->DeviceType = TMediaPlayer::dtAutoSelect;
-    MediaPlayer1->FileName = path;
+    // A name that is not valid UTF-8 has no text path: the clip is opened by its bytes.
+    MediaPlayer1->FileName = path.isEmpty() ? qs::shownFilePath(native) : path;
+    MediaPlayer1->NativeFileName = path.isEmpty() ? native : QByteArray();
     MediaPlayer1->Open();
 }
 

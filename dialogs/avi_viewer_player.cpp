@@ -1,13 +1,19 @@
 #include "dialogs/avi_viewer_player.h"
 
 #include "dialogs/settings_dialog_form.h"
+#include "platform/widgets/file_system_lists.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QUrl>
 #include <QVideoWidget>
+
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace quillst {
 
@@ -47,7 +53,11 @@ void TMediaPlayer::reportError()
     if (errorReported_)
         return;
     errorReported_ = true;
-    emit OnError(mediaErrorText(QFileInfo(FileName).isFile()));
+    struct stat st;
+    const bool exists = NativeFileName.isEmpty()
+                            ? QFileInfo(FileName).isFile()
+                            : ::stat(NativeFileName.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    emit OnError(mediaErrorText(exists));
 }
 
 void TMediaPlayer::setDisplay(QWidget *display)
@@ -63,7 +73,23 @@ void TMediaPlayer::Open()
     // Automatic selection: the media framework picks the decoder from the file.
     player_->stop();
     errorReported_ = false;
-    player_->setSource(QUrl::fromLocalFile(FileName));
+    QFile *clip = nullptr;
+    if (NativeFileName.isEmpty()) {
+        player_->setSource(QUrl::fromLocalFile(FileName));
+    } else {
+        // The framework takes file names as text, which cannot spell this one: the clip is
+        // read from the file opened by its bytes.
+        clip = new QFile(this);
+        if (qs::openNativeFile(*clip, NativeFileName)) {
+            player_->setSourceDevice(clip, QUrl::fromLocalFile(FileName));
+        } else {
+            delete std::exchange(clip, nullptr);
+            player_->setSource(QUrl());
+        }
+    }
+    delete std::exchange(clip_, clip);  // the clip read before, now replaced
+    if (!NativeFileName.isEmpty() && !clip_)
+        reportError();
 }
 
 void TMediaPlayer::Play() { player_->play(); }

@@ -12,6 +12,8 @@ class QAudioOutput;
 class QPushButton;
 class QVideoWidget;
 
+class QFile;
+
 namespace quillst {
 
 class TMediaPlayer : public QWidget {
@@ -23,6 +25,9 @@ public:
 
     TMPDeviceTypes DeviceType = dtAutoSelect;
     QString FileName;
+    // The bytes of the clip's path when its name is not valid UTF-8, so that FileName, which
+    // only shows it, cannot open it; empty: FileName is opened.
+    QByteArray NativeFileName;
 
     // The panel the picture is shown in; the video surface fills it.
     void setDisplay(QWidget *display);
@@ -53,6 +58,7 @@ private:
     QAudioOutput *audio_;
     QVideoWidget *video_;
     QWidget *display_ = nullptr;
+    QFile *clip_ = nullptr;  // the file a clip named by its bytes is read from
     bool errorReported_ = false;
 };
 

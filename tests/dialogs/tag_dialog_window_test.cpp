@@ -21,6 +21,7 @@
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
 #include "tag_dialog_fixture.h"
+#include "tests/support/test_files.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -395,13 +396,9 @@ TEST_F(TagDialogWindows, TextImportListsAndImportsANameThatIsNotUtf8)
 {
     const QByteArray dir = QFile::encodeName(root + "/pics/");
     // Two names that show alike: the Windows-1252 one and the UTF-8 one.
-    for (const auto &[name, text] : {std::pair<QByteArray, QByteArray>{"caf\xE9.txt", "Latin\r\n"},
-                                     std::pair<QByteArray, QByteArray>{"caf\xC3\xA9.txt", "Unicode\r\n"}}) {
-        FILE *f = std::fopen((dir + name).constData(), "wb");
-        ASSERT_TRUE(f);
-        std::fwrite(text.constData(), 1, size_t(text.size()), f);
-        std::fclose(f);
-    }
+    const qs::test::NativeFile files[] = {{dir + "caf\xE9.txt", "Latin\r\n"}, {dir + "caf\xC3\xA9.txt", "Unicode\r\n"}};
+    for (const qs::test::NativeFile &file : files)
+        ASSERT_TRUE(file.ok()) << file.path().constData();
     auto *form = make<TForm17>();
     ASSERT_TRUE(form->DirectoryListBox1->setDirectory(root + "/pics"));
     ASSERT_EQ(form->FileListBox1->count(), 2);

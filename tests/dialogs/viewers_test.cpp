@@ -10,6 +10,7 @@
 #include "platform/widgets/gif_box.h"
 #include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QImage>
@@ -213,6 +214,41 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     form.BitBtn1->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(player->source().toLocalFile().endsWith("SECOND.AVI"));
+}
+
+// A Latin-1 "CLIP\xC9.AVI" beside a UTF-8 "CLIPÉ.AVI" shown with the same name: the chosen one
+// is opened, by the bytes of its name (the URL could not name the other file).
+TEST_F(ViewerTest, AviViewerOpensAClipWhoseNameIsNotUtf8ByItsBytes)
+{
+    const QString unicode = pictures + QString::fromUtf8("/CLIPÉ.AVI");
+    ASSERT_TRUE(makeAvi(unicode, 32));
+    const QByteArray latin = QFile::encodeName(pictures) + "/CLIP\xC9.AVI";
+    ASSERT_TRUE(makeAvi(pictures + "/made.avi", 64));
+    const qs::test::NativeFile latinClip(latin, readAll(pictures + "/made.avi"));
+    ASSERT_TRUE(latinClip.ok());
+    ASSERT_TRUE(QFile::remove(pictures + "/made.avi"));
+    TForm45 form;
+    form.show();
+    QMediaPlayer *player = form.MediaPlayer1->player();
+    ASSERT_TRUE(form.DirectoryListBox1->setDirectory(pictures));
+    for (int i = 0; i < form.FileListBox1->count(); ++i)
+        if (form.FileListBox1->item(i)->data(Qt::UserRole).toByteArray() == "CLIP\xC9.AVI")
+            form.FileListBox1->setCurrentRow(i);
+    ASSERT_EQ(form.FileListBox1->NativeFileName(), latin);
+    emit form.FileListBox1->DblClick();
+    ASSERT_TRUE(settled(player));
+    EXPECT_EQ(player->mediaStatus(), QMediaPlayer::LoadedMedia) << player->errorString().toStdString();
+    EXPECT_NE(player->sourceDevice(), nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    // Gone by the time it is chosen: the box, and the UTF-8 twin is not opened instead.
+    ASSERT_EQ(::unlink(latin.constData()), 0);
+    messages.clear();
+    emit form.FileListBox1->DblClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 20000));
+    EXPECT_EQ(messages, QStringList{"The specified file was not found. Make sure the path and filename are correct."});
+    EXPECT_EQ(player->sourceDevice(), nullptr);
+    EXPECT_TRUE(player->source().isEmpty());
 }
 
 // A clip that cannot be opened gives one box with the interface's text, however many errors the

@@ -597,10 +597,8 @@ TEST_F(WindowTest, LocalCommandsNeverReachAnotherFileOfTheSameShownName)
 {
     const QByteArray latin = QFile::encodeName(panel) + "/caf\xE9.txt";
     const QString unicode = panel + QString::fromUtf8("/café.txt");
-    FILE *f = std::fopen(latin.constData(), "wb");
-    ASSERT_TRUE(f);
-    std::fputs("latin", f);
-    std::fclose(f);
+    const qs::test::NativeFile latinFile(latin, "latin");
+    ASSERT_TRUE(latinFile.ok());
     writeFile(unicode, "unicode");
     form->FileListBox1->Update();
     for (int i = 0; i < form->FileListBox1->count(); ++i)

@@ -1,5 +1,6 @@
 // What the file-system list controls show: filters, masks, file lists, directory lines, drives.
 #include "platform/widgets/file_system_lists.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,12 +85,9 @@ TEST(FileSystemLists, ListsNamesThatAreNotUtf8AndOpensThemByTheirBytes)
     const QByteArray dir = QFile::encodeName(tmp.path()) + '/';
     // Windows-1252 "café.txt", the UTF-8 one beside it, and a plain name.
     const QByteArray latin = "caf\xE9.txt", unicode = "caf\xC3\xA9.txt", plain = "notes.txt";
-    for (const QByteArray &name : {latin, unicode, plain}) {
-        FILE *f = std::fopen((dir + name).constData(), "wb");
-        ASSERT_TRUE(f);
-        std::fputs(name.constData(), f);
-        std::fclose(f);
-    }
+    const test::NativeFile files[] = {{dir + latin, latin}, {dir + unicode, unicode}, {dir + plain, plain}};
+    for (const test::NativeFile &file : files)
+        ASSERT_TRUE(file.ok()) << file.path().constData();
     const QList<FileEntry> entries = listFileEntries(tmp.path(), "*.TXT");
     ASSERT_EQ(entries.size(), 3);
     const QString cafe = QString::fromUtf8("café.txt");

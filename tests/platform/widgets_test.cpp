@@ -133,10 +133,8 @@ TEST_F(InTempDir, GifBoxShowsWhatPropertyFifteenIsGiven)
 TEST_F(InTempDir, GifBoxOpensAFileByTheBytesOfItsName)
 {
     const QByteArray native = QFile::encodeName(root) + "/caf\xE9.gif";
-    FILE *f = std::fopen(native.constData(), "wb");
-    ASSERT_TRUE(f);
-    std::fwrite(kGif.constData(), 1, size_t(kGif.size()), f);
-    std::fclose(f);
+    const qs::test::NativeFile gif(native, kGif);
+    ASSERT_TRUE(gif.ok());
     TGifBox box;
     box.setVbxProperty(TGifBox::PropFileName, native);
     const QString picture = box.vbxProperty(TGifBox::PropPicture).toString();

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+#include <utility>
+
 namespace qs::test {
 
 // The file's bytes, or "<missing>" when it cannot be read, so a check against the expected
@@ -23,5 +27,28 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
 }
+
+// A file named by the bytes of its path (a name that is not valid UTF-8, say), written at once
+// and removed when the object goes: QTemporaryDir cannot see such a name to remove it.
+class NativeFile {
+public:
+    NativeFile(QByteArray path, const QByteArray &bytes) : path_(std::move(path))
+    {
+        FILE *f = std::fopen(path_.constData(), "wb");
+        ok_ = f && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
+        if (f)
+            ok_ = std::fclose(f) == 0 && ok_;
+    }
+    ~NativeFile() { ::unlink(path_.constData()); }
+    NativeFile(const NativeFile &) = delete;
+    NativeFile &operator=(const NativeFile &) = delete;
+
+    bool ok() const { return ok_; }
+    const QByteArray &path() const { return path_; }
+
+private:
+    QByteArray path_;
+    bool ok_ = false;
+};
 
 }  // namespace qs::test
