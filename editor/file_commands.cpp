@@ -164,7 +164,7 @@ void FileCommands::Timer4Timer()
 void FileCommands::Newfile1Click()
 {
     const int page = active();
-    if (pageChanged(page) && !confirm(kOpenQuestion))
+    if (!mayReplacePage(page, false))
         return;
     // From here on the page holds the new text, so it no longer names its old file: an
     // autosave while the questions below are open, or a later save or exit after a Cancel,
@@ -192,10 +192,18 @@ void FileCommands::Newfile1Click()
         setInfoFileName(pageName(page));
 }
 
+bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
+{
+    // Unsaved text is asked about whether or not the page is named: an untitled page's typing
+    // is lost as surely as a named one's.
+    const bool ask = pageChanged(page) || (askWhenNamed && !pageName(page).isEmpty());
+    return !ask || confirm(kOpenQuestion);
+}
+
 void FileCommands::Openfile1Click()
 {
     const int page = active();
-    if (!pageName(page).isEmpty() && !confirm(kOpenQuestion))
+    if (!mayReplacePage(page, true))
         return;
     if (!OpenDialog1.Execute(host_.window))
         return;
@@ -225,6 +233,8 @@ void FileCommands::Openfile1Click()
 void FileCommands::SpeedButton1Click()
 {
     const int page = active();
+    if (!mayReplacePage(page, false))
+        return;
     if (!OpenDialog1.Execute(host_.window))
         return;
     if (host_.loadPage(page, OpenDialog1.FileName))
@@ -234,7 +244,7 @@ void FileCommands::SpeedButton1Click()
 void FileCommands::Loadtemplates1Click()
 {
     const int page = active();
-    if (!pageName(page).isEmpty() && !confirm(kOpenQuestion))
+    if (!mayReplacePage(page, true))
         return;
     if (!OpenDialog4.Execute(host_.window) || OpenDialog4.FileName.isEmpty())
         return;

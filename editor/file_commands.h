@@ -92,6 +92,9 @@ private:
     int active() const { return host_.activePage(); }
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
+    // Asks the open command's question before the page's text is replaced: always when the page
+    // has unsaved changes, and also for any named page when askWhenNamed. False: keep the page.
+    bool mayReplacePage(int page, bool askWhenNamed) const;
     void markSaved(int page);
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);

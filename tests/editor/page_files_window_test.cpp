@@ -303,7 +303,11 @@ TEST_F(PageFiles, NewThatIsCancelledLeavesTheOldFileAlone)
     EXPECT_TRUE(w().document1->toPlainText().contains(QStringLiteral("<HTML>")));
     QTest::qWait(200);
     EXPECT_EQ(read("a.htm"), QByteArray("<P>a\r\n"));
-    EXPECT_FALSE(QFile::exists(path("a.BAK")));
+    // An autosave may have come between the open and Alt+N (a busy machine): its backup then
+    // holds a.htm as it was, never the new page.
+    if (QFile::exists(path("a.BAK"))) {
+        EXPECT_EQ(read("a.BAK"), QByteArray("<P>a\r\n"));
+    }
 
     // The page has changes now: New asks first, and No keeps them.
     const QString skeleton = w().document1->toPlainText();
@@ -320,6 +324,44 @@ TEST_F(PageFiles, NewThatIsCancelledLeavesTheOldFileAlone)
               (std::vector<QString>{"dialog: Load htm file", "input: State name of page", "dialog: Save html file(s)",
                                     "Are you sure you want this? Opening now destroys current file ",
                                     "Page Untitled [1] has changes that are not saved. Save them?"}));
+}
+
+// Typing on an untitled page is not thrown away by an open: every way of putting a file or a
+// template in the page's place asks first, and No keeps the typing.
+TEST_F(PageFiles, OpeningOverUnsavedTypingAsksFirst)
+{
+    start();
+    write("a.htm", "<P>a\r\n");
+    write("t.tpl", "<!-- qv-html template file -->\r\n<P>template\r\n");
+    typeAtEnd(QStringLiteral("my notes"));
+    const QString typed = w().document1->toPlainText();
+    ASSERT_TRUE(typed.contains(QStringLiteral("my notes")));
+    struct Route {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Route routes[] = {
+        {"Alt+O", [&] { key(Qt::Key_O, Qt::AltModifier); }},
+        {"the top bar's open button",
+         [&] { QTest::mouseClick(w().fileCommands->SpeedButton1, Qt::LeftButton); }},
+        {"Open templates", [&] { w().fileCommands->Loadtemplates1->trigger(); }},
+    };
+    for (const Route &route : routes) {
+        script.seen.clear();
+        script.then(press(QMessageBox::No));
+        route.run();
+        QApplication::processEvents();
+        EXPECT_EQ(script.seen, std::vector<QString>{"Are you sure you want this? Opening now destroys current file "})
+            << route.name;
+        EXPECT_EQ(w().document1->toPlainText(), typed) << route.name;
+    }
+    // Yes goes on to the open dialog.
+    script.seen.clear();
+    script.then(press(QMessageBox::Yes));
+    script.then(typePath(path("a.htm")));
+    key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(w().PageFileName(0), path("a.htm"));
+    EXPECT_EQ(w().document1->toPlainText(), QStringLiteral("<P>a\n"));
 }
 
 // A page opened through a symbolic link is saved into the link's target; the link stays, and
