@@ -1,11 +1,7 @@
 #include "dialogs/url_list_file.h"
 
-#include "platform/atomic_file.h"
 #include "platform/line_file.h"
-#include "platform/text_codec.h"
 #include "platform/user_data_file.h"
-
-#include <QFile>
 
 #include <QRegularExpression>
 
@@ -15,18 +11,13 @@ namespace {
 
 const QString kUrlListName = QStringLiteral("url.dat");
 
-// The format the list is written back in: the encoding and byte-order mark it has (a file the
-// user keeps may start with one), always CR LF lines; a new list is UTF-8 without a mark.
-qs::TextFormat listFormat(const QString &path)
+QList<QStringList> toLines(const QList<UrlRecord> &records)
 {
-    qs::TextFormat format = qs::newDocumentFormat();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const qs::TextFormat found = qs::decodeDocument(file.readAll()).format;
-        format.encoding = found.encoding;
-        format.bom = found.bom;
-    }
-    return format;
+    QList<QStringList> lines;
+    lines.reserve(records.size());
+    for (const UrlRecord &r : records)
+        lines.append({urlListField(r.url), urlListField(r.description)});
+    return lines;
 }
 
 }  // namespace
@@ -45,19 +36,9 @@ QList<UrlRecord> readUrlList(const QString &path, bool *ok)
 
 QString rewriteUrlList(const QString &path, const QList<UrlRecord> &records)
 {
-    QStringList lines;
-    for (const UrlRecord &r : records)
-        lines << urlListField(r.url) << urlListField(r.description);
-    qs::TextFormat format = listFormat(path);
-    bool lossless = true;
-    QByteArray bytes = qs::encodeDocument(lines.join(u'\n'), format, &lossless);
-    if (!lossless) {  // a character Windows-1252 cannot hold: the list becomes UTF-8
-        format.encoding = qs::TextFormat::Utf8;
-        bytes = qs::encodeDocument(lines.join(u'\n'), format);
-    }
-    // The user's own file: written through a link to its target. The list is no secret; it
-    // keeps the mode an earlier copy had, else the usual one.
-    return qs::writeUserFile(path, bytes, {});
+    // The user's own file, kept in its encoding with its mark. The list is no secret; it keeps
+    // the mode an earlier copy had, else the usual one.
+    return qs::writeLineRecords(path, 2, toLines(records), {});
 }
 
 QString unreadableUrlListText(const QString &path) { return QStringLiteral("Unable to read %1").arg(path); }

@@ -12,13 +12,18 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-// An existing file's encoding; a missing or unreadable one is written as a new file.
-TextFormat::Encoding encodingOf(const QString &path) {
-    TextFormat::Encoding encoding = TextFormat::Utf8;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        decodeText(f.readAll(), &encoding);
-    return encoding;
+// The text of records in the file's own encoding, with the UTF-8 byte-order mark it started
+// with (a file the user keeps may have one); UTF-8 when a field does not fit that encoding.
+QByteArray encodeLikeFile(const QString &text, TextFormat::Encoding encoding, bool bom) {
+    bool lossless = true;
+    QByteArray out = encodeText(text, encoding, &lossless);
+    if (!lossless) {
+        out = text.toUtf8();
+        encoding = TextFormat::Utf8;
+    }
+    if (bom && encoding == TextFormat::Utf8)
+        out.prepend(kUtf8Bom);
+    return out;
 }
 
 // Where one line of a file's text lies, without its line end.
@@ -98,11 +103,16 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
     QString text;
     for (const QString &line : lines)
         text += line + QLatin1String("\r\n");
-    bool lossless = true;
-    QByteArray bytes = encodeText(text, encodingOf(path), &lossless);
-    if (!lossless)
-        bytes = text.toUtf8();
-    return writeUserFile(path, bytes, perms);
+    // An existing file keeps its encoding and mark; a missing or unreadable one is a new file.
+    TextFormat::Encoding encoding = TextFormat::Utf8;
+    bool bom = false;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray old = f.readAll();
+        decodeText(old, &encoding);
+        bom = encoding == TextFormat::Utf8 && old.startsWith(kUtf8Bom);
+    }
+    return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);
 }
 
 QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,
@@ -146,15 +156,7 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
             text.replace(lines[size_t(line)].start, lines[size_t(line)].length, fields[f]);
     }
 
-    bool lossless = true;
-    QByteArray out = encodeText(text, encoding, &lossless);
-    if (!lossless) {
-        out = text.toUtf8();
-        encoding = TextFormat::Utf8;
-    }
-    if (bom && encoding == TextFormat::Utf8)
-        out.prepend(kUtf8Bom);
-    return writeUserFile(path, out, perms);
+    return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);
 }
 
 }  // namespace qs

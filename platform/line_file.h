@@ -18,7 +18,7 @@ QList<QStringList> readLineRecords(const QString &path, int fieldsPerRecord, boo
 
 // Replaces path with the records, as the user's own file (writeUserFile: through a link, never
 // over a read-only file); a record with fewer fields is padded with empty lines. The file keeps
-// the text encoding it had when every field fits it, else it is UTF-8. Returns "" or an error
+// the text encoding (and a UTF-8 byte-order mark) it had when every field fits it, else it is UTF-8. Returns "" or an error
 // text; on an error the file is left as it was. perms as for writeUserFile (owner only by
 // default: the site list holds passwords).
 QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<QStringList> &records,
