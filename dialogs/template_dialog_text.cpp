@@ -47,7 +47,7 @@ QString saveTextFile(const QString &name, const QStringList &lines)
     if (name.trimmed().isEmpty())
         return qs::writeErrorText(name, QStringLiteral("no file name given"));
     const QString path = qs::AppPaths::resolve(QDir::current().absoluteFilePath(name));
-    return qs::writeFileAtomically(path, textFileBytes(lines));
+    return qs::writeUserFile(path, textFileBytes(lines));
 }
 
 }  // namespace quillst

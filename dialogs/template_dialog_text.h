@@ -20,7 +20,8 @@ QStringList memoLines(const QString &text);
 QByteArray textFileBytes(const QStringList &lines);
 
 // Writes `lines` to `name` (a bare name lies in the current directory; an existing file of
-// another case is the one replaced), whole or not at all. Returns "" or an error text.
+// another case is the one replaced), whole or not at all, as the user's own file (through a
+// link to its target, never over a read-only file). Returns "" or an error text.
 QString saveTextFile(const QString &name, const QStringList &lines);
 
 }  // namespace quillst

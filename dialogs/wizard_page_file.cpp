@@ -14,7 +14,7 @@ QString pageText(const QStringList &lines)
 
 QString writePageFile(const QString &path, const QStringList &lines)
 {
-    return qs::writeFileAtomically(path, pageText(lines).toUtf8());
+    return qs::writeUserFile(path, pageText(lines).toUtf8());
 }
 
 }  // namespace quillst

@@ -12,7 +12,8 @@ namespace quillst {
 QString pageText(const QStringList &lines);
 
 // Replaces path atomically with the lines (UTF-8, each followed by CR LF); a failed write
-// leaves the old file as it was. Returns "" or the error text.
+// leaves the old file as it was. The user's own file: written through a link to its target,
+// never over a read-only file. Returns "" or the error text.
 QString writePageFile(const QString &path, const QStringList &lines);
 
 }  // namespace quillst

@@ -124,7 +124,7 @@ QString writeTextLines(const QString &path, const QStringList &lines)
     QString text;
     for (const QString &line : lines)
         text += line + QLatin1String("\r\n");
-    return qs::writeFileAtomically(path, text.toUtf8());
+    return qs::writeUserFile(path, text.toUtf8());
 }
 
 QString asciiUpper(QString text)

@@ -34,7 +34,8 @@ QString stripTags(QStringView line);
 // after each line.
 QStringList strippedDocument(const QString &pageText, const QString &programVersion, const QString &date,
                              const std::function<void(int percent)> &progress = {});
-// Writes those lines (CR LF) to path whole or not at all. Returns "" or the error text.
+// Writes those lines (CR LF) to path whole or not at all, as the user's own file (through a
+// link, never over a read-only file). Returns "" or the error text.
 QString writeTextLines(const QString &path, const QStringList &lines);
 
 // The ASCII letters in capitals or small letters; every other character as it is.

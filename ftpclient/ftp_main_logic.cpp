@@ -167,7 +167,7 @@ QString saveTraceFile(const QString &path, const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    return qs::writeFileAtomically(path, bytes);
+    return qs::writeUserFile(path, bytes);
 }
 
 bool openableByAssociation(const QString &path)

@@ -73,7 +73,8 @@ QString parentDirectory(const QString &directory);
 // program is refused, so opening by association never runs downloaded code.
 bool openableByAssociation(const QString &path);
 
-// The trace as a text file: its lines with CR LF, replaced whole or not at all.
+// The trace as a text file: its lines with CR LF, replaced whole or not at all, as the user's
+// own file (through a link to its target, never over a read-only file).
 QString saveTraceFile(const QString &path, const QStringList &lines);
 
 }  // namespace qvftp

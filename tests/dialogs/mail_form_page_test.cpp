@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "tests/dialogs/wizard_lines.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,6 @@ TEST(WizardPageFile, EachLineEndsWithCrLfAndReplacesTheFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.htm"));
     EXPECT_FALSE(writePageFile(dir.filePath("taken.htm"), {"x"}).isEmpty());
     EXPECT_FALSE(writePageFile(path + "/below.htm", {"x"}).isEmpty());
+    qs::test::expectWrittenAsUserFile(
+        dir.path(), [](const QString &file) { return writePageFile(file, {"<HTML>"}); }, "<HTML>\r\n");
 }

@@ -3,6 +3,7 @@
 #include "dialogs/template_dialog.h"
 #include "dialogs/template_dialog_text.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -97,6 +98,13 @@ TEST_F(TemplateDialogTest, NamesThatCannotBeWrittenAreReportedAndTheDialogStays)
         EXPECT_EQ(messages.size(), 1) << name.toStdString();
         EXPECT_TRUE(form.isVisible()) << name.toStdString();
     }
+}
+
+// Templates, stamp files, image maps and the bug report are the user's own files.
+TEST_F(TemplateDialogTest, SavedTextFilesGoThroughLinksAndSpareReadOnlyFiles)
+{
+    qs::test::expectWrittenAsUserFile(
+        home(), [](const QString &path) { return saveTextFile(path, {"<P>kept</P>"}); }, "<P>kept</P>\r\n");
 }
 
 }  // namespace

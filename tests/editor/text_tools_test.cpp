@@ -101,6 +101,8 @@ TEST(StripTags, WritesTheFileWhole)
     EXPECT_EQ(readAll(dir.filePath("out.txt")), "head\r\n\r\nbody\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.txt"));
     EXPECT_FALSE(writeTextLines(dir.filePath("taken.txt"), {"x"}).isEmpty());
+    qs::test::expectWrittenAsUserFile(
+        dir.path(), [](const QString &path) { return writeTextLines(path, {"stripped"}); }, "stripped\r\n");
 }
 
 TEST(CaseChange, OnlyAsciiLetters)

@@ -263,6 +263,9 @@ TEST_F(LocalFiles, TraceFileIsWrittenWholeWithCrLf)
     // A path through a regular file.
     EXPECT_FALSE(saveTraceFile(at(QStringLiteral("b.txt/x.log")), {QStringLiteral("x")}).isEmpty());
     EXPECT_EQ(readAll(at(QStringLiteral("b.txt"))), "second");
+    qs::test::expectWrittenAsUserFile(
+        QFileInfo(at(QStringLiteral("b.txt"))).absolutePath(),
+        [](const QString &path) { return saveTraceFile(path, {QStringLiteral("221 bye")}); }, "221 bye\r\n");
 }
 
 TEST(FtpMainViewer, DesktopEntryCommands)

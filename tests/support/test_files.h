@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <cstdio>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -50,5 +54,27 @@ private:
     QByteArray path_;
     bool ok_ = false;
 };
+
+// Checks that `write` treats the path it is given as one of the user's own files: a symbolic
+// link is written through to its target and stays a link, and a read-only file (mode 0444,
+// refused also for root) gives an error and keeps its bytes. `expected` is what write puts in.
+inline void expectWrittenAsUserFile(const QString &dir, const std::function<QString(const QString &)> &write,
+                                    const QByteArray &expected)
+{
+    const QString target = dir + QStringLiteral("/kept-elsewhere.txt");
+    const QString link = dir + QStringLiteral("/link.txt");
+    writeFile(target, "old");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    EXPECT_EQ(write(link), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(target), expected);
+
+    const QString readOnly = dir + QStringLiteral("/read-only.txt");
+    writeFile(readOnly, "kept");
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    EXPECT_TRUE(write(readOnly).startsWith(QStringLiteral("Unable to write to ") + readOnly));
+    EXPECT_EQ(readAll(readOnly), "kept");
+    ::chmod(QFile::encodeName(readOnly).constData(), 0644);  // so the temporary directory can go
+}
 
 }  // namespace qs::test
