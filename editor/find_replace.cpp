@@ -107,22 +107,18 @@ QList<TextHit> replaceAllHits(QStringView text, qsizetype selStart, qsizetype se
     return found;
 }
 
-QString applyReplacements(QStringView text, const QList<TextHit> &hits, QStringView replacement, qsizetype from,
-                          qsizetype to)
+qsizetype replaceHits(PageBuffer &page, const QList<TextHit> &hits, const QString &replacement)
 {
-    QString out;
-    qsizetype removed = 0;
-    for (const TextHit &h : hits)
-        removed += h.length;
-    out.reserve(to - from - removed + hits.size() * replacement.size());
-    qsizetype at = from;
-    for (const TextHit &h : hits) {
-        out += text.mid(at, h.position - at);
-        out += replacement;
-        at = h.position + h.length;
+    // Last hit first, so the positions of the ones before stay as they were found.
+    for (qsizetype i = hits.size() - 1; i >= 0; --i)
+        page.replace(hits[i].position, hits[i].length, replacement);
+    qsizetype end = 0;
+    if (!hits.isEmpty()) {
+        end = hits.last().position + replacement.size();
+        for (qsizetype i = 0; i + 1 < hits.size(); ++i)
+            end += replacement.size() - hits[i].length;
     }
-    out += text.mid(at, to - at);
-    return out;
+    return end;
 }
 
 QString cannotLocateText(const QString &text)

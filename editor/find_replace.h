@@ -4,6 +4,8 @@
 // options of the find and replace dialogs; replaceAllHits lists what Replace All changes in
 // one pass over the text. QtCore only; the dialogs and handlers are in find_replace_ui.h.
 
+#include "editor/page_buffer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -43,9 +45,9 @@ struct TextHit {
 QList<TextHit> replaceAllHits(QStringView text, qsizetype selStart, qsizetype selLength, QStringView find,
                               const FindOptions &options);
 
-// text[from, to) with each hit (all inside that span, ascending) replaced by `replacement`.
-QString applyReplacements(QStringView text, const QList<TextHit> &hits, QStringView replacement, qsizetype from,
-                          qsizetype to);
+// Replaces each hit (ascending, as replaceAllHits gives them) on the page, one edit each, so
+// nothing between them is touched; returns where the last replacement ends.
+qsizetype replaceHits(PageBuffer &page, const QList<TextHit> &hits, const QString &replacement);
 
 // Whether a selection counts as the find text for Replace: equal, whatever the case.
 bool selectionIsFindText(QStringView selected, QStringView find);

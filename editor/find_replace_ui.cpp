@@ -12,21 +12,6 @@ namespace {
 
 constexpr int kPages = 3;
 
-// Replaces each hit on the page; returns where the last replacement ends.
-qsizetype replaceHits(PageBuffer &page, const QList<TextHit> &hits, const QString &replacement)
-{
-    // Last hit first, so the positions of the ones before stay as they were found.
-    for (qsizetype i = hits.size() - 1; i >= 0; --i)
-        page.replace(hits[i].position, hits[i].length, replacement);
-    qsizetype end = 0;
-    if (!hits.isEmpty()) {
-        end = hits.last().position + replacement.size();
-        for (qsizetype i = 0; i + 1 < hits.size(); ++i)
-            end += replacement.size() - hits[i].length;
-    }
-    return end;
-}
-
 }  // namespace
 
 bool FindInMemo(QPlainTextEdit *memo, const PageBuffer &page, const QString &text, const FindOptions &options)
@@ -143,7 +128,10 @@ bool FindReplaceCommands::replaceOnPage(int page, bool all, bool *changed)
     if (cursor.hasSelection()) {
         const qsizetype start = cursor.selectionStart();
         const qsizetype length = cursor.selectionEnd() - start;
-        if (selectionIsFindText(buffer.text().mid(start, length), find))
+        QString selected;  // the page's own characters, not a copy of the whole page
+        for (qsizetype i = start; i < start + length; ++i)
+            selected += buffer.charAt(i);
+        if (selectionIsFindText(selected, find))
             edit({{start, length}});
     }
     return FindInMemo(memo, buffer, find, options);

@@ -128,17 +128,20 @@ TEST(ReplaceAll, HitsAndResult)
         for (qsizetype i = 1; i < hits.size(); ++i) {
             EXPECT_LE(hits[i - 1].position + hits[i - 1].length, hits[i].position) << c.text;
         }
-        EXPECT_EQ(applyReplacements(text, hits, QString::fromLatin1(c.replacement), 0, text.size()), c.expected)
-            << c.text << " / " << c.find;
+        PlainPageBuffer page(text);
+        replaceHits(page, hits, QString::fromLatin1(c.replacement));
+        EXPECT_EQ(page.text(), c.expected) << c.text << " / " << c.find;
     }
 }
 
-TEST(ReplaceAll, SpanOfTheText)
+TEST(ReplaceAll, OnlyTheHitsChangeAndTheEndOfTheLastIsGiven)
 {
-    const QString text = "one two two three";
+    const QString text = QStringLiteral("one two\u00A0two three");
     const QList<TextHit> hits = replaceAllHits(text, 0, 0, QStringLiteral("two"), {});
     ASSERT_EQ(hits, (QList<TextHit>{{4, 3}, {8, 3}}));
-    EXPECT_EQ(applyReplacements(text, hits, QStringLiteral("2"), 4, 11), "2 2");
+    PlainPageBuffer page(text);
+    EXPECT_EQ(replaceHits(page, hits, QStringLiteral("2")), 7);  // just after the second "2"
+    EXPECT_EQ(page.text(), QStringLiteral("one 2\u00A02 three"));
 }
 
 TEST(FindMessages, Texts)
