@@ -99,11 +99,14 @@ QList<FileEntry> listFileEntries(const QString &directory, const QString &mask)
         const QByteArray native(e->d_name);
         if (native.startsWith('.'))
             continue;  // hidden, and "." and ".."
+        FileEntry entry{shownFileName(native), native};
+        const bool matched = matchesMask(entry.name, mask);
+        if (!matched && !programs)
+            continue;  // looked at by name first: a large directory is not stat'ed file by file
         struct stat st {};
         if (::fstatat(dirFd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
             continue;  // links count by what they name; a dangling one is no file
-        FileEntry entry{shownFileName(native), native};
-        if (matchesMask(entry.name, mask) || (programs && (st.st_mode & 0111) != 0))
+        if (matched || (st.st_mode & 0111) != 0)
             entries.append(entry);
     }
     ::closedir(dir);
