@@ -1,14 +1,12 @@
 #include "dialogs/bitmap_viewer_parts.h"
 
 #include "platform/app_paths.h"
-#include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
 #include "platform/widgets/file_system_controls.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QVBoxLayout>
 
 namespace quillst {
@@ -29,18 +27,11 @@ PictureFile loadPictureFile(const QString &name)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
-    // Qt's reader fills the rows a short file lacks with whatever memory held: refused here.
-    if (extension == QLatin1String("bmp") && !qs::bitmapPixelsComplete(bytes))
-        return {{}, invalid};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The extension decides the reader; a picture of another kind under this name is invalid.
-    QImageReader reader(&buffer, extension.toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    // A picture of another kind under this name, or a bitmap cut short, is invalid.
+    QImage image = qs::decodePicture(bytes, extension.toLatin1().constData());
     if (image.isNull())
         return {{}, invalid};
     return {std::move(image), {}};

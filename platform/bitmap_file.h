@@ -1,8 +1,8 @@
 #pragma once
 // Windows bitmap files as they are read: whether a file holds all the pixel data its header
 // promises. Qt's reader fills the rows a file cut short lacks with whatever memory held, so
-// the readers ask this first and refuse such a file. Header-only: the imaging library, a
-// shared library of its own, uses it too.
+// the readers ask this first and refuse such a file (picture_file.h). Header-only: the imaging
+// library, a shared library of its own, uses it too.
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -6,6 +6,7 @@ qs_library(qs_platform CORE SOURCES
   file_filter.h file_filter.cpp
   atomic_file.h atomic_file.cpp
   bitmap_file.h
+  picture_file.h
   ini_file.h ini_file.cpp
   line_file.h line_file.cpp
   sys_info.h sys_info.cpp

@@ -3,14 +3,12 @@
 #include "viewer/text_metrics.h"
 
 #include "platform/app_paths.h"
-#include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 #include <cmath>
 
@@ -204,15 +202,11 @@ std::optional<QImage> TImagingLibrary::loadPicture(const QString &fileName)
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        QByteArray bytes = file.readAll();
-        // A bitmap cut short would come back with noise where its missing rows are.
-        if (file.error() != QFileDevice::NoError || !qs::bitmapPixelsComplete(bytes))
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
             return std::nullopt;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "bmp");
-        reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
-        QImage image = reader.read();
+        // A bitmap cut short would come back with noise where its missing rows are.
+        QImage image = qs::decodePicture(bytes, "bmp");
         return image.isNull() ? std::nullopt : std::optional<QImage>(std::move(image));
     }
     const QString extension = QFileInfo(fileName).suffix().toLower();

@@ -2,11 +2,9 @@
 #include "viewer/imlib221/imlib221.h"
 #include "viewer/imlib221/pcx_decoder.h"
 
-#include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #define IMLIB221_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -33,14 +31,9 @@ int16_t readPicture(const char *fileName, const char *format, void **bitmap, voi
             return !progress || progress(int16_t(percent)) != 0;
         });
     } else {
-        // A bitmap cut short would come back with noise where its missing rows are.
-        if (qstrcmp(format, "bmp") == 0 && !qs::bitmapPixelsComplete(bytes))
-            return 0;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
-        reader.setAutoDetectImageFormat(false);   // the extension decides, never the content
-        image = reader.read();
+        // The extension decides, never the content; a bitmap cut short would come back with
+        // noise where its missing rows are.
+        image = qs::decodePicture(bytes, format);
         if (!image.isNull() && progress && progress(100) == 0)
             return 0;
     }
