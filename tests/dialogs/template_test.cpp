@@ -100,11 +100,21 @@ TEST_F(TemplateDialogTest, NamesThatCannotBeWrittenAreReportedAndTheDialogStays)
     }
 }
 
-// Templates, stamp files, image maps and the bug report are the user's own files.
+// Templates, stamp files, image maps and the bug report are the user's own files; here through
+// the dialog, its name field and its "Save" button.
 TEST_F(TemplateDialogTest, SavedTextFilesGoThroughLinksAndSpareReadOnlyFiles)
 {
     qs::test::expectWrittenAsUserFile(
-        home(), [](const QString &path) { return saveTextFile(path, {"<P>kept</P>"}); }, "<P>kept</P>\r\n");
+        home(),
+        [this](const QString &path) {
+            messages.clear();
+            form.show();
+            form.Memo1->setPlainText("<P>kept</P>");
+            form.Edit1->setText(path);
+            form.Button2->click();
+            return messages.isEmpty() ? QString() : messages.join('\n');
+        },
+        "<P>kept</P>\r\n");
 }
 
 }  // namespace

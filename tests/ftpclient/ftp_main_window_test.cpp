@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -589,6 +590,21 @@ TEST_F(WindowTest, TraceSavedAsLogfile)
     form->Button16->click();
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("Unable to write to"))) << messages.back().text.toStdString();
+    // A log kept elsewhere through a link: the link's target gets the trace, the link stays.
+    QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath(QStringLiteral("kept.log"));
+    writeFile(kept, "old");
+    const QString link = panel + QStringLiteral("/linked.log");
+    ASSERT_EQ(::symlink(QFile::encodeName(kept).constData(), QFile::encodeName(link).constData()), 0);
+    saveAnswer = link;
+    messages.clear();
+    form->Button16->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QByteArray now;
+    for (const QString &line : form->logLines())
+        now += line.toUtf8() + "\r\n";
+    EXPECT_EQ(readAll(kept), now);
 }
 
 // A Latin-1 "caf\xE9.txt" shows as "café.txt", the name a UTF-8 file beside it has: the local
