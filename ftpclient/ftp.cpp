@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,11 +27,6 @@ const QByteArray kMask = QByteArrayLiteral("****");
 
 // Lines a server may send while the host is asked for a login value; more is no FTP server.
 constexpr qsizetype kHeldLinesMax = 1000;
-
-bool holdsLineBreak(const QString &text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
-}
 
 QByteArray number(int64_t n) { return QByteArray::number(qlonglong(n)); }
 
@@ -68,6 +65,8 @@ TFtp::TFtp(QObject *parent, std::unique_ptr<FtpTransport> transport)
     m_transport->setEvents(this);
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, [this] { timedOut(); });
+    m_queuePoll.setSingleShot(true);
+    connect(&m_queuePoll, &QTimer::timeout, this, [this] { pollSendQueue(); });
 }
 
 TFtp::~TFtp()
@@ -171,15 +170,10 @@ void TFtp::SendCommand(const QByteArray &command, int state)
         updateWatchdog(true);
 }
 
-QByteArray TFtp::remoteName(const QString &name) const
+// A transfer that fails after a data connection was turned away says so: that is often why.
+QByteArray TFtp::withDataNote(const QByteArray &detail)
 {
-    auto it = m_remoteNames.constFind(name);
-    return it != m_remoteNames.constEnd() ? *it : name.toUtf8();
-}
-
-QByteArray TFtp::withName(const char *verb, const QString &name) const
-{
-    return QByteArray(verb) + remoteName(name);
+    return m_dataNote.isEmpty() ? detail : detail + " (" + std::exchange(m_dataNote, QByteArray()) + ")";
 }
 
 // What failed, for an error's text: the command it answers (as traced) and what came.
@@ -199,7 +193,7 @@ void TFtp::AbortSession(FtpInfo code, const QByteArray &detail)
     m_replyState = 100;
     m_heldLines.clear();
     updateWatchdog();
-    PostError(code, detail);
+    PostError(code, withDataNote(detail));
     PostReady();
     PostMessage(m_window.get(), WM_FTP_AVAILABLE, 0, 0);
 }
@@ -236,7 +230,7 @@ void TFtp::Connect()
     m_out.clear();
     m_lastCommand.clear();
     m_heldLines.clear();
-    m_remoteNames.clear();
+    m_dataNote.clear();
     try {
         m_transport->openControl(FtpPort);
     } catch (const EARPError &e) {
@@ -267,7 +261,7 @@ bool TFtp::guard()
 }
 
 // A name holding a line break would smuggle a second command onto the control connection.
-bool TFtp::refuseArgument(const QString &argument, FtpInfo refusal)
+bool TFtp::refuseArgument(const QByteArray &argument, FtpInfo refusal)
 {
     if (!holdsLineBreak(argument))
         return false;
@@ -288,47 +282,47 @@ void TFtp::Refresh()
         startSequence("PWD", 7);
 }
 
-void TFtp::ChangeDir(const QString &directory)
+void TFtp::ChangeDir(const QByteArray &directory)
 {
     if (!guard() || refuseArgument(directory, ftpPermissionDenied))
         return;
-    InitialDirectory = directory;
-    startSequence(withName("CWD ", directory), 50);
+    InitialDirectory = decodeServerText(directory);
+    startSequence("CWD " + directory, 50);
 }
 
-void TFtp::MakeDir(const QString &name)
+void TFtp::MakeDir(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(withName("MKD ", name), 50);
+        startSequence("MKD " + name, 50);
 }
 
-void TFtp::RemoveDir(const QString &name)
+void TFtp::RemoveDir(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(withName("RMD ", name), 50);
+        startSequence("RMD " + name, 50);
 }
 
-void TFtp::DeleteRemoteFile(const QString &name)
+void TFtp::DeleteRemoteFile(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence(withName("DELE ", name), 50);
+        startSequence("DELE " + name, 50);
 }
 
-void TFtp::RenameRemoteFile(const QString &oldName, const QString &newName)
+void TFtp::RenameRemoteFile(const QByteArray &oldName, const QByteArray &newName)
 {
     if (!guard() || refuseArgument(oldName + newName, ftpPermissionDenied))
         return;
     m_renameTarget = newName;
-    startSequence(withName("RNFR ", oldName), 40);
+    startSequence("RNFR " + oldName, 40);
 }
 
 // The checks Download and Upload share before their local file is opened.
-bool TFtp::transferGuard()
+bool TFtp::transferGuard(const QByteArray &remoteName)
 {
     if (!guard())
         return false;
-    if (RemoteFile.isEmpty() || holdsLineBreak(RemoteFile)) {
-        PostError(ftpFileNotFound, RemoteFile.isEmpty() ? "no remote file named" : "a name holding a line break is not sent");
+    if (remoteName.isEmpty() || holdsLineBreak(remoteName)) {
+        PostError(ftpFileNotFound, remoteName.isEmpty() ? "no remote file named" : "a name holding a line break is not sent");
         return false;
     }
     if (LocalFile.isEmpty() || QFileInfo(LocalFile).isDir()) {
@@ -374,11 +368,14 @@ void TFtp::startTransfer(int state)
     startSequence(TransferMode == AsciiTransfer ? "TYPE A" : "TYPE I", state);
 }
 
-void TFtp::Download()
+void TFtp::Download() { Download(RemoteFile.toUtf8()); }
+
+void TFtp::Download(const QByteArray &remoteName)
 {
     // The download goes to a temporary file beside the target, which replaces the target
     // only when the whole file has arrived; a failure leaves the old file as it was.
-    if (!transferGuard())
+    RemoteFile = decodeServerText(remoteName);
+    if (!transferGuard(remoteName))
         return;
     auto target = std::make_unique<QSaveFile>(LocalFile);
     target->setDirectWriteFallback(false);
@@ -388,18 +385,23 @@ void TFtp::Download()
     }
     m_target = std::move(target);
     m_writeFailed = false;
+    m_remoteFile = remoteName;
     startTransfer(20);
 }
 
-void TFtp::Upload()
+void TFtp::Upload() { Upload(RemoteFile.toUtf8()); }
+
+void TFtp::Upload(const QByteArray &remoteName)
 {
-    if (!transferGuard())
+    RemoteFile = decodeServerText(remoteName);
+    if (!transferGuard(remoteName))
         return;
     auto source = std::make_unique<QFile>();
     if (!openSource(*source))
         return;
     m_source = std::move(source);
     m_sourceOpen = true;
+    m_remoteFile = remoteName;
     startTransfer(30);
 }
 
@@ -582,7 +584,7 @@ void TFtp::HandleReply(const FtpReply &reply)
     auto login = [this, &refused](TFtpInfoNeeded need, QString &value, const char *verb, int next) {
         if (!ask(need, value))
             return;   // the session ended while the host was asked: nothing is sent
-        if (holdsLineBreak(value)) {
+        if (holdsLineBreak(value.toUtf8())) {
             AbortSession(ftpAccessDenied, QByteArray(verb).trimmed() + ": a value holding a line break is not sent");
             return;
         }
@@ -650,9 +652,9 @@ void TFtp::HandleReply(const FtpReply &reply)
         if (m_replyState == 10)
             SendCommand("LIST", 12);
         else if (m_replyState == 21)
-            SendCommand(withName("RETR ", RemoteFile), 22);
+            SendCommand("RETR " + m_remoteFile, 22);
         else
-            SendCommand(withName("STOR ", RemoteFile), 32);
+            SendCommand("STOR " + m_remoteFile, 32);
         break;
     case 12:
     case 22:
@@ -665,7 +667,9 @@ void TFtp::HandleReply(const FtpReply &reply)
             }
             if (m_replyState == 32 && m_dataIn)
                 StorSend();
-        } else if (k == 2) {
+        } else if (k == 2 || (m_replyState == 12 && m_listingCut)) {
+            // A listing cut short ends by closing its data connection, which the server may
+            // well call a failed transfer.
             finalReply();
         } else {
             AbortSession(m_replyState == 12 ? ftpProtocolError : m_replyState == 22 ? ftpFileNotFound : ftpPermissionDenied,
@@ -674,7 +678,7 @@ void TFtp::HandleReply(const FtpReply &reply)
         break;
     case 40:
         if (k == 3) {
-            SendCommand(withName("RNTO ", m_renameTarget), 41);
+            SendCommand("RNTO " + m_renameTarget, 41);
         } else {
             m_replyState = 100;
             PostError(ftpPermissionDenied, refused());
@@ -716,6 +720,10 @@ void TFtp::arm(Transfer kind)
     m_dataFinished = false;
     m_sendStarted = false;
     m_listLines.reset();
+    m_listingBytes = 0;
+    m_listingCut = false;
+    m_dataNote.clear();
+    m_queued = 0;
     m_bytes = 0;
     m_announced = -1;
     m_elapsed = 0;
@@ -723,9 +731,9 @@ void TFtp::arm(Transfer kind)
     if (kind == Transfer::List) {
         Listing.clear();
         Files.clear();
-        Directories.clear();
-        Directories.append(QStringLiteral(".."));
-        m_remoteNames.clear();
+        FileNames.clear();
+        Directories = {QStringLiteral("..")};
+        DirectoryNames = {QByteArrayLiteral("..")};
     }
 }
 
@@ -786,24 +794,49 @@ void TFtp::dataWritable()
         StorSend();
 }
 
-// A name is shown decoded and kept with the server's bytes for it, which the commands that
-// name it send back.
+// An entry is shown decoded and kept with the server's bytes for it, which the commands that
+// name it send back. A listing past its bounds is cut: the rest is not kept, nor read.
 void TFtp::addListingLine(const QByteArray &line)
 {
     FireInfo(ftpDataTrace, line);
+    if (m_listingCut)
+        return;
+    if (Listing.size() == MaxListingEntries || m_listingBytes + line.size() > MaxListingBytes) {
+        m_listingCut = true;
+        FireInfo(ftpTraceIn, "the listing was cut after " + number(Listing.size()) + " lines ("
+                                 + number(m_listingBytes) + " bytes): at most " + number(MaxListingEntries)
+                                 + " entries or " + number(MaxListingBytes) + " bytes are kept");
+        return;
+    }
+    m_listingBytes += line.size();
+    Listing.append(line);
     bool utf8 = true;
-    QString text = decodeServerText(line, &utf8);
-    Listing.append(text);
-    ListEntry entry = parseListLine(text);
+    const ListEntry entry = parseListLine(decodeServerText(line, &utf8));
     if (entry.name.isEmpty() || entry.name == QLatin1String(".") || entry.name == QLatin1String(".."))
         return;
     (entry.isDirectory ? Directories : Files).append(entry.name);
-    m_remoteNames.insert(entry.name, encodeServerText(entry.name, utf8));
+    (entry.isDirectory ? DirectoryNames : FileNames).append(encodeServerText(entry.name, utf8));
 }
 
 bool TFtp::ListRead()
 {
-    return readLines(false, m_listLines, [this](const QByteArray &line) { addListingLine(line); });
+    const unsigned session = m_session;
+    const bool more = readLines(false, m_listLines, [this](const QByteArray &line) { addListingLine(line); });
+    if (session == m_session && m_listingCut && m_dataIn) {
+        endListingEarly();
+        return false;
+    }
+    return more;
+}
+
+// The data connection of a cut listing closes now; the listing ends with the server's reply.
+void TFtp::endListingEarly()
+{
+    m_elapsed = m_clock.isValid() ? m_clock.elapsed() : 0;
+    m_transport->closeData();
+    m_dataIn = false;
+    m_dataFinished = true;
+    tryComplete();
 }
 
 bool TFtp::RetrRead()
@@ -828,8 +861,10 @@ bool TFtp::RetrRead()
         bool shortWrite = m_target && !m_writeFailed && m_target->write(buffer) != n;
         buffer.resize(kChunk);
         if (shortWrite) {
-            // The rest is still received and counted, but the target stays as it was.
+            // The rest is still received and counted, but the target stays as it was. The
+            // write's own error says why (a full disk, say), not the cancel that follows.
             m_writeFailed = true;
+            m_writeError = m_target->errorString().toUtf8();
             m_target->cancelWriting();
             FireInfo(ftpFileWrite);
             m_status = ftpFileWrite;
@@ -854,6 +889,8 @@ void TFtp::StorSend()
         if (session != m_session)
             return;
     }
+    if (!m_queuePoll.isActive())
+        m_queuePoll.start(std::clamp(m_timeouts.dataMs / 4, 1, 250));
     for (int blocks = 0;; ++blocks) {
         if (blocks == kReadsPerReport) {
             // A peer that takes everything at once would keep the event loop out for the
@@ -876,14 +913,9 @@ void TFtp::StorSend()
             m_block.resize(qsizetype(n));
             m_blockSent = 0;
             if (n == 0) {
-                // Closing the data connection tells the server the file is complete.
                 m_source->close();
                 m_sourceOpen = false;
-                m_transport->closeData();
-                m_dataIn = false;
-                m_dataFinished = true;
-                m_elapsed = m_clock.elapsed();
-                tryComplete();
+                pollSendQueue();
                 return;
             }
         }
@@ -909,6 +941,45 @@ void TFtp::StorSend()
     }
 }
 
+// The kernel takes an upload's bytes long before they leave: they count as progress while its
+// send queue drains, polled since no event tells. Room that appears meanwhile is used at once.
+// Once the whole file is out of the queue, closing the data connection tells the server the
+// file is complete, and only then does the wait for its final reply begin.
+void TFtp::pollSendQueue()
+{
+    if (m_transfer != Transfer::Stor || !m_dataIn)
+        return;
+    const int64_t queued = m_transport->dataQueued();
+    if (queued >= 0 && queued < m_queued)
+        updateWatchdog(true);
+    m_queued = queued;
+    if (!m_sourceOpen && queued <= 0) {
+        endUpload();
+        return;
+    }
+    m_queuePoll.start(std::clamp(m_timeouts.dataMs / 4, 1, 250));
+    if (m_sourceOpen)
+        StorSend();
+}
+
+void TFtp::endUpload()
+{
+    m_queuePoll.stop();
+    m_transport->closeData();
+    m_dataIn = false;
+    m_dataFinished = true;
+    m_elapsed = m_clock.elapsed();
+    tryComplete();
+}
+
+void TFtp::dataRefused(const QString &peer, const QString &server)
+{
+    if (m_transfer == Transfer::None)
+        return;
+    m_dataNote = "refused a data connection from " + peer.toLatin1() + ": the server is " + server.toLatin1();
+    FireInfo(ftpTraceIn, m_dataNote);
+}
+
 void TFtp::dataClosed(int error)
 {
     if (m_transfer == Transfer::Stor) {
@@ -921,8 +992,8 @@ void TFtp::dataClosed(int error)
     unsigned session = m_session;
     while (session == m_session && readData()) {
     }
-    if (session != m_session)
-        return;
+    if (session != m_session || m_transfer == Transfer::None || m_dataFinished)
+        return;   // ended meanwhile, or a cut listing that had closed its side already
     if (error != 0) {
         QByteArray what = "the data connection failed after " + number(m_bytes) + " bytes";
         const QString name = WinsockErrorName(error);
@@ -936,10 +1007,13 @@ void TFtp::dataClosed(int error)
 
 void TFtp::DataDone()
 {
-    if (m_transfer == Transfer::List && !m_listLines.partial().isEmpty()) {
-        QByteArray last = m_listLines.partial();   // a last line without its line break
-        m_listLines.reset();
-        addListingLine(last);
+    if (m_transfer == Transfer::List) {
+        const unsigned session = m_session;
+        for (const QByteArray &line : m_listLines.finish()) {   // the last one may lack its break
+            addListingLine(line);
+            if (session != m_session)
+                return;
+        }
     }
     m_elapsed = m_clock.isValid() ? m_clock.elapsed() : 0;
     m_transport->closeData();
@@ -978,13 +1052,15 @@ void TFtp::tryComplete()
             detail = failure(number(m_bytes) + " bytes arrived of the " + number(m_announced) + " announced");
         } else if (m_writeFailed || !m_target || !m_target->commit()) {
             failed = ftpFileWrite;
-            detail = LocalFile.toUtf8() + ": " + (m_target ? m_target->errorString().toUtf8() : QByteArray("not written"));
+            detail = LocalFile.toUtf8() + ": "
+                     + (m_writeFailed ? m_writeError : m_target ? m_target->errorString().toUtf8() : QByteArray("not written"));
         }
         if (m_target && failed != ftpNone)
             m_target->cancelWriting();
         m_target.reset();
     }
     m_clock.invalidate();   // the time was taken when the data side ended
+    detail = withDataNote(detail);
     releaseTransfer();
     m_replyState = 100;
     updateWatchdog();
@@ -1017,9 +1093,11 @@ void TFtp::releaseTransfer()
         m_source.reset();
     }
     m_sourceOpen = false;
+    m_queuePoll.stop();
     m_block.clear();
     m_blockSent = 0;
     m_writeFailed = false;
+    m_writeError.clear();
     if (m_clock.isValid())
         m_elapsed = m_clock.elapsed();
     m_clock.invalidate();

@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QObject>
 #include <QSaveFile>
 #include <QStringList>
@@ -47,7 +46,12 @@ public:
     QString UserName, UserPassword, UserAccount;
     QString LocalFile, RemoteFile, Ftp_URL;
     TTransferType TransferMode = BinaryTransfer;
-    QStringList Listing, Files, Directories;
+    // The last listing: its lines as the server sent them, and its entries shown (Files,
+    // Directories, ".." first) with the server's bytes for each at the same index (FileNames,
+    // DirectoryNames), so an entry is named by its own bytes whatever another one shows.
+    QList<QByteArray> Listing;
+    QStringList Files, Directories;
+    QList<QByteArray> FileNames, DirectoryNames;
     QString InitialDirectory;
     TFtpInfoEvent OnFtpInfo;
     TFtpInfoNeededEvent OnFtpNeedInfo;
@@ -65,24 +69,37 @@ public:
     QString SystemType() const { return m_systemType; }
     TFtpData *FtpData() const;   // the data listener of the socket transport, else null
 
-    // Operations: each returns at once; results come through the events.
+    // Operations: each returns at once; results come through the events. A remote name given
+    // as bytes goes to the server as it stands (an entry's bytes from the listing); one given
+    // as text goes as UTF-8. Download and Upload name the remote file by RemoteFile; given
+    // bytes they set RemoteFile to the text shown for them.
     void Connect();
     void Refresh();
-    void ChangeDir(const QString &directory);
-    void MakeDir(const QString &name);
-    void RemoveDir(const QString &name);
-    void DeleteRemoteFile(const QString &name);
-    void RenameRemoteFile(const QString &oldName, const QString &newName);
+    void ChangeDir(const QByteArray &directory);
+    void ChangeDir(const QString &directory) { ChangeDir(directory.toUtf8()); }
+    void MakeDir(const QByteArray &name);
+    void MakeDir(const QString &name) { MakeDir(name.toUtf8()); }
+    void RemoveDir(const QByteArray &name);
+    void RemoveDir(const QString &name) { RemoveDir(name.toUtf8()); }
+    void DeleteRemoteFile(const QByteArray &name);
+    void DeleteRemoteFile(const QString &name) { DeleteRemoteFile(name.toUtf8()); }
+    void RenameRemoteFile(const QByteArray &oldName, const QByteArray &newName);
+    void RenameRemoteFile(const QString &oldName, const QString &newName)
+    {
+        RenameRemoteFile(oldName.toUtf8(), newName.toUtf8());
+    }
     void Download();
+    void Download(const QByteArray &remoteName);
     void Upload();
+    void Upload(const QByteArray &remoteName);
     void Quit();
+
+    // A listing keeps at most this many entries and bytes of lines; the rest is not read.
+    static constexpr qsizetype MaxListingEntries = 200000;
+    static constexpr qsizetype MaxListingBytes = 32 * 1024 * 1024;
 
     // The reply state, for tests of the sequences.
     int replyState() const { return m_replyState; }
-
-    // The bytes a remote name goes to the server as: the server's own bytes for a name of the
-    // last listing, else UTF-8.
-    QByteArray remoteName(const QString &name) const;
 
 private:
     enum class Transfer { None, List, Retr, Stor };
@@ -97,6 +114,7 @@ private:
     void dataReadable() override;
     void dataWritable() override;
     void dataClosed(int error) override;
+    void dataRefused(const QString &peer, const QString &server) override;
 
     void FireInfo(FtpInfo code, const QByteArray &text = QByteArray());
     void PostError(FtpInfo code, const QByteArray &detail = QByteArray());
@@ -104,14 +122,15 @@ private:
     void hook(int msg, quintptr wParam);
     bool SendLine(const QByteArray &command);
     void SendCommand(const QByteArray &command, int state);
-    QByteArray withName(const char *verb, const QString &name) const;
+
     void AbortSession(FtpInfo code, const QByteArray &detail = QByteArray());
     QByteArray failure(const QByteArray &what) const;
+    QByteArray withDataNote(const QByteArray &detail);
     void flushControl();
     bool guard();
-    bool refuseArgument(const QString &argument, FtpInfo refusal);
+    bool refuseArgument(const QByteArray &argument, FtpInfo refusal);
     void startSequence(const QByteArray &command, int state);
-    bool transferGuard();
+    bool transferGuard(const QByteArray &remoteName);
     bool openSource(QFile &source);
     void startTransfer(int state);
     void HandleReply(const FtpReply &reply);
@@ -130,6 +149,9 @@ private:
     bool ListRead();
     bool RetrRead();
     void StorSend();
+    void pollSendQueue();
+    void endUpload();
+    void endListingEarly();
     void DataDone();
     void finalReply();
     void tryComplete();
@@ -148,7 +170,6 @@ private:
     QList<QByteArray> m_heldLines;   // received reply lines not handled yet
     QList<QByteArray> m_errorTexts;  // what failed, one per posted error, in posting order
     QByteArray m_lastCommand;        // the last command as traced (secrets masked)
-    QHash<QString, QByteArray> m_remoteNames;   // the last listing's names, shown and as sent
 
     FtpInfo m_status = ftpAvailable;
     FtpInfo m_lastError = ftpNone;
@@ -158,7 +179,9 @@ private:
     int m_replyState = 0;
     unsigned m_session = 0;           // changes with every abort, so loops notice it
     QString m_systemType;
-    QString m_renameTarget;
+    QByteArray m_renameTarget;
+    QByteArray m_remoteFile;          // the running transfer's remote name as sent
+    QByteArray m_dataNote;            // a data connection refused during this transfer
     FtpLineSplitter m_lines;
     FtpReplyAssembler m_replies;
     QByteArray m_out;                 // command bytes the control socket has not taken yet
@@ -171,6 +194,7 @@ private:
     bool m_preliminary = false;
     bool m_confirmed = false;
     bool m_writeFailed = false;
+    QByteArray m_writeError;          // why the local file could not be written
     bool m_sendStarted = false;
     int64_t m_bytes = 0;
     int64_t m_announced = -1;         // the size the preliminary reply of a download gave
@@ -181,7 +205,13 @@ private:
     bool m_sourceOpen = false;
     QByteArray m_block;
     qsizetype m_blockSent = 0;
-    FtpLineSplitter m_listLines;
+    FtpLineSplitter m_listLines{FtpLineSplitter::Breaks::Listing};
+    qsizetype m_listingBytes = 0;
+    bool m_listingCut = false;        // the entry or byte bound was reached
+    // The upload's bytes the transport has taken but not yet delivered: while they drain the
+    // data connection moves, and it closes only once they are gone.
+    QTimer m_queuePoll;
+    int64_t m_queued = 0;
 };
 
 }

@@ -1,5 +1,8 @@
 #include "ftpclient/ftp_data.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace qvftp {
 
 QString FormatPortArgument(const QString &dottedAddress, uint16_t port)
@@ -72,12 +75,16 @@ QString SocketTransport::listen()
 }
 
 // Only the control connection's server may connect, and only once: anyone else is turned
-// away, and the listener closes as soon as the server is in.
+// away (and named, since a server behind another address never gets its data through), and
+// the listener closes as soon as the server is in.
 void SocketTransport::accepted(int slot)
 {
     TStSocket *s = m_data.slot(slot);
-    if (m_slot != 0 || !s || s->PeerAddress() != m_peer) {
+    const QString peer = s ? s->PeerAddress() : QString();
+    if (m_slot != 0 || !s || peer != m_peer) {
         m_data.CloseSlot(slot);
+        if (m_slot == 0 && s && m_events)
+            m_events->dataRefused(peer, m_peer);
         return;
     }
     m_slot = slot;
@@ -101,6 +108,15 @@ int64_t SocketTransport::sendData(const char *data, int64_t size)
 }
 
 int64_t SocketTransport::receiveData(char *data, int64_t size) { return dataSocket().RecvBuf(data, size); }
+
+int64_t SocketTransport::dataQueued() const
+{
+    const TStSocket *s = m_slot != 0 ? m_data.slot(m_slot) : nullptr;
+    int queued = 0;
+    if (!s || ::ioctl(s->handle, SIOCOUTQ, &queued) != 0)
+        return -1;
+    return queued;
+}
 
 void SocketTransport::closeData()
 {

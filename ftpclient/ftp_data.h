@@ -42,6 +42,7 @@ public:
     void closeListener() override { m_data.CloseListener(); }
     int64_t sendData(const char *data, int64_t size) override;
     int64_t receiveData(char *data, int64_t size) override;
+    int64_t dataQueued() const override;
     void closeData() override;
 
     TStarSock &control() { return m_control; }

@@ -19,6 +19,22 @@ QByteArray encodeServerText(const QString &text, bool utf8)
     return utf8 ? text.toUtf8() : qs::encodeWindows1252(text);
 }
 
+bool holdsLineBreak(const QByteArray &name)
+{
+    return name.contains('\r') || name.contains('\n') || name.contains('\0');
+}
+
+QString shownName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown)
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    return shown;
+}
+
 QString ParseListName(const QString &line)
 {
     QString text = line;
@@ -39,7 +55,8 @@ const QRegularExpression &unixForm()
 {
     static const QRegularExpression re(QStringLiteral(
         R"(^([-dlbcpsD])[-rwxsStTlL]{9}[+@.]?\s+(?:\d+\s+)?\S+(?:\s+\S+)?\s+\d+\s+)"
-        R"((?:[A-Za-z]{3}\s+\d{1,2}\s+(?:\d{4}|\d{1,2}:\d{2})|\d{4}-\d{2}-\d{2}\s+\d{2}:\d{2})\s(.*)$)"));
+        R"((?:[A-Za-z]{3}\s+\d{1,2}\s+(?:\d{4}|\d{1,2}:\d{2})|\d{4}-\d{2}-\d{2}\s+\d{2}:\d{2})\s(.*)\z)"),
+        QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 
@@ -47,7 +64,8 @@ const QRegularExpression &unixForm()
 const QRegularExpression &dosForm()
 {
     static const QRegularExpression re(QStringLiteral(
-        R"(^\d{2}-\d{2}-\d{2,4}\s+\d{1,2}:\d{2}(?:[AaPp][Mm])?\s+(<DIR>|\d+)\s+(.*)$)"));
+        R"(^\d{2}-\d{2}-\d{2,4}\s+\d{1,2}:\d{2}(?:[AaPp][Mm])?\s+(<DIR>|\d+)\s+(.*)\z)"),
+        QRegularExpression::DotMatchesEverythingOption);
     return re;
 }
 

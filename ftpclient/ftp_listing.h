@@ -13,6 +13,14 @@ namespace qvftp {
 QString decodeServerText(const QByteArray &bytes, bool *utf8 = nullptr);
 QByteArray encodeServerText(const QString &text, bool utf8);
 
+// Whether a name holds a byte that would end a command line (CR, LF or NUL): no command may
+// carry it.
+bool holdsLineBreak(const QByteArray &name);
+
+// A name as a list shows it: control characters (a line break in a name, say) as their visible
+// control pictures, so such a name stands out and never looks like two.
+QString shownName(const QString &name);
+
 struct ListEntry {
     QString name;
     bool isDirectory = false;
@@ -23,7 +31,8 @@ struct ListEntry {
 // ("->" on) and trailing blanks.
 QString ParseListName(const QString &line);
 
-// The entry a listing line describes. Names keep their blanks; a link gives its own name.
+// The entry a listing line describes. Names keep their blanks and any line break in them; a link
+// gives its own name.
 // Lines of 20 characters or less hold no entry (totals, blank lines) and give an empty name.
 ListEntry parseListLine(const QString &line);
 

@@ -249,6 +249,39 @@ QString TForm1::selectedText(const QListWidget *list) const
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+// The server's bytes of the entry selected in a remote list. A name holding a line break is
+// refused with a message: no command line can carry it.
+bool TForm1::selectedRemoteName(const QListWidget *list, QByteArray &name)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    const QList<QByteArray> &names = list == ListBox1 ? remoteDirectoryNames_ : remoteFileNames_;
+    const int row = items.isEmpty() ? -1 : list->row(items.first());
+    if (row < 0 || row >= names.size())
+        return false;
+    name = names[row];
+    if (!holdsLineBreak(name))
+        return true;
+    showMessage(items.first()->text() + QStringLiteral(" holds a line break: no command can name it on the server"));
+    return false;
+}
+
+void TForm1::showRemoteLists(const QStringList &directories, const QList<QByteArray> &directoryNames,
+                             const QStringList &files, const QList<QByteArray> &fileNames)
+{
+    auto fill = [](QListWidget *list, const QStringList &names) {
+        list->clear();
+        QStringList shown;
+        shown.reserve(names.size());
+        for (const QString &name : names)
+            shown << shownName(name);
+        list->addItems(shown);
+    };
+    fill(ListBox1, directories);
+    remoteDirectoryNames_ = directoryNames;
+    fill(ListBox2, files);
+    remoteFileNames_ = fileNames;
+}
+
 QStringList TForm1::logLines() const
 {
     const QString text = Log->toPlainText();
@@ -311,10 +344,7 @@ void TForm1::Ftp1FtpInfo(FtpInfo info, const QByteArray &addinfo)
         break;
     }
     case ftpDirectoryRefresh:
-        ListBox1->clear();
-        ListBox1->addItems(Ftp1->Directories);
-        ListBox2->clear();
-        ListBox2->addItems(Ftp1->Files);
+        showRemoteLists(Ftp1->Directories, Ftp1->DirectoryNames, Ftp1->Files, Ftp1->FileNames);
         break;
     default: break;
     }
@@ -347,9 +377,7 @@ void TForm1::Ftp1FtpReady()
         refresh_ = false;
     if (refresh_) {
         refresh_ = false;
-        ListBox1->clear();
-        ListBox1->addItem(QStringLiteral(".."));
-        ListBox2->clear();
+        showRemoteLists({QStringLiteral("..")}, {QByteArrayLiteral("..")}, {}, {});
         Ftp1->Refresh();
         return;
     }
@@ -393,11 +421,12 @@ void TForm1::Button11Click()
 
 void TForm1::ListBox1DblClick()
 {
-    if (!allowed(FtpCommand::ChangeDir))
+    QByteArray name;
+    if (!allowed(FtpCommand::ChangeDir) || !selectedRemoteName(ListBox1, name))
         return;
     setBusy();
     refresh_ = true;
-    Ftp1->ChangeDir(selectedText(ListBox1));
+    Ftp1->ChangeDir(name);
 }
 
 void TForm1::Button15Click()
@@ -419,10 +448,10 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    if (!allowed(FtpCommand::RemoteRemoveDir))
+    QByteArray name;
+    if (!allowed(FtpCommand::RemoteRemoveDir) || !selectedRemoteName(ListBox1, name))
         return;
-    const QString name = selectedText(ListBox1);
-    if (!confirm(QStringLiteral("Are you sure you want to remove ") + name + QStringLiteral(" ?"),
+    if (!confirm(QStringLiteral("Are you sure you want to remove ") + selectedText(ListBox1) + QStringLiteral(" ?"),
                  QStringLiteral("Remove Directory")))
         return;
     setBusy();
@@ -431,22 +460,22 @@ void TForm1::Button5Click()
 
 void TForm1::Button12Click()
 {
-    if (!allowed(FtpCommand::RemoteRename))
+    QByteArray name;
+    if (!allowed(FtpCommand::RemoteRename) || !selectedRemoteName(ListBox2, name))
         return;
-    const QString name = selectedText(ListBox2);
     QString target;
     if (!ask(QStringLiteral("Rename File"), QStringLiteral("Enter new File name:"), target))
         return;
     setBusy();
-    Ftp1->RenameRemoteFile(name, target);
+    Ftp1->RenameRemoteFile(name, target.toUtf8());
 }
 
 void TForm1::Button13Click()
 {
-    if (!allowed(FtpCommand::RemoteDelete))
+    QByteArray name;
+    if (!allowed(FtpCommand::RemoteDelete) || !selectedRemoteName(ListBox2, name))
         return;
-    const QString name = selectedText(ListBox2);
-    if (!confirm(QStringLiteral("Are you sure you want to remove ") + name + QStringLiteral(" ?"),
+    if (!confirm(QStringLiteral("Are you sure you want to remove ") + selectedText(ListBox2) + QStringLiteral(" ?"),
                  QStringLiteral("Delete File")))
         return;
     setBusy();
@@ -455,19 +484,18 @@ void TForm1::Button13Click()
 
 void TForm1::SpeedButton2Click()
 {
-    if (!allowed(FtpCommand::Download))
+    QByteArray name;
+    if (!allowed(FtpCommand::Download) || !selectedRemoteName(ListBox2, name))
         return;
-    const QString name = selectedText(ListBox2);
-    Ftp1->RemoteFile = name;
     // The server's name only proposes the local one, and only when it is a plain file name;
     // where the file lands is the user's choice in the dialog.
-    const QString path =
-        ftpBoxes().saveFile(this, {QStringLiteral("Save As"), QString(), QDir::currentPath(), downloadFileName(name)});
+    const QString path = ftpBoxes().saveFile(
+        this, {QStringLiteral("Save As"), QString(), QDir::currentPath(), downloadFileName(decodeServerText(name))});
     if (path.isEmpty())
         return;
     Ftp1->LocalFile = path;
     setBusy();
-    Ftp1->Download();
+    Ftp1->Download(name);
     FileListBox1->Update();
 }
 

@@ -121,11 +121,16 @@ private:
     void showMessage(const QString &text);
     bool ask(const QString &caption, const QString &prompt, QString &text);
     QString selectedText(const QListWidget *list) const;
+    bool selectedRemoteName(const QListWidget *list, QByteArray &name);
+    void showRemoteLists(const QStringList &directories, const QList<QByteArray> &directoryNames,
+                         const QStringList &files, const QList<QByteArray> &fileNames);
 
     bool closing_ = false;
     bool refresh_ = false;
     bool ended_ = false;
     qsizetype logCapacity_ = 1 << 20;
+    // The server's bytes of each row of the remote lists, so each entry names its own file.
+    QList<QByteArray> remoteDirectoryNames_, remoteFileNames_;
 };
 
 }  // namespace qvftp

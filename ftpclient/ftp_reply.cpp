@@ -4,9 +4,56 @@
 
 namespace qvftp {
 
+QList<QByteArray> FtpLineSplitter::feed(const char *data, qsizetype size)
+{
+    if (m_mode == Mode::Any)
+        return feedAny(data, size);
+    if (m_mode == Mode::CrLf)
+        return feedCrLf(data, size);
+    m_partial.append(data, size);
+    if (m_partial.contains("\r\n"))
+        return decide(Mode::CrLf);
+    return m_partial.size() > MaxLine ? decide(Mode::Any) : QList<QByteArray>();
+}
+
+// The bytes held while the kind of line break was unknown go through the mode now chosen.
+QList<QByteArray> FtpLineSplitter::decide(Mode mode)
+{
+    m_mode = mode;
+    const QByteArray held = std::exchange(m_partial, QByteArray());
+    return mode == Mode::CrLf ? feedCrLf(held.constData(), held.size()) : feedAny(held.constData(), held.size());
+}
+
+QList<QByteArray> FtpLineSplitter::feedCrLf(const char *data, qsizetype size)
+{
+    QList<QByteArray> lines;
+    m_partial.append(data, size);
+    qsizetype from = 0;
+    for (qsizetype end; !m_overflow && (end = m_partial.indexOf("\r\n", from)) >= 0; from = end + 2) {
+        if (end - from > MaxLine)
+            m_overflow = true;
+        else
+            lines.append(m_partial.mid(from, end - from));
+    }
+    m_partial.remove(0, from);
+    if (m_partial.size() > MaxLine + 1)   // room for the CR of a CR LF cut by the read
+        m_overflow = true;
+    return lines;
+}
+
+QList<QByteArray> FtpLineSplitter::finish()
+{
+    QList<QByteArray> lines = m_mode == Mode::Undecided ? decide(Mode::Any) : QList<QByteArray>();
+    if (m_mode == Mode::CrLf && m_partial.endsWith('\r'))
+        m_partial.chop(1);
+    if (!m_partial.isEmpty())
+        lines.append(std::exchange(m_partial, QByteArray()));
+    return lines;
+}
+
 // Works a run of bytes at a time: a line that arrives whole is copied once, straight from
 // the buffer, and only a line cut by the end of the read waits in the partial.
-QList<QByteArray> FtpLineSplitter::feed(const char *data, qsizetype size)
+QList<QByteArray> FtpLineSplitter::feedAny(const char *data, qsizetype size)
 {
     QList<QByteArray> lines;
     qsizetype i = 0;
@@ -46,6 +93,7 @@ QList<QByteArray> FtpLineSplitter::feed(const char *data, qsizetype size)
 
 void FtpLineSplitter::reset()
 {
+    m_mode = m_breaks == Breaks::Any ? Mode::Any : Mode::Undecided;
     m_partial.clear();
     m_afterCR = false;
     m_overflow = false;

@@ -8,18 +8,32 @@
 
 namespace qvftp {
 
-// Splits received bytes into lines. CR LF, a lone LF and a lone CR each end a line, so servers
-// that send bare LF work. A line that grows past the limit marks the stream as overflowed.
+// Splits received bytes into lines. For replies (Any) CR LF, a lone LF and a lone CR each end a
+// line, so servers that send bare LF work. A listing's names may hold a lone LF or CR, which
+// servers send raw: once a CR LF has ended one of its lines only CR LF ends a line; until the
+// first CR LF (or MaxLine bytes without one, or the end) the bytes wait, then split as Any. A
+// line that grows past the limit marks the stream as overflowed.
 class FtpLineSplitter {
 public:
     static constexpr qsizetype MaxLine = 64 * 1024;
+    enum class Breaks { Any, Listing };
 
+    explicit FtpLineSplitter(Breaks breaks = Breaks::Any) : m_breaks(breaks) {}
     QList<QByteArray> feed(const char *data, qsizetype size);
+    // The end of the stream: the lines still waiting, the last one without its line break.
+    QList<QByteArray> finish();
     void reset();
     bool overflowed() const { return m_overflow; }
     const QByteArray &partial() const { return m_partial; }
 
 private:
+    enum class Mode { Undecided, CrLf, Any };
+    QList<QByteArray> feedAny(const char *data, qsizetype size);
+    QList<QByteArray> feedCrLf(const char *data, qsizetype size);
+    QList<QByteArray> decide(Mode mode);
+
+    Breaks m_breaks;
+    Mode m_mode = m_breaks == Breaks::Any ? Mode::Any : Mode::Undecided;
     QByteArray m_partial;
     bool m_afterCR = false;
     bool m_overflow = false;

@@ -20,6 +20,8 @@ public:
     virtual void dataReadable() = 0;
     virtual void dataWritable() = 0;
     virtual void dataClosed(int error) = 0;        // 0: an orderly close by the server
+    // A data connection from another address than the server's was turned away.
+    virtual void dataRefused(const QString &peer, const QString &server) = 0;
 };
 
 class FtpTransport {
@@ -47,6 +49,9 @@ public:
     virtual void closeListener() = 0;
     virtual int64_t sendData(const char *data, int64_t size) = 0;
     virtual int64_t receiveData(char *data, int64_t size) = 0;
+    // Bytes sent on the data connection that the peer has not yet acknowledged; -1 when that
+    // cannot be told.
+    virtual int64_t dataQueued() const = 0;
     virtual void closeData() = 0;
 };
 

@@ -121,6 +121,7 @@ public:
     int AcceptIntoFreeSlot();
     int FindSlot(int handle) const;
     TStSocket *slot(int i) { return i >= 1 && i <= SlotCountMax ? m_slots[i - 1].get() : nullptr; }
+    const TStSocket *slot(int i) const { return i >= 1 && i <= SlotCountMax ? m_slots[i - 1].get() : nullptr; }
     TStSocket &listener() { return *m_listener; }
     TSockWindow *window() { return m_window.get(); }
 

@@ -2,7 +2,9 @@
 // measurements. The password comes from the environment variable QVFTP_PASSWORD, never from
 // the arguments, which any user can read in the process list. --timeout-ms sets the engine's
 // time limits (connecting, a reply, data standing still); a command that keeps moving runs
-// as long as it takes.
+// as long as it takes. Remote names are taken as the bytes given and go to the server as they
+// stand, and listing lines are printed as the server sent them, so a name in any encoding that
+// `list` prints can be fetched by the same bytes.
 //
 //   ftpcmd [--verbose] [--timeout-ms N] connect HOST [PORT] login USER COMMAND...
 //   commands: list | cd DIR | get REMOTE LOCAL | put LOCAL REMOTE | rename OLD NEW
@@ -11,6 +13,7 @@
 #include "ftpclient/ftp_runner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -38,10 +41,10 @@ const Command kCommands[] = {
     {"delete", 1},  {"mkdir", 1},  {"rmdir", 1},  {"ascii", 0}, {"binary", 0}, {"quit", 0},
 };
 
-const Command *findCommand(const QString &name)
+const Command *findCommand(const QByteArray &name)
 {
     for (const Command &c : kCommands)
-        if (name == QLatin1String(c.name))
+        if (name == c.name)
             return &c;
     return nullptr;
 }
@@ -51,14 +54,16 @@ const Command *findCommand(const QString &name)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args << QByteArray(argv[i]);
     bool verbose = false;
     int limitMs = 0;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        QString option = args.takeFirst();
-        if (option == QLatin1String("--verbose"))
+    while (!args.isEmpty() && args.first().startsWith("--")) {
+        const QByteArray option = args.takeFirst();
+        if (option == "--verbose")
             verbose = true;
-        else if (option == QLatin1String("--timeout-ms") && !args.isEmpty() && args.first().toInt() > 0)
+        else if (option == "--timeout-ms" && !args.isEmpty() && args.first().toInt() > 0)
             limitMs = args.takeFirst().toInt();
         else
             return usage();
@@ -81,52 +86,54 @@ int main(int argc, char **argv)
     FtpRunner runner(ftp);
 
     while (!args.isEmpty()) {
-        const QString name = args.takeFirst();
+        const QByteArray name = args.takeFirst();
         const Command *command = findCommand(name);
         if (!command || args.size() < command->arguments) {
-            std::fprintf(stderr, "ftpcmd: %s: unknown command or missing arguments\n", qPrintable(name));
+            std::fprintf(stderr, "ftpcmd: %s: unknown command or missing arguments\n", name.constData());
             return usage();
         }
-        QStringList a = args.mid(0, command->arguments);
+        const QList<QByteArray> a = args.mid(0, command->arguments);
         args = args.mid(command->arguments);
         FtpRunResult result{true, ftpNone};
-        if (name == QLatin1String("connect")) {
-            ftp.SetFtpServer(a[0]);
+        if (name == "connect") {
+            ftp.SetFtpServer(QString::fromLocal8Bit(a[0]));
             if (!args.isEmpty() && args.first().toUInt() > 0)
                 ftp.FtpPort = uint16_t(args.takeFirst().toUInt());
-        } else if (name == QLatin1String("login")) {
-            ftp.UserName = a[0];
+        } else if (name == "login") {
+            ftp.UserName = QString::fromLocal8Bit(a[0]);
             result = runner.connect(0);
-        } else if (name == QLatin1String("ascii") || name == QLatin1String("binary")) {
-            ftp.TransferMode = name == QLatin1String("ascii") ? AsciiTransfer : BinaryTransfer;
-        } else if (name == QLatin1String("list")) {
+        } else if (name == "ascii" || name == "binary") {
+            ftp.TransferMode = name == "ascii" ? AsciiTransfer : BinaryTransfer;
+        } else if (name == "list") {
             result = runner.run([](TFtp &f) { f.Refresh(); }, 0);
             if (result.ok)
-                for (const QString &line : std::as_const(ftp.Listing))
-                    std::printf("%s\n", qPrintable(line));
-        } else if (name == QLatin1String("get") || name == QLatin1String("put")) {
-            bool get = name == QLatin1String("get");
-            ftp.RemoteFile = get ? a[0] : a[1];
-            ftp.LocalFile = get ? a[1] : a[0];
-            result = runner.run([get](TFtp &f) { get ? f.Download() : f.Upload(); }, 0);
+                for (const QByteArray &line : std::as_const(ftp.Listing)) {
+                    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+                    std::fputc('\n', stdout);
+                }
+        } else if (name == "get" || name == "put") {
+            const bool get = name == "get";
+            const QByteArray remote = get ? a[0] : a[1];
+            ftp.LocalFile = QFile::decodeName(get ? a[1] : a[0]);
+            result = runner.run([get, &remote](TFtp &f) { get ? f.Download(remote) : f.Upload(remote); }, 0);
             if (result.ok && verbose)
                 std::fprintf(stderr, "%lld bytes in %lld ms\n", (long long)ftp.BytesTransferred(),
                              (long long)ftp.TransferTime());
-        } else if (name == QLatin1String("quit")) {
+        } else if (name == "quit") {
             result = runner.run([](TFtp &f) { f.Quit(); }, 0);
             if (result.ok)
                 runner.waitAvailable(0);
         } else {
             result = runner.run([&](TFtp &f) {
-                if (name == QLatin1String("cd")) f.ChangeDir(a[0]);
-                else if (name == QLatin1String("rename")) f.RenameRemoteFile(a[0], a[1]);
-                else if (name == QLatin1String("delete")) f.DeleteRemoteFile(a[0]);
-                else if (name == QLatin1String("mkdir")) f.MakeDir(a[0]);
+                if (name == "cd") f.ChangeDir(a[0]);
+                else if (name == "rename") f.RenameRemoteFile(a[0], a[1]);
+                else if (name == "delete") f.DeleteRemoteFile(a[0]);
+                else if (name == "mkdir") f.MakeDir(a[0]);
                 else f.RemoveDir(a[0]);
             }, 0);
         }
         if (!result.ok) {
-            std::fprintf(stderr, "ftpcmd: %s: %s\n", qPrintable(name), ftpInfoName(result.error));
+            std::fprintf(stderr, "ftpcmd: %s: %s\n", name.constData(), ftpInfoName(result.error));
             return 1;
         }
     }

@@ -65,6 +65,9 @@ public:
         if (onDataSend)
             onDataSend();
         int64_t n = std::min(size, dataSendLimit);
+        if (queueCapacity > 0)
+            n = std::min(n, queueCapacity - queued);
+        queued += n;
         if (keepDataSent)
             dataSent.append(data, qsizetype(n));
         dataSentTotal += n;
@@ -79,10 +82,16 @@ public:
         dataStream -= n;
         return n;
     }
+    int64_t dataQueued() const override
+    {
+        queued = std::max<int64_t>(0, queued - (queueCapacity > 0 ? queueDrain : queued));
+        return queued;
+    }
     void closeData() override
     {
         if (dataOpen)
             ++dataCloses;
+        queuedAtClose = queued;
         dataOpen = false;
     }
 
@@ -108,6 +117,11 @@ public:
     int64_t dataSentTotal = 0;
     int64_t dataStream = 0;        // 'z' bytes the server still sends once dataInbox is empty
     std::function<void()> onDataSend;   // runs before each data send: a slow source, say
+    // A send queue of queueCapacity bytes (0: none, every send leaves at once) that sends fill
+    // and that drains by queueDrain bytes each time the engine looks at it.
+    int64_t queueCapacity = 0, queueDrain = 0;
+    mutable int64_t queued = 0;
+    int64_t queuedAtClose = -1;
     QString serverName;
     uint16_t port = 0;
     bool controlOpen = false, listening = false, dataOpen = false;

@@ -53,17 +53,16 @@ struct Client {
         ftp.UserPassword = QStringLiteral("p");
         ftp.setTimeouts({limitMs, limitMs, limitMs});
     }
-    FtpRunResult download(const QString &remote, const QString &local, int waitMs)
+    // The remote name as the server's bytes.
+    FtpRunResult download(const QByteArray &remote, const QString &local, int waitMs)
     {
-        ftp.RemoteFile = remote;
         ftp.LocalFile = local;
-        return runner.run([](TFtp &f) { f.Download(); }, waitMs);
+        return runner.run([&remote](TFtp &f) { f.Download(remote); }, waitMs);
     }
-    FtpRunResult upload(const QString &local, const QString &remote, int waitMs)
+    FtpRunResult upload(const QString &local, const QByteArray &remote, int waitMs)
     {
-        ftp.RemoteFile = remote;
         ftp.LocalFile = local;
-        return runner.run([](TFtp &f) { f.Upload(); }, waitMs);
+        return runner.run([&remote](TFtp &f) { f.Upload(remote); }, waitMs);
     }
     TFtp ftp;
     FtpRunner runner{ftp};
@@ -120,7 +119,7 @@ TEST(FtpBadServer, HangUpDuringADownloadKeepsTheLocalFile)
         });
         Client client(server.port);
         ASSERT_TRUE(client.runner.connect(10000).ok);
-        FtpRunResult r = client.download(QStringLiteral("page.htm"), target, 10000);
+        FtpRunResult r = client.download("page.htm", target, 10000);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error, ftpNone);
         EXPECT_EQ(readAll(target), QByteArray("the good copy"));
@@ -144,7 +143,7 @@ TEST(FtpBadServer, HangUpDuringAnUploadIsAnError)
     });
     Client client(server.port);
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    FtpRunResult r = client.upload(source, QStringLiteral("big.bin"), 10000);
+    FtpRunResult r = client.upload(source, "big.bin", 10000);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error, ftpNone);
 }
@@ -213,7 +212,7 @@ TEST(FtpBadServer, DownloadDataComesFromOneConnectionOfTheServer)
             taken = text.at(0);
     };
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    FtpRunResult r = client.download(QStringLiteral("f.txt"), target, 30000);
+    FtpRunResult r = client.download("f.txt", target, 30000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
     const QByteArray got = readAll(target);
     EXPECT_TRUE(got == fromFirst || got == fromSecond) << got.toStdString();
@@ -255,7 +254,7 @@ TEST(FtpBadServer, UploadGoesOnlyToTheServer)
     });
     Client client(server.port, 10000);
     ASSERT_TRUE(client.runner.connect(10000).ok);
-    FtpRunResult r = client.upload(source, QStringLiteral("up.bin"), 30000);
+    FtpRunResult r = client.upload(source, "up.bin", 30000);
     EXPECT_TRUE(r.ok) << ftpInfoName(r.error);
     EXPECT_EQ(received, content);
     EXPECT_TRUE(leaked.isEmpty()) << leaked.size() << " bytes went to the stranger";
@@ -340,7 +339,7 @@ TEST(FtpBadServer, SlowTransfersThatKeepMovingComplete)
         });
         Client client(server.port, kLimit);
         ASSERT_TRUE(client.runner.connect(5000).ok);
-        EXPECT_GT(timedRun([&] { return client.download(QStringLiteral("slow.txt"), target, 10000); }), 2 * kLimit);
+        EXPECT_GT(timedRun([&] { return client.download("slow.txt", target, 10000); }), 2 * kLimit);
         EXPECT_EQ(readAll(target), content);
         client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
     }
@@ -369,7 +368,7 @@ TEST(FtpBadServer, SlowTransfersThatKeepMovingComplete)
         });
         Client client(server.port, kLimit);
         ASSERT_TRUE(client.runner.connect(5000).ok);
-        EXPECT_GT(timedRun([&] { return client.upload(source, QStringLiteral("up.txt"), 10000); }), 2 * kLimit);
+        EXPECT_GT(timedRun([&] { return client.upload(source, "up.txt", 10000); }), 2 * kLimit);
         EXPECT_TRUE(received == big) << received.size() << " of " << big.size() << " bytes";
         client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
     }
@@ -489,11 +488,12 @@ TEST(FtpBadServer, NonUtf8NamesGoBackAsTheServersBytes)
     const QString shownUtf8 = QStringLiteral("na\u00EFve.txt");
     EXPECT_EQ(client.ftp.Files, (QStringList{shown, shownUtf8}));
     const QString local = dir.filePath(shown);
-    EXPECT_TRUE(client.download(shown, local, 5000).ok);
-    EXPECT_TRUE(client.download(shownUtf8, dir.filePath(shownUtf8), 5000).ok);
+    EXPECT_EQ(client.ftp.FileNames, (QList<QByteArray>{latin1, utf8}));
+    EXPECT_TRUE(client.download(client.ftp.FileNames[0], local, 5000).ok);
+    EXPECT_TRUE(client.download(client.ftp.FileNames[1], dir.filePath(shownUtf8), 5000).ok);
     EXPECT_EQ(readAll(local), content);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(shown));
-    EXPECT_TRUE(client.upload(local, shown, 5000).ok);
+    EXPECT_TRUE(client.upload(local, latin1, 5000).ok);
     EXPECT_EQ(retr, "RETR " + latin1);
     EXPECT_EQ(utf8Retr, "RETR " + utf8);
     EXPECT_EQ(stor, "STOR " + latin1);

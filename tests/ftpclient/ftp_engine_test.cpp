@@ -445,7 +445,7 @@ TEST(FtpEngineTransfer, EveryOrderOfAListingCompletesOnce)
     const QByteArray listing =
         "drwxr-xr-x   2 ftp ftp 4096 Mar 14  2019 pub\r\n"
         "-rw-r--r--   1 ftp ftp   12 Jan  5 10:00 read me.txt\r\n"
-        "lrwxrwxrwx   1 ftp ftp    4 Jan  5 10:00 current -> pub\n"
+        "lrwxrwxrwx   1 ftp ftp    4 Jan  5 10:00 current -> pub\r\n"
         "-rw-r--r--   1 ftp ftp   12 Jan  5 10:00 last without break";
     for (const QString &order : legalOrders()) {
         SCOPED_TRACE(order.toStdString());

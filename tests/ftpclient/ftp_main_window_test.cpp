@@ -482,20 +482,29 @@ TEST_F(WindowTest, DownloadAndUpload)
 
 TEST_F(WindowTest, HostileListingCannotPlaceADownloadOutsideTheDirectory)
 {
-    // "evil" followed by a bare CR splits into a second line that names a path two levels up.
+    // A bare CR or LF inside a CR LF listing stays in its name, which no command may carry.
     login({listLine("-", "../../escape.txt"), listLine("-", "/abs-escape.txt"), listLine("-", "esc\x1b[2Jname"),
            listLine("-", "evil\r../../escaped-by-line-break.txt"), listLine("-", "..\x0a"), listLine("-", "ok.txt")});
     const QStringList names = items(form->ListBox2);
     ASSERT_TRUE(names.contains(QStringLiteral("../../escape.txt")));
-    ASSERT_TRUE(names.contains(QStringLiteral("../../escaped-by-line-break.txt")));
+    ASSERT_TRUE(names.contains(QStringLiteral("evil\u240D../../escaped-by-line-break.txt")));
+    ASSERT_TRUE(names.contains(QStringLiteral("..\u240A")));
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         saves.clear();
+        messages.clear();
         t->sent.clear();
         select(form->ListBox2, name);
         form->SpeedButton2->click();
+        if (name.contains(QChar(0x240D)) || name.contains(QChar(0x240A))) {
+            EXPECT_TRUE(saves.empty());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" holds a line break: no command can name it on the server")));
+            EXPECT_TRUE(t->commands().isEmpty());
+            continue;
+        }
         ASSERT_EQ(saves.size(), 1u);
-        if (name == QLatin1String("ok.txt") || name == QLatin1String("evil")) {
+        if (name == QLatin1String("ok.txt")) {
             EXPECT_EQ(saves[0].fileName, name);
             answerTransfer("plain");
             pump();
@@ -511,7 +520,7 @@ TEST_F(WindowTest, HostileListingCannotPlaceADownloadOutsideTheDirectory)
         files << QDir(root.path()).relativeFilePath(it.next());
     files.sort();
     EXPECT_EQ(files, (QStringList{QStringLiteral("a/b/panel/a.txt"), QStringLiteral("a/b/panel/b.txt"),
-                                  QStringLiteral("a/b/panel/evil"), QStringLiteral("a/b/panel/ok.txt")}));
+                                  QStringLiteral("a/b/panel/ok.txt")}));
 }
 
 TEST_F(WindowTest, ExitWhileConnectedQuitsFirst)
@@ -784,6 +793,78 @@ TEST_F(WindowTest, Latin1NameShownAndSentAsTheServersBytes)
     EXPECT_TRUE(t->sent.contains("RETR caf\xE9.txt\r\n"));
     EXPECT_TRUE(form->logLines().contains(QStringLiteral("RETR ") + shown));
     EXPECT_EQ(readAll(panel + QLatin1Char('/') + shown), QByteArray("hello"));
+}
+
+// Every entry acts on the bytes it was listed with: a UTF-8 and a Latin-1 name that show alike
+// each name their own file in DELE, RNFR and RETR (and directories in RMD and CWD), and a name
+// holding a bare LF or CR is one entry, shown with a mark, for which no command goes out; above
+// all none that reaches the file named by the part before the break.
+TEST_F(WindowTest, EachEntryNamesItsOwnBytes)
+{
+    const QList<QByteArray> listing = {
+        listLine("-", "caf\xC3\xA9.txt"), listLine("-", "caf\xE9.txt"), listLine("-", "new\nline.txt"),
+        listLine("-", "new"),              listLine("-", "car\rriage.txt"), listLine("d", "r\xC3\xA9p"),
+        listLine("d", "r\xE9p"),           listLine("d", "two\nlines"),
+    };
+    login(listing);
+    const QString cafe = QStringLiteral("caf\u00E9.txt"), rep = QStringLiteral("r\u00E9p");
+    ASSERT_EQ(items(form->ListBox2), (QStringList{cafe, cafe, QStringLiteral("new\u240Aline.txt"), QStringLiteral("new"),
+                                                  QStringLiteral("car\u240Driage.txt")}));
+    ASSERT_EQ(items(form->ListBox1), (QStringList{QStringLiteral(".."), rep, rep, QStringLiteral("two\u240Alines")}));
+
+    struct Command {
+        const char *name;
+        bool onDirectories;
+        std::function<void()> run;
+        QByteArray verb;
+        std::function<void()> answer;   // the server's, so that the next command may start
+    };
+    const Command commands[] = {
+        {"delete", false, [this] { form->Button13->click(); }, "DELE ", [this] { server("250 deleted"); }},
+        {"rename", false, [this] {
+             answers = {{true, QStringLiteral("renamed.txt")}};
+             form->Button12->click();
+         }, "RNFR ", [this] { server("350 go on"); server("250 renamed"); }},
+        {"download", false, [this] { form->SpeedButton2->click(); }, "RETR ", [this] { answerTransfer("hello"); }},
+        {"remove directory", true, [this] { form->Button5->click(); }, "RMD ", [this] { server("250 removed"); }},
+        {"change directory", true, [this] { form->ListBox1DblClick(); }, "CWD ", [&, this] {
+             server("250 changed");
+             answerListing(listing);   // the same lists again, for the next rows
+         }},
+    };
+    struct Entry { bool directory; int row; QByteArray bytes; bool refused; };
+    const Entry entries[] = {
+        {false, 0, "caf\xC3\xA9.txt", false}, {false, 1, "caf\xE9.txt", false}, {false, 2, "new\nline.txt", true},
+        {false, 3, "new", false},             {false, 4, "car\rriage.txt", true}, {true, 1, "r\xC3\xA9p", false},
+        {true, 2, "r\xE9p", false},            {true, 3, "two\nlines", true},
+    };
+    for (const Command &command : commands) {
+        for (const Entry &entry : entries) {
+            if (entry.directory != command.onDirectories)
+                continue;
+            SCOPED_TRACE(std::string(command.name) + " " + entry.bytes.toStdString());
+            QListWidget *list = entry.directory ? form->ListBox1 : form->ListBox2;
+            list->setCurrentRow(entry.row);
+            t->sent.clear();
+            messages.clear();
+            command.run();
+            if (entry.refused) {
+                EXPECT_TRUE(t->sent.isEmpty()) << t->sent.toStdString();
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].text, list->item(entry.row)->text()
+                                                + QStringLiteral(" holds a line break: no command can name it on the server"));
+                EXPECT_FALSE(busy());
+                continue;
+            }
+            command.answer();
+            pump();
+            QList<QByteArray> sent = t->sent.split('\n');
+            for (QByteArray &line : sent)
+                line.chop(line.endsWith('\r') ? 1 : 0);
+            EXPECT_TRUE(sent.contains(command.verb + entry.bytes)) << t->sent.toStdString();
+            EXPECT_FALSE(busy());
+        }
+    }
 }
 
 // The password prompt stays open four times the reply limit: that is the user's time, so the

@@ -49,6 +49,54 @@ TEST(FtpLineSplitter, OverlongLineOverflows)
     EXPECT_TRUE(whole.overflowed());
 }
 
+// A listing whose lines end with CR LF keeps a lone LF or CR inside a name; one without any CR
+// LF splits at every break, as replies do, once its kind is known (the first CR LF, MaxLine
+// bytes or the end).
+TEST(FtpLineSplitter, ListingKeepsLoneBreaksOfACrLfStreamInTheName)
+{
+    struct Case {
+        const char *name;
+        QList<QByteArray> pieces;
+        QList<QByteArray> lines;       // by the reads
+        QList<QByteArray> last;        // by finish()
+    };
+    const Case cases[] = {
+        {"inner LF and CR", {"a new\nline\r\nb car\rriage\r\nc\r\n"}, {"a new\nline", "b car\rriage", "c"}, {}},
+        {"first line holds the LF", {"new\nline", ".txt\r\nnew\r\n"}, {"new\nline.txt", "new"}, {}},
+        {"CR LF cut by the read", {"a\r", "\nb\nc\r", "\n"}, {"a", "b\nc"}, {}},
+        {"bare LF stream waits for its end", {"a\nb\n", "c"}, {}, {"a", "b", "c"}},
+        {"bare CR stream", {"a\rb\r"}, {}, {"a", "b"}},
+        {"last line without its break", {"a\r\nb\nc"}, {"a"}, {"b\nc"}},
+        {"last line cut after its CR", {"a\r\nb\r"}, {"a"}, {"b"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpLineSplitter s(FtpLineSplitter::Breaks::Listing);
+        QList<QByteArray> lines;
+        for (const QByteArray &p : c.pieces)
+            lines += s.feed(p.constData(), p.size());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(s.finish(), c.last);
+        EXPECT_FALSE(s.overflowed());
+    }
+
+    // A bare LF stream longer than a line may be splits as soon as that much has come.
+    FtpLineSplitter lf(FtpLineSplitter::Breaks::Listing);
+    QByteArray many;
+    while (many.size() <= FtpLineSplitter::MaxLine)
+        many += "-rw-r--r-- 1 a b 1 Jan 1 2020 x\n";
+    EXPECT_EQ(lf.feed(many.constData(), many.size()).size(), many.count('\n'));
+    EXPECT_EQ(lf.feed("y\nz", 3), QList<QByteArray>{"y"});
+
+    // In a CR LF stream a line past the limit overflows, LFs or not.
+    FtpLineSplitter crlf(FtpLineSplitter::Breaks::Listing);
+    const QByteArray first = "a\r\n";
+    crlf.feed(first.constData(), first.size());
+    const QByteArray big = QByteArray(FtpLineSplitter::MaxLine, '\n') + "xy";
+    crlf.feed(big.constData(), big.size());
+    EXPECT_TRUE(crlf.overflowed());
+}
+
 TEST(FtpReplyAssembler, MultiLineRepliesEndAtTheirOwnCode)
 {
     struct Case {
@@ -119,6 +167,10 @@ TEST(FtpListing, RealServerLines)
         {"01-15-20  10:30AM       <DIR>          Program Files", "Program Files", true, false},
         {"12-31-1999  11:59PM             123456 readme.txt", "readme.txt", false, false},
         {"04-27-21  09:05          1024 old style.doc", "old style.doc", false, false},
+        // a line break inside a name stays in it
+        {"-rw-r--r--   1 a b 10 Feb  3 09:15 new\nline.txt", "new\nline.txt", false, false},
+        {"-rw-r--r--   1 a b 10 Feb  3 09:15 ends in LF\n", "ends in LF\n", false, false},
+        {"01-15-20  10:30AM       <DIR>          car\rriage", "car\rriage", true, false},
         // unknown forms fall back to the last word; short lines hold nothing
         {"dunknown format line here", "here", true, false},
         {"total 12", "", false, false},
@@ -144,6 +196,25 @@ TEST(FtpListing, ParseListNameTakesTheLastWord)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ParseListName(QString::fromUtf8(c.line)), QString::fromUtf8(c.name)) << c.line;
+}
+
+// Control characters show as their control pictures, so a name with a line break never looks
+// like two names or like its neighbour without it.
+TEST(FtpListing, ShownNamesMarkControlCharacters)
+{
+    struct Case { QString name, shown; };
+    const Case cases[] = {
+        {QStringLiteral("plain caf\u00E9.txt"), QStringLiteral("plain caf\u00E9.txt")},
+        {QStringLiteral("new\nline"), QStringLiteral("new\u240Aline")},
+        {QStringLiteral("car\rriage"), QStringLiteral("car\u240Driage")},
+        {QStringLiteral("esc\x1b[2J\x7f"), QStringLiteral("esc\u241B[2J\u2421")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shownName(c.name), c.shown);
+    EXPECT_TRUE(holdsLineBreak(QByteArray("a\nb")));
+    EXPECT_TRUE(holdsLineBreak(QByteArray("a\rb")));
+    EXPECT_TRUE(holdsLineBreak(QByteArray("a\0b", 3)));
+    EXPECT_FALSE(holdsLineBreak(QByteArray("caf\xE9 \x1b.txt")));
 }
 
 TEST(FtpPortArgument, AddressAndPortInSixNumbers)
