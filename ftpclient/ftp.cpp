@@ -30,6 +30,19 @@ constexpr qsizetype kHeldLinesMax = 1000;
 
 QByteArray number(int64_t n) { return QByteArray::number(qlonglong(n)); }
 
+// A write the file takes only in part is tried again for the rest, so that a full disk gives
+// its own error rather than a short count.
+bool writeWhole(QIODevice &file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += qsizetype(n);
+    }
+    return true;
+}
+
 // The size a preliminary reply announces, "(1234 bytes)"; -1 when it gives none.
 int64_t announcedSize(const QByteArray &line)
 {
@@ -858,7 +871,7 @@ bool TFtp::RetrRead()
         FireInfo(ftpDataTrace, buffer);
         if (session != m_session)
             return false;
-        bool shortWrite = m_target && !m_writeFailed && m_target->write(buffer) != n;
+        bool shortWrite = m_target && !m_writeFailed && !writeWhole(*m_target, buffer);
         buffer.resize(kChunk);
         if (shortWrite) {
             // The rest is still received and counted, but the target stays as it was. The

@@ -222,6 +222,43 @@ TEST(FtpBadServer, DownloadDataComesFromOneConnectionOfTheServer)
     client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
 }
 
+// A server whose data connection comes from another address than its control connection is
+// turned away; the trace says so the moment it happens, and the error that ends the command
+// (the data limit here) says so too.
+TEST(FtpBadServer, DataConnectionFromAnotherAddressIsNamed)
+{
+    constexpr int kLimit = 300;
+    QTemporaryDir dir;
+    std::atomic<bool> connected{false};
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.reply("200 type I");
+        QByteArray port = s.readLine();
+        int other = s.connectData(port, "127.0.0.2");
+        connected = other >= 0;
+        s.line("200 PORT ok");
+        s.reply("150 here");
+        s.readLine();   // until the client gives up and closes
+        if (other >= 0)
+            ::close(other);
+    });
+    Client client(server.port, kLimit);
+    QList<QByteArray> events;   // the trace's notes and the errors, in their order
+    client.ftp.OnFtpInfo = [&](TFtp *, FtpInfo info, const QByteArray &text) {
+        if (info == ftpTraceIn && text.startsWith("refused"))
+            events << text;
+    };
+    client.ftp.OnFtpError = [&](TFtp *, FtpInfo, const QByteArray &text) { events << "error: " + text; };
+    FtpRunner runner(client.ftp);
+    ASSERT_TRUE(runner.connect(5000).ok);
+    client.ftp.LocalFile = dir.filePath(QStringLiteral("f.txt"));
+    FtpRunResult r = runner.run([](TFtp &f) { f.Download(QByteArray("f.txt")); }, 10000);
+    EXPECT_EQ(r.error, ftpTimeOut);
+    ASSERT_TRUE(connected);
+    const QByteArray note = "refused a data connection from 127.0.0.2: the server is 127.0.0.1";
+    EXPECT_EQ(events, (QList<QByteArray>{note, "error: RETR f.txt: no data moved for 300 ms (" + note + ")"}));
+}
+
 // An upload goes to the server's connection only: a stranger that came first reads nothing.
 TEST(FtpBadServer, UploadGoesOnlyToTheServer)
 {

@@ -516,6 +516,8 @@ TEST(FtpEngineTransfer, ShortWriteIsAnErrorAndKeepsTheOldFile)
     EXPECT_FALSE(e.log.contains(QStringLiteral("ftpTransferDone")));
     EXPECT_EQ(e.log.last(), QStringLiteral("ready"));
     EXPECT_EQ(e.ftp->BytesTransferred(), 5000);
+    // The write's own error, not the cancel that followed it.
+    EXPECT_EQ(e.errorTexts, QStringList{target + QStringLiteral(": File too large")});
     EXPECT_EQ(readAll(target), QByteArray("precious"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"file.bin"});
     EXPECT_TRUE(e.ftp->Connected());
@@ -824,6 +826,102 @@ TEST(FtpEngineTimeouts, UploadFromASlowSourceKeepsItsStallLimitMoving)
     e.server("226 stored");
     EXPECT_EQ(e.t->dataSent, content);
     EXPECT_EQ(e.log.count(QStringLiteral("ftpTransferDone")), 1) << e.log.join(QLatin1Char(',')).toStdString();
+}
+
+// The kernel takes an upload's bytes long before they leave. Over a slow link its send queue
+// drains for many times the stall limit: with a queue larger than the whole file (every byte
+// taken at once) or smaller (sends wait for room), the draining counts as progress, and the data
+// connection closes, which starts the wait for the final reply, only once the queue is empty.
+// A queue that stops draining ends in the stall limit.
+TEST(FtpEngineTimeouts, UploadThatDrainsSlowlyKeepsItsStallLimitMoving)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("up.bin"));
+    QByteArray content(256 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 13 + i / 509);
+    writeFile(source, content);
+    struct Case { const char *name; int64_t capacity, drain; bool stalls; };
+    const Case cases[] = {
+        {"queue larger than the file", 1 << 20, 8 * 1024, false},
+        {"queue smaller than the file", 32 * 1024, 8 * 1024, false},
+        {"queue that stops draining", 1 << 20, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedEngine e;
+        e.ftp->setTimeouts({80, 80, 80});
+        startAcceptedTransfer(e, true, QStringLiteral("up.bin"), source);
+        e.t->queueCapacity = c.capacity;
+        e.t->queueDrain = c.drain;
+        QElapsedTimer clock;
+        clock.start();
+        e.t->reply("150 ok to send");   // the event loop, timers and all, runs the rest
+        while (e.t->dataOpen && e.ftp->Connected() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        e.pump();
+        if (c.stalls) {
+            EXPECT_EQ(e.log.filter(QStringLiteral("error ")), QStringList{"error ftpTimeOut"});
+            EXPECT_EQ(e.errorTexts, QStringList{"STOR up.bin: no data moved for 80 ms"});
+            continue;
+        }
+        // 32 looks at 8 KiB each: several times the limit at the engine's pace of looking.
+        EXPECT_GT(clock.elapsed(), 2 * 80);
+        EXPECT_FALSE(e.log.contains(QStringLiteral("error ftpTimeOut"))) << e.log.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(e.t->queuedAtClose, 0);
+        EXPECT_EQ(e.t->dataSent, content);
+        EXPECT_FALSE(e.log.contains(QStringLiteral("ftpTransferDone")));
+        e.server("226 stored");
+        EXPECT_EQ(e.log.count(QStringLiteral("ftpTransferDone")), 1) << e.log.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+// A listing past its bounds is cut: the entries up to the bound are kept and shown, a trace line
+// says so, the data connection closes at once, and the server's complaint about that ends the
+// listing, not the session.
+TEST(FtpEngineTransfer, ListingIsCutAtItsBounds)
+{
+    struct Case { const char *name; QByteArray line; qsizetype kept; };
+    const QByteArray shortLine = "-rw-r--r-- 1 a b 1 Jan 1 2020 ";
+    const QByteArray longLine = shortLine + QByteArray(1000, 'n') + ' ';
+    const Case cases[] = {
+        {"entries", shortLine, TFtp::MaxListingEntries},
+        {"bytes", longLine, TFtp::MaxListingBytes / (longLine.size() + 7)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedEngine e;
+        e.keepDataTraces = false;
+        e.login();
+        e.ftp->Refresh();
+        e.server("257 \"/\"");
+        e.server("200 type set");
+        e.server("200 PORT ok");
+        e.server("150 here it comes");
+        e.t->accept();
+        // The server offers 5000 lines more than the bound, in reads of 64 KiB.
+        const qsizetype offered = c.kept + 5000;
+        QByteArray chunk;
+        qsizetype i = 0;
+        for (; e.t->dataOpen && i < offered; ++i) {
+            chunk += c.line + QByteArray::number(1000000 + i) + "\r\n";
+            if (chunk.size() > 64 * 1024 || i == offered - 1) {
+                e.t->data(chunk);
+                chunk.clear();
+            }
+        }
+        EXPECT_FALSE(e.t->dataOpen);
+        EXPECT_LT(i, offered);   // closed soon after the bound, not at the end
+        e.server("426 Connection closed; transfer aborted");
+        EXPECT_EQ(e.ftp->Files.size(), c.kept);
+        EXPECT_EQ(e.ftp->FileNames.size(), c.kept);
+        EXPECT_EQ(e.ftp->Files.last(), QString::fromLatin1(c.line.mid(shortLine.size()) + QByteArray::number(1000000 + c.kept - 1)));
+        EXPECT_EQ(e.trace.filter(QStringLiteral("the listing was cut after ")).size(), 1) << e.trace.join(u'\n').toStdString();
+        EXPECT_EQ(e.log.filter(QStringLiteral("error")), QStringList());
+        EXPECT_EQ(e.log.count(QStringLiteral("ftpDirectoryRefresh")), 1);
+        EXPECT_EQ(e.log.last(), QStringLiteral("ready"));
+        EXPECT_TRUE(e.ftp->Connected());
+    }
 }
 
 // Every error says what failed: the command as the trace shows it (a password masked) and the

@@ -2,6 +2,7 @@
 #include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qvftp::test;
+using qs::test::readAll;
 
 namespace {
 
@@ -22,20 +30,50 @@ struct ToolRun {
     QByteArray out, err;
 };
 
+// Runs ftpcmd with its arguments as bytes, as a shell would pass them, whatever their encoding.
+ToolRun ftpcmdBytes(const QList<QByteArray> &args, const QString &password)
+{
+    QTemporaryDir dir;
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out"))),
+                     err = QFile::encodeName(dir.filePath(QStringLiteral("err")));
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QList<QByteArray> words = {QByteArray(QS_FTPCMD)};
+    words += args;
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    QList<QByteArray> environment;
+    for (char **e = environ; *e; ++e)
+        if (!QByteArray(*e).startsWith("QVFTP_PASSWORD="))
+            environment << QByteArray(*e);
+    environment << "QVFTP_PASSWORD=" + password.toUtf8();
+    std::vector<char *> envp;
+    for (QByteArray &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    ToolRun r;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, QS_FTPCMD, &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return r;
+    r.exitCode = WEXITSTATUS(status);
+    r.out = readAll(QFile::decodeName(out));
+    r.err = readAll(QFile::decodeName(err));
+    return r;
+}
+
 ToolRun ftpcmd(const QStringList &args, const QString &password)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QVFTP_PASSWORD"), password);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QS_FTPCMD), args);
-    ToolRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    QList<QByteArray> bytes;
+    for (const QString &arg : args)
+        bytes << arg.toUtf8();
+    return ftpcmdBytes(bytes, password);
 }
 
 }
@@ -119,4 +157,38 @@ TEST(FtpTool, TimeoutIsALimitOnStandingStill)
             EXPECT_LT(ms, 2000);
         }
     }
+}
+
+// A name the server lists in Latin-1 comes out of `list` as the server's bytes, and `get` with
+// those bytes sends them back as they came.
+TEST(FtpTool, FetchesANameByTheBytesItListed)
+{
+    const QByteArray line = "-rw-r--r--   1 a b 8 Feb  3 09:15 caf\xE9.txt";
+    QByteArray retr;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.answerListing(line + "\r\n");
+        s.readLine();   // QUIT
+        s.line("221 bye");
+    });
+    ToolRun list = ftpcmd({"connect", "127.0.0.1", QString::number(server.port), "login", "u", "list", "quit"},
+                          QStringLiteral("p"));
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, line + "\n");
+    const QByteArray name = list.out.mid(list.out.lastIndexOf(' ') + 1).chopped(1);
+
+    QTemporaryDir local;
+    const QByteArray down = QFile::encodeName(local.filePath(QStringLiteral("down.txt")));
+    FakeFtpServer second([&](FakeFtpServer &s) {
+        s.login();
+        int data = s.answerTransfer("150 Opening (8 bytes)", &retr);
+        FakeFtpServer::sendTo(data, "the menu");
+        s.closeTransfer(data, "226 sent");
+        s.line("221 bye");
+    });
+    ToolRun get = ftpcmdBytes({"connect", "127.0.0.1", QByteArray::number(second.port), "login", "u", "get", name, down, "quit"},
+                         QStringLiteral("p"));
+    EXPECT_EQ(get.exitCode, 0) << get.err.toStdString();
+    EXPECT_EQ(retr, "RETR caf\xE9.txt");
+    EXPECT_EQ(readAll(QFile::decodeName(down)), QByteArray("the menu"));
 }
