@@ -176,7 +176,7 @@ void TFtp::flushControl()
 }
 
 // A command sent starts the wait for its reply afresh.
-void TFtp::SendCommand(const QByteArray &command, int state)
+void TFtp::SendCommand(const QByteArray &command, ReplyState state)
 {
     m_replyState = state;
     if (SendLine(command))
@@ -203,7 +203,7 @@ void TFtp::AbortSession(FtpInfo code, const QByteArray &detail)
     m_connecting = false;
     m_out.clear();
     releaseTransfer();
-    m_replyState = 100;
+    m_replyState = ReplyState::Idle;
     m_heldLines.clear();
     updateWatchdog();
     PostError(code, withDataNote(detail));
@@ -238,7 +238,7 @@ void TFtp::Connect()
         FtpPort = 21;
     m_replies.reset();
     m_lines.reset();
-    m_replyState = 0;
+    m_replyState = ReplyState::Greeting;
     m_quitConfirmed = false;
     m_out.clear();
     m_lastCommand.clear();
@@ -282,7 +282,7 @@ bool TFtp::refuseArgument(const QByteArray &argument, FtpInfo refusal)
     return true;
 }
 
-void TFtp::startSequence(const QByteArray &command, int state)
+void TFtp::startSequence(const QByteArray &command, ReplyState state)
 {
     m_lastError = ftpNone;
     m_status = ftpBusy;
@@ -292,7 +292,7 @@ void TFtp::startSequence(const QByteArray &command, int state)
 void TFtp::Refresh()
 {
     if (guard())
-        startSequence("PWD", 7);
+        startSequence("PWD", ReplyState::Pwd);
 }
 
 void TFtp::ChangeDir(const QByteArray &directory)
@@ -300,25 +300,25 @@ void TFtp::ChangeDir(const QByteArray &directory)
     if (!guard() || refuseArgument(directory, ftpPermissionDenied))
         return;
     InitialDirectory = decodeServerText(directory);
-    startSequence("CWD " + directory, 50);
+    startSequence("CWD " + directory, ReplyState::Simple);
 }
 
 void TFtp::MakeDir(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence("MKD " + name, 50);
+        startSequence("MKD " + name, ReplyState::Simple);
 }
 
 void TFtp::RemoveDir(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence("RMD " + name, 50);
+        startSequence("RMD " + name, ReplyState::Simple);
 }
 
 void TFtp::DeleteRemoteFile(const QByteArray &name)
 {
     if (guard() && !refuseArgument(name, ftpPermissionDenied))
-        startSequence("DELE " + name, 50);
+        startSequence("DELE " + name, ReplyState::Simple);
 }
 
 void TFtp::RenameRemoteFile(const QByteArray &oldName, const QByteArray &newName)
@@ -326,7 +326,7 @@ void TFtp::RenameRemoteFile(const QByteArray &oldName, const QByteArray &newName
     if (!guard() || refuseArgument(oldName + newName, ftpPermissionDenied))
         return;
     m_renameTarget = newName;
-    startSequence("RNFR " + oldName, 40);
+    startSequence("RNFR " + oldName, ReplyState::RenameFrom);
 }
 
 // The checks Download and Upload share before their local file is opened.
@@ -376,7 +376,7 @@ bool TFtp::openSource(QFile &source)
     return true;
 }
 
-void TFtp::startTransfer(int state)
+void TFtp::startTransfer(ReplyState state)
 {
     startSequence(TransferMode == AsciiTransfer ? "TYPE A" : "TYPE I", state);
 }
@@ -399,7 +399,7 @@ void TFtp::Download(const QByteArray &remoteName)
     m_target = std::move(target);
     m_writeFailed = false;
     m_remoteFile = remoteName;
-    startTransfer(20);
+    startTransfer(ReplyState::RetrType);
 }
 
 void TFtp::Upload() { Upload(RemoteFile.toUtf8()); }
@@ -415,20 +415,20 @@ void TFtp::Upload(const QByteArray &remoteName)
     m_source = std::move(source);
     m_sourceOpen = true;
     m_remoteFile = remoteName;
-    startTransfer(30);
+    startTransfer(ReplyState::StorType);
 }
 
 void TFtp::Quit()
 {
     if (guard())
-        startSequence("QUIT", 60);
+        startSequence("QUIT", ReplyState::Quit);
 }
 
 // --- control connection --------------------------------------------------------------------
 
 void TFtp::controlConnected()
 {
-    m_replyState = 0;
+    m_replyState = ReplyState::Greeting;
     m_connecting = false;
     FireInfo(ftpServerConnected, m_transport->serverAddress().toLatin1());
     m_connected = true;
@@ -446,8 +446,8 @@ void TFtp::controlClosed(int error)
     // Every close the user did not ask for is an error: a connection that never came up, one
     // in the middle of a command, and one the server drops while idle.
     const bool refused = m_connecting && !m_connected;
-    const bool expected = m_quitConfirmed || m_replyState == 60;
-    const bool midCommand = m_connected && m_replyState != 100;
+    const bool expected = m_quitConfirmed || m_replyState == ReplyState::Quit;
+    const bool midCommand = m_connected && m_replyState != ReplyState::Idle;
     QByteArray detail;
     if (refused) {
         detail = "cannot connect to " + FtpServer().toUtf8() + " port " + number(FtpPort);
@@ -464,7 +464,7 @@ void TFtp::controlClosed(int error)
     m_heldLines.clear();
     releaseTransfer();
     m_connected = false;
-    m_replyState = 100;
+    m_replyState = ReplyState::Idle;
     updateWatchdog();
     FireInfo(ftpServerDisconnected);
     if (refused)
@@ -559,10 +559,10 @@ bool TFtp::ask(TFtpInfoNeeded need, QString &value)
     return session == m_session;
 }
 
-void TFtp::sendPort(int nextState)
+void TFtp::sendPort(Transfer kind, ReplyState next)
 {
     // Armed before PORT: some servers connect as soon as they take it.
-    arm(nextState == 10 ? Transfer::List : nextState == 21 ? Transfer::Retr : Transfer::Stor);
+    arm(kind);
     QString argument;
     try {
         m_listenerOpen = true;
@@ -576,7 +576,7 @@ void TFtp::sendPort(int nextState)
         AbortSession(ftpSocketError, failure(QByteArray("no data listener: ") + e.what()));
         return;
     }
-    SendCommand("PORT " + argument.toLatin1(), nextState);
+    SendCommand("PORT " + argument.toLatin1(), next);
 }
 
 void TFtp::reportFileSize(const QByteArray &line)
@@ -588,138 +588,196 @@ void TFtp::reportFileSize(const QByteArray &line)
         FireInfo(ftpFileSize, line.mid(from, blank - from));
 }
 
+// Each reply goes to the handler of the sequence that awaits it.
 void TFtp::HandleReply(const FtpReply &reply)
 {
-    const int k = reply.kind;
     const unsigned session = m_session;
-    // A failure's text: the command as traced and the server's reply to it.
-    auto refused = [this, &reply] { return failure(reply.line); };
-    auto login = [this, &refused](TFtpInfoNeeded need, QString &value, const char *verb, int next) {
-        if (!ask(need, value))
-            return;   // the session ended while the host was asked: nothing is sent
-        if (holdsLineBreak(value.toUtf8())) {
-            AbortSession(ftpAccessDenied, QByteArray(verb).trimmed() + ": a value holding a line break is not sent");
-            return;
-        }
-        SendCommand(QByteArray(verb) + value.toUtf8(), next);
-    };
     switch (m_replyState) {
-    case 0:
+    case ReplyState::Greeting:
+    case ReplyState::User:
+    case ReplyState::Password:
+    case ReplyState::Account:
+    case ReplyState::System: handleLoginReply(reply); break;
+    case ReplyState::Pwd:
+    case ReplyState::ListType:
+    case ReplyState::ListPort:
+    case ReplyState::List: handleListReply(reply); break;
+    case ReplyState::RetrType:
+    case ReplyState::RetrPort:
+    case ReplyState::Retr: handleRetrieveReply(reply); break;
+    case ReplyState::StorType:
+    case ReplyState::StorPort:
+    case ReplyState::Stor: handleStoreReply(reply); break;
+    case ReplyState::RenameFrom:
+    case ReplyState::RenameTo: handleRenameReply(reply); break;
+    case ReplyState::Simple: endCommand(reply, reply.kind == 2); break;
+    case ReplyState::Quit: handleQuitReply(reply); break;
+    case ReplyState::Idle: break;
+    }
+    if (session == m_session)
+        updateWatchdog();
+}
+
+// A failure's text: the command as traced and the server's reply to it.
+QByteArray TFtp::refused(const FtpReply &reply) const { return failure(reply.line); }
+
+// A login value, asked of the host when missing, then sent.
+void TFtp::sendLoginValue(TFtpInfoNeeded need, QString &value, const char *verb, ReplyState next)
+{
+    if (!ask(need, value))
+        return;   // the session ended while the host was asked: nothing is sent
+    if (holdsLineBreak(value.toUtf8())) {
+        AbortSession(ftpAccessDenied, QByteArray(verb).trimmed() + ": a value holding a line break is not sent");
+        return;
+    }
+    SendCommand(QByteArray(verb) + value.toUtf8(), next);
+}
+
+void TFtp::handleLoginReply(const FtpReply &reply)
+{
+    const int k = reply.kind;
+    switch (m_replyState) {
+    case ReplyState::Greeting:
         if (k == 1)   // "120 ready in a minute" before the greeting
-            break;
+            return;
         if (k == 2)
-            login(needUserName, UserName, "USER ", 1);
+            sendLoginValue(needUserName, UserName, "USER ", ReplyState::User);
         else
-            AbortSession(ftpServerDown, refused());
-        break;
-    case 1:
-    case 2:
-    case 3:
-        if (k == 2)
-            SendCommand("SYST", 5);
-        else if (k == 3 && m_replyState == 1)
-            login(needPassword, UserPassword, "PASS ", 2);
-        else if (k == 3 && m_replyState == 2)
-            login(needAccount, UserAccount, "ACCT ", 3);
-        else
-            AbortSession(ftpAccessDenied, refused());
-        break;
-    case 5: {
+            AbortSession(ftpServerDown, refused(reply));
+        return;
+    case ReplyState::System: {
         FireInfo(ftpLoggedIn);
         if (k != 5) {
             QByteArray rest = reply.line.mid(4).trimmed();
             qsizetype blank = rest.indexOf(' ');
             m_systemType = QString::fromUtf8(blank < 0 ? rest : rest.left(blank)).left(99);
         }
-        m_replyState = 100;
+        m_replyState = ReplyState::Idle;
         PostReady();
-        break;
+        return;
     }
-    case 7:
-        if (k != 2) {
-            AbortSession(ftpProtocolError, refused());
-            break;
-        }
-        {
+    default:   // USER, PASS or ACCT answered
+        if (k == 2)
+            SendCommand("SYST", ReplyState::System);
+        else if (k == 3 && m_replyState == ReplyState::User)
+            sendLoginValue(needPassword, UserPassword, "PASS ", ReplyState::Password);
+        else if (k == 3 && m_replyState == ReplyState::Password)
+            sendLoginValue(needAccount, UserAccount, "ACCT ", ReplyState::Account);
+        else
+            AbortSession(ftpAccessDenied, refused(reply));
+        return;
+    }
+}
+
+// A step before the transfer (PWD, TYPE, PORT) that the server must accept for the next to go.
+bool TFtp::stepAccepted(const FtpReply &reply)
+{
+    if (reply.kind == 2)
+        return true;
+    AbortSession(ftpProtocolError, refused(reply));
+    return false;
+}
+
+// TYPE and PORT of a transfer, each accepted before the next goes, then its own command; false
+// for the replies to that command.
+bool TFtp::preparationReply(const FtpReply &reply, Transfer kind, const QByteArray &command)
+{
+    struct States { ReplyState type, port, command; };
+    const States states = kind == Transfer::List   ? States{ReplyState::ListType, ReplyState::ListPort, ReplyState::List}
+                          : kind == Transfer::Retr ? States{ReplyState::RetrType, ReplyState::RetrPort, ReplyState::Retr}
+                                                   : States{ReplyState::StorType, ReplyState::StorPort, ReplyState::Stor};
+    if (m_replyState == states.type) {
+        if (stepAccepted(reply))
+            sendPort(kind, states.port);
+        return true;
+    }
+    if (m_replyState == states.port) {
+        if (stepAccepted(reply))
+            SendCommand(command, states.command);
+        return true;
+    }
+    return false;
+}
+
+void TFtp::handleListReply(const FtpReply &reply)
+{
+    if (m_replyState == ReplyState::Pwd) {
+        if (stepAccepted(reply)) {
             qsizetype a = reply.line.indexOf('"');
             qsizetype b = a < 0 ? -1 : reply.line.indexOf('"', a + 1);
             InitialDirectory = b < 0 ? QString() : decodeServerText(reply.line.mid(a + 1, b - a - 1));
+            SendCommand("TYPE A", ReplyState::ListType);
         }
-        SendCommand("TYPE A", 8);
-        break;
-    case 8:
-    case 20:
-    case 30:
-        if (k == 2)
-            sendPort(m_replyState == 8 ? 10 : m_replyState + 1);
-        else
-            AbortSession(ftpProtocolError, refused());
-        break;
-    case 10:
-    case 21:
-    case 31:
-        if (k != 2) {
-            AbortSession(ftpProtocolError, refused());
-            break;
-        }
-        if (m_replyState == 10)
-            SendCommand("LIST", 12);
-        else if (m_replyState == 21)
-            SendCommand("RETR " + m_remoteFile, 22);
-        else
-            SendCommand("STOR " + m_remoteFile, 32);
-        break;
-    case 12:
-    case 22:
-    case 32:
-        if (k == 1) {
-            m_preliminary = true;
-            if (m_replyState == 22) {
-                m_announced = announcedSize(reply.line);
-                reportFileSize(reply.line);
-            }
-            if (m_replyState == 32 && m_dataIn)
-                StorSend();
-        } else if (k == 2 || (m_replyState == 12 && m_listingCut)) {
-            // A listing cut short ends by closing its data connection, which the server may
-            // well call a failed transfer.
-            finalReply();
-        } else {
-            AbortSession(m_replyState == 12 ? ftpProtocolError : m_replyState == 22 ? ftpFileNotFound : ftpPermissionDenied,
-                         refused());
-        }
-        break;
-    case 40:
-        if (k == 3) {
-            SendCommand("RNTO " + m_renameTarget, 41);
-        } else {
-            m_replyState = 100;
-            PostError(ftpPermissionDenied, refused());
-            PostReady();
-        }
-        break;
-    case 41:
-    case 50:
-        if (k != 2)
-            PostError(ftpPermissionDenied, refused());
-        m_replyState = 100;
-        PostReady();
-        break;
-    case 60:
-        if (k == 2) {
-            m_replyState = 100;
-            m_quitConfirmed = true;
-            PostReady();
-            updateWatchdog(true);   // now the server's close is awaited
-        } else {
-            AbortSession(ftpNone, refused());
-        }
-        break;
-    default:
-        break;
+        return;
     }
-    if (session == m_session)
-        updateWatchdog();
+    if (preparationReply(reply, Transfer::List, "LIST"))
+        return;
+    if (reply.kind == 1)
+        m_preliminary = true;
+    else if (reply.kind == 2 || m_listingCut)
+        finalReply();   // a cut listing closed its data connection, which the server may call a failure
+    else
+        AbortSession(ftpProtocolError, refused(reply));
+}
+
+void TFtp::handleRetrieveReply(const FtpReply &reply)
+{
+    if (preparationReply(reply, Transfer::Retr, "RETR " + m_remoteFile))
+        return;
+    if (reply.kind == 1) {
+        m_preliminary = true;
+        m_announced = announcedSize(reply.line);
+        reportFileSize(reply.line);
+    } else if (reply.kind == 2) {
+        finalReply();
+    } else {
+        AbortSession(ftpFileNotFound, refused(reply));
+    }
+}
+
+void TFtp::handleStoreReply(const FtpReply &reply)
+{
+    if (preparationReply(reply, Transfer::Stor, "STOR " + m_remoteFile))
+        return;
+    if (reply.kind == 1) {
+        m_preliminary = true;
+        if (m_dataIn)
+            StorSend();
+    } else if (reply.kind == 2) {
+        finalReply();
+    } else {
+        AbortSession(ftpPermissionDenied, refused(reply));
+    }
+}
+
+void TFtp::handleRenameReply(const FtpReply &reply)
+{
+    if (m_replyState == ReplyState::RenameFrom && reply.kind == 3)
+        SendCommand("RNTO " + m_renameTarget, ReplyState::RenameTo);
+    else
+        endCommand(reply, m_replyState == ReplyState::RenameTo && reply.kind == 2);
+}
+
+// The end of a command without data (CWD, MKD, RMD, DELE, RNFR and RNTO): a refusal is an
+// error, and the session goes on.
+void TFtp::endCommand(const FtpReply &reply, bool ok)
+{
+    m_replyState = ReplyState::Idle;
+    if (!ok)
+        PostError(ftpPermissionDenied, refused(reply));
+    PostReady();
+}
+
+void TFtp::handleQuitReply(const FtpReply &reply)
+{
+    if (reply.kind == 2) {
+        m_replyState = ReplyState::Idle;
+        m_quitConfirmed = true;
+        PostReady();
+        updateWatchdog(true);   // now the server's close is awaited
+    } else {
+        AbortSession(ftpNone, refused(reply));
+    }
 }
 
 // --- data connection -----------------------------------------------------------------------
@@ -1075,7 +1133,7 @@ void TFtp::tryComplete()
     m_clock.invalidate();   // the time was taken when the data side ended
     detail = withDataNote(detail);
     releaseTransfer();
-    m_replyState = 100;
+    m_replyState = ReplyState::Idle;
     updateWatchdog();
     if (failed != ftpNone) {
         PostError(failed, detail);
@@ -1130,7 +1188,7 @@ TFtp::Wait TFtp::currentWait() const
         return Wait::None;
     if (m_transfer != Transfer::None && !m_dataFinished && (m_preliminary || m_dataIn))
         return Wait::Data;
-    if (m_replyState != 100 || m_listenerOpen || m_quitConfirmed)
+    if (m_replyState != ReplyState::Idle || m_listenerOpen || m_quitConfirmed)
         return Wait::Reply;
     return Wait::None;
 }

@@ -98,8 +98,16 @@ public:
     static constexpr qsizetype MaxListingEntries = 200000;
     static constexpr qsizetype MaxListingBytes = 32 * 1024 * 1024;
 
+    // Where the running command sequence stands: the reply it awaits.
+    enum class ReplyState {
+        Greeting = 0, User = 1, Password = 2, Account = 3, System = 5,
+        Pwd = 7, ListType = 8, ListPort = 10, List = 12,
+        RetrType = 20, RetrPort = 21, Retr = 22,
+        StorType = 30, StorPort = 31, Stor = 32,
+        RenameFrom = 40, RenameTo = 41, Simple = 50, Quit = 60, Idle = 100,
+    };
     // The reply state, for tests of the sequences.
-    int replyState() const { return m_replyState; }
+    ReplyState replyState() const { return m_replyState; }
 
 private:
     enum class Transfer { None, List, Retr, Stor };
@@ -121,7 +129,7 @@ private:
     void PostReady();
     void hook(int msg, quintptr wParam);
     bool SendLine(const QByteArray &command);
-    void SendCommand(const QByteArray &command, int state);
+    void SendCommand(const QByteArray &command, ReplyState state);
 
     void AbortSession(FtpInfo code, const QByteArray &detail = QByteArray());
     QByteArray failure(const QByteArray &what) const;
@@ -129,12 +137,23 @@ private:
     void flushControl();
     bool guard();
     bool refuseArgument(const QByteArray &argument, FtpInfo refusal);
-    void startSequence(const QByteArray &command, int state);
+    void startSequence(const QByteArray &command, ReplyState state);
     bool transferGuard(const QByteArray &remoteName);
     bool openSource(QFile &source);
-    void startTransfer(int state);
+    void startTransfer(ReplyState state);
     void HandleReply(const FtpReply &reply);
-    void sendPort(int nextState);
+    QByteArray refused(const FtpReply &reply) const;
+    void sendLoginValue(TFtpInfoNeeded need, QString &value, const char *verb, ReplyState next);
+    void handleLoginReply(const FtpReply &reply);
+    bool stepAccepted(const FtpReply &reply);
+    bool preparationReply(const FtpReply &reply, Transfer kind, const QByteArray &command);
+    void handleListReply(const FtpReply &reply);
+    void handleRetrieveReply(const FtpReply &reply);
+    void handleStoreReply(const FtpReply &reply);
+    void handleRenameReply(const FtpReply &reply);
+    void endCommand(const FtpReply &reply, bool ok);
+    void handleQuitReply(const FtpReply &reply);
+    void sendPort(Transfer kind, ReplyState next);
     bool ask(TFtpInfoNeeded need, QString &value);
     void handleReplyLines();
     void reportFileSize(const QByteArray &line);
@@ -176,7 +195,7 @@ private:
     bool m_connected = false;
     bool m_connecting = false;
     bool m_quitConfirmed = false;     // QUIT was answered; the server's close is due
-    int m_replyState = 0;
+    ReplyState m_replyState = ReplyState::Greeting;
     unsigned m_session = 0;           // changes with every abort, so loops notice it
     QString m_systemType;
     QByteArray m_renameTarget;
