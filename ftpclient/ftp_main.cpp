@@ -129,6 +129,16 @@ void TForm1::build()
     palette.setColor(QPalette::Text, Qt::black);
     setPalette(palette);
 
+    buildLocalPanel();
+    buildRemotePanel();
+    buildTransferRow();
+    buildTraceAndSession();
+    connectCommands();
+}
+
+// The local disc: directories, drives and files, with the local file commands beside them.
+void TForm1::buildLocalPanel()
+{
     Panel1 = panel(this, "Panel1", {4, 2, 221, 269});
     DirectoryListBox1 = place(new qs::TDirectoryListBox(Panel1), "DirectoryListBox1", {8, 8, 145, 97});
     DriveComboBox1 = place(new qs::TDriveComboBox(Panel1), "DriveComboBox1", {8, 108, 145, 21});
@@ -145,7 +155,11 @@ void TForm1::build()
     Button8 = button(this, "Button8", QStringLiteral("Rename"), {168, 190, 45, 25}, QStringLiteral("Rename selected file"), true);
     Button9 = button(this, "Button9", QStringLiteral("Delete"), {168, 214, 45, 25}, QStringLiteral("Delete selected file"), true);
     Button14 = button(this, "Button14", QStringLiteral("Refresh"), {168, 238, 45, 25}, QStringLiteral("Refresh display"), true);
+}
 
+// The server: its directories above its files, with the remote commands beside them.
+void TForm1::buildRemotePanel()
+{
     Panel2 = panel(this, "Panel2", {232, 2, 321, 269});
     ListBox1 = place(new QListWidget(Panel2), "ListBox1", {56, 10, 257, 101});
     ListBox2 = place(new QListWidget(Panel2), "ListBox2", {56, 112, 257, 145});
@@ -158,7 +172,11 @@ void TForm1::build()
     Button13 = button(Panel2, "Button13", QStringLiteral("Delete"), {6, 212, 45, 25},
                       QStringLiteral("Delete selected file from server"), true);
     Button15 = button(Panel2, "Button15", QStringLiteral("Refresh"), {6, 236, 45, 25}, QStringLiteral("Refresh display"), true);
+}
 
+// The two transfer buttons and the byte counter.
+void TForm1::buildTransferRow()
+{
     SpeedButton1 = button(this, "SpeedButton1", QStringLiteral("Transfer file(s) to server"), {4, 272, 221, 25},
                           QStringLiteral("Transfer selected file(s) to server"), false);
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -177,7 +195,11 @@ void TForm1::build()
     bytecounter->setRows(1);
     bytecounter->setDrawOnScreen(true);
     bytecounter->setCaption(QStringLiteral("0000000"));
+}
 
+// The server's name, the trace and the session buttons along the bottom.
+void TForm1::buildTraceAndSession()
+{
     Label1 = place(new QLabel(QStringLiteral("Connected to "), this), "Label1", {8, 304, 88, 16});
     Label1->adjustSize();
     // The server name follows the caption, however wide the font sets it.
@@ -198,7 +220,10 @@ void TForm1::build()
     Button10 = button(this, "Button10", QStringLiteral("E&xit"), {472, 422, 81, 21}, QStringLiteral("Exit back to quillstead"),
                       false);
     Button10->setFont(arial(15, true));
+}
 
+void TForm1::connectCommands()
+{
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm1::ListBox1DblClick);

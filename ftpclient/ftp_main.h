@@ -111,6 +111,11 @@ protected:
 
 private:
     void build();
+    void buildLocalPanel();
+    void buildRemotePanel();
+    void buildTransferRow();
+    void buildTraceAndSession();
+    void connectCommands();
     QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &place,
                         const QString &hint, bool small);
     bool allowed(FtpCommand command) const { return commandAllowed(command, state()); }
