@@ -75,13 +75,16 @@ public:
         reply("230 in");
         reply("215 UNIX Type: L8");
     }
-    // Connects to the client's PORT argument from the given local address.
-    int connectData(const QByteArray &portCommand, const char *from = "127.0.0.1")
+    // Connects to the client's PORT argument from the given local address; a receive buffer
+    // size other than 0 is set first, so that the window the client sees stays that small.
+    int connectData(const QByteArray &portCommand, const char *from = "127.0.0.1", int receiveBuffer = 0)
     {
         QList<QByteArray> n = portCommand.mid(5).split(',');
         if (n.size() != 6)
             return -1;
         int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0)
+            ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in self = loopback(from, 0);
         ::bind(s, reinterpret_cast<sockaddr *>(&self), sizeof self);
         sockaddr_in to = loopback((n[0] + '.' + n[1] + '.' + n[2] + '.' + n[3]).constData(),

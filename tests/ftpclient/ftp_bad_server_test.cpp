@@ -411,6 +411,38 @@ TEST(FtpBadServer, SlowTransfersThatKeepMovingComplete)
     }
 }
 
+// Over a real socket an upload's last bytes wait in the client's send queue while a server with a
+// small receive buffer reads them slowly, for several times the limit after the client has
+// handed over the whole file. The queue draining counts as progress, and the wait for the final
+// reply starts only once it is empty.
+TEST(FtpBadServer, UploadWhoseSendQueueDrainsSlowlyCompletes)
+{
+    constexpr int kLimit = 150;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("up.bin"));
+    QByteArray content(48 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 + i / 1021);
+    writeFile(source, content);
+    QByteArray received;
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.reply("200 type set");
+        int data = s.connectData(s.readLine(), "127.0.0.1", 4096);
+        s.line("200 PORT ok");
+        s.reply("150 send it");
+        char buffer[1024];   // about 50 KB/s: a second for the file, whatever the client has sent
+        for (ssize_t n; (n = ::recv(data, buffer, sizeof buffer, 0)) > 0; sleepMs(20))
+            received.append(buffer, qsizetype(n));
+        s.closeTransfer(data, "226 stored");
+    });
+    Client client(server.port, kLimit);
+    ASSERT_TRUE(client.runner.connect(5000).ok);
+    EXPECT_GT(timedRun([&] { return client.upload(source, "up.bin", 10000); }), 4 * kLimit);
+    EXPECT_TRUE(received == content) << received.size() << " of " << content.size() << " bytes";
+    client.runner.run([](TFtp &f) { f.Quit(); }, 3000);
+}
+
 // A login prompt held open longer than the reply limit: the time is the user's, not the
 // server's, so the login goes on with what was typed. A server that hangs up meanwhile gets
 // no password, and the trace shows none sent.
