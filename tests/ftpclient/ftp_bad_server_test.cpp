@@ -420,9 +420,7 @@ TEST(FtpBadServer, UploadWhoseSendQueueDrainsSlowlyCompletes)
     constexpr int kLimit = 150;
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("up.bin"));
-    QByteArray content(48 * 1024, Qt::Uninitialized);
-    for (qsizetype i = 0; i < content.size(); ++i)
-        content[i] = char(i * 7 + i / 1021);
+    const QByteArray content = qs::test::patternedBytes(48 * 1024);
     writeFile(source, content);
     QByteArray received;
     FakeFtpServer server([&](FakeFtpServer &s) {

@@ -837,9 +837,7 @@ TEST(FtpEngineTimeouts, UploadThatDrainsSlowlyKeepsItsStallLimitMoving)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("up.bin"));
-    QByteArray content(256 * 1024, Qt::Uninitialized);
-    for (qsizetype i = 0; i < content.size(); ++i)
-        content[i] = char(i * 13 + i / 509);
+    const QByteArray content = qs::test::patternedBytes(256 * 1024);
     writeFile(source, content);
     struct Case { const char *name; int64_t capacity, drain; bool stalls; };
     const Case cases[] = {

@@ -32,6 +32,15 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
 }
 
+// Bytes of every value in a pattern with no short period, for transfers checked byte for byte.
+inline QByteArray patternedBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    return bytes;
+}
+
 // A file named by the bytes of its path (a name that is not valid UTF-8, say), written at once
 // and removed when the object goes: QTemporaryDir cannot see such a name to remove it.
 class NativeFile {
