@@ -233,6 +233,11 @@ TEST_F(QvFtpServerTest, NamesWithLineBreaksOnTheServer)
     ASSERT_TRUE(idle());
     const QStringList names = items(form->ListBox2);
     ASSERT_TRUE(names.contains(QStringLiteral("plain.txt"))) << names.join(u',').toStdString();
+    // The server sends the breaks raw inside its CR LF lines: each name is one entry, marked.
+    for (const QString &marked : {QStringLiteral("cr\u240D.."), QStringLiteral("lf\u240A.."), QStringLiteral("tail\u240D"),
+                                  QStringLiteral("mid\u240Ddle.txt")})
+        EXPECT_TRUE(names.contains(marked)) << marked.toStdString() << " in " << names.join(u',').toStdString();
+    EXPECT_EQ(names.size(), 7) << names.join(u',').toStdString();
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         if (!form->Ftp1->Connected()) {   // a refused download ends the session; log in again
