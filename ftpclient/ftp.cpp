@@ -961,7 +961,7 @@ void TFtp::StorSend()
             return;
     }
     if (!m_queuePoll.isActive())
-        m_queuePoll.start(std::clamp(m_timeouts.dataMs / 4, 1, 250));
+        m_queuePoll.start(queuePollMs());
     for (int blocks = 0;; ++blocks) {
         if (blocks == kReadsPerReport) {
             // A peer that takes everything at once would keep the event loop out for the
@@ -986,6 +986,7 @@ void TFtp::StorSend()
             if (n == 0) {
                 m_source->close();
                 m_sourceOpen = false;
+                m_drainPollMs = 1;
                 pollSendQueue();
                 return;
             }
@@ -1012,10 +1013,14 @@ void TFtp::StorSend()
     }
 }
 
+// How often the send queue is looked at: several times within the data limit.
+int TFtp::queuePollMs() const { return std::clamp(m_timeouts.dataMs / 4, 1, 250); }
+
 // The kernel takes an upload's bytes long before they leave: they count as progress while its
 // send queue drains, polled since no event tells. Room that appears meanwhile is used at once.
 // Once the whole file is out of the queue, closing the data connection tells the server the
-// file is complete, and only then does the wait for its final reply begin.
+// file is complete, and only then does the wait for its final reply begin. The last drain is
+// looked at soon and then less often, so a fast link's upload ends without a poll's delay.
 void TFtp::pollSendQueue()
 {
     if (m_transfer != Transfer::Stor || !m_dataIn)
@@ -1028,9 +1033,13 @@ void TFtp::pollSendQueue()
         endUpload();
         return;
     }
-    m_queuePoll.start(std::clamp(m_timeouts.dataMs / 4, 1, 250));
-    if (m_sourceOpen)
+    if (m_sourceOpen) {
+        m_queuePoll.start(queuePollMs());
         StorSend();
+        return;
+    }
+    m_queuePoll.start(m_drainPollMs);
+    m_drainPollMs = std::min(2 * m_drainPollMs, queuePollMs());
 }
 
 void TFtp::endUpload()

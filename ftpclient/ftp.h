@@ -168,6 +168,7 @@ private:
     bool ListRead();
     bool RetrRead();
     void StorSend();
+    int queuePollMs() const;
     void pollSendQueue();
     void endUpload();
     void endListingEarly();
@@ -231,6 +232,7 @@ private:
     // data connection moves, and it closes only once they are gone.
     QTimer m_queuePoll;
     int64_t m_queued = 0;
+    int m_drainPollMs = 1;            // the next look at the queue once the whole file is in it
 };
 
 }
