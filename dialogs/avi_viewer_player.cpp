@@ -1,6 +1,6 @@
 #include "dialogs/avi_viewer_player.h"
 
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/widgets/file_system_lists.h"
 
 #include <QAudioOutput>

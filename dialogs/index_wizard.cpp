@@ -1,7 +1,7 @@
 #include "dialogs/index_wizard.h"
 
 #include "components/meter.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/tag_dialog_parts.h"
 
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
 #pragma once
-// Pieces the tag dialogs share, beside the form helpers of settings_dialog_form.h (the file chooser among them):
+// Pieces the tag dialogs share, beside the form helpers of dialog_kit.h (the file chooser among them):
 // radio groups, gauged bar rows, the class library's "short|long" hints, the resource-type box, and handing lines
 // over through the hand-off file.
 
 #include "dialogs/handoff.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QPushButton>
 #include <QString>

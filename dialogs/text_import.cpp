@@ -5,7 +5,7 @@
 #include "components/meter.h"
 #include "dialogs/handoff.h"
 #include "dialogs/program_version.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"

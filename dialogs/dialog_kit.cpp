@@ -1,4 +1,4 @@
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include "components/message_dialog.h"
 #include "platform/widgets/file_system_controls.h"

@@ -1,4 +1,4 @@
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 
 #include "platform/file_filter.h"
 
