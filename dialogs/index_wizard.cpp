@@ -2,7 +2,7 @@
 
 #include "components/meter.h"
 #include "dialogs/common_dialogs.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

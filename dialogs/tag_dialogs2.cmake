@@ -11,5 +11,5 @@ qs_library(qs_tag_dialogs2 WIDGETS SOURCES
   table_designer.h table_designer.cpp
   frames_dialog.h frames_dialog.cpp
   colour_list.h colour_list.cpp
-  LIBS qs_tag_dialogs2_html qs_tag_dialogs qs_handoff qs_handoff_clipboard qs_settings_dialogs
-       qs_platform_widgets qs_meter qs_msgdlg qs_activation)
+  LIBS qs_tag_dialogs2_html qs_dialog_kit qs_tag_dialogs_html qs_settings_dialog_files qs_handoff
+       qs_handoff_clipboard qs_platform_widgets qs_meter qs_msgdlg qs_activation)

@@ -6,7 +6,7 @@
 #include "dialogs/handoff.h"
 #include "dialogs/program_version.h"
 #include "dialogs/common_dialogs.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 #include "platform/widgets/file_system_controls.h"

@@ -6,7 +6,7 @@
 #include "dialogs/handoff_clipboard.h"
 #include "dialogs/common_dialogs.h"
 #include "dialogs/wizard_page_file.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 #include "platform/widgets/file_system_controls.h"
 
