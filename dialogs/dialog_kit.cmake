@@ -3,5 +3,5 @@
 # dialogs (colour, font, open, save) behind the runner that tests replace.
 qs_library(qs_dialog_kit WIDGETS SOURCES
   dialog_kit.h dialog_kit.cpp
-  common_dialogs.h common_dialogs.cpp
+  common_dialogs.h
   LIBS qs_msgdlg qs_platform_widgets qs_platform)

@@ -1,4 +1,4 @@
-#include "dialogs/common_dialogs.h"
+#include "components/common_dialogs.h"
 
 #include "platform/file_filter.h"
 
@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace quillst {
+namespace qs {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::optional<CommonDialogAnswer> runFileDialog(const CommonDialogRequest &r)
 {
     QFileDialog dialog(r.parent, r.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(qs::qtNameFilters(r.filter));
+    dialog.setNameFilter(qtNameFilters(r.filter));
     dialog.setDefaultSuffix(r.defaultExtension);
     if (r.kind == CommonDialogRequest::SaveFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -103,4 +103,4 @@ bool openRememberedFile(QWidget *parent, const QString &title, const QString &fi
     return answer.has_value();
 }
 
-}  // namespace quillst
+}  // namespace qs
