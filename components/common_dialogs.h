@@ -17,11 +17,14 @@ struct CommonDialogRequest {
     enum Kind { Colour, Font, OpenFile, SaveFile };
     Kind kind = OpenFile;
     QWidget *parent = nullptr;  // the form that opens the dialog
+    QString objectName;         // the dialog's own name, where the window names it
     QString title;
     QString filter;            // "description|mask", as the forms give it
     QString defaultExtension;  // for the file dialogs, without the point
     QString initialFile;       // for the file dialogs: the file chosen last
+    QString directory;         // for the file dialogs: where they open; empty: where the last one was left
     bool mustExist = true;     // for the open dialog: only an existing file is taken
+    bool typedNameAsIs = false;  // for the open dialog: a typed name that exists is taken without the extension
     QColor initialColour;
     QFont initialFont;
 };

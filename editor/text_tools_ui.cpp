@@ -1,5 +1,6 @@
 #include "editor/text_tools_ui.h"
 
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/meter_window.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -27,17 +27,14 @@ namespace {
 QString chooseTextFileInDialog(QWidget *parent)
 {
     static QString last;
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("SaveDialog2"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("TEXTFILE (*.TXT *.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("TXT"));
-    if (!last.isEmpty())
-        dialog.selectFile(last);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    qs::CommonDialogRequest request = qs::fileDialogRequest(qs::CommonDialogRequest::SaveFile, parent, QString(),
+                                                            QStringLiteral("TEXTFILE|*.TXT"),
+                                                            QStringLiteral("TXT"), last);
+    request.objectName = QStringLiteral("SaveDialog2");
+    const auto answer = qs::runCommonDialog(request);
+    if (!answer)
         return QString();
-    last = dialog.selectedFiles().first();
+    last = answer->fileName;
     return last;
 }
 
