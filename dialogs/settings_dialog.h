@@ -111,6 +111,14 @@ private:
     void setSiteFields(const qs::SiteRecord &site);
     qs::SiteRecord siteFields() const;
     QWidget *page(const QString &caption);
+    void buildUserPage();
+    void buildStampPage();
+    void buildBrowserPage();
+    void buildColoursPage();
+    void buildFontsPage();
+    void buildGeneralPage();
+    void buildFtpPage();
+    void buildSiteListPage();
 
     std::array<long long, ColourSlots> colourDialogs_{};
     std::array<QFont, 3> fontDialogs_;
