@@ -2,7 +2,7 @@
 // TForm32, "Macro's": the user's macros from macro.dat, reloaded at every activation; a name
 // and its replacement text are edited in two fields and saved into the file.
 
-#include "dialogs/macro_list_dialog_file.h"
+#include "dialogs/macro_file.h"
 
 #include <QDialog>
 

@@ -6,8 +6,8 @@ qs_library(qs_settings_dialog_files CORE SOURCES
   settings_dialog_sites.h settings_dialog_sites.cpp
   stamp_dialog_text.h stamp_dialog_text.cpp
   template_dialog_text.h template_dialog_text.cpp
-  user_tag_dialog_file.h user_tag_dialog_file.cpp
-  macro_list_dialog_file.h macro_list_dialog_file.cpp
+  user_tag_file.h user_tag_file.cpp
+  macro_file.h macro_file.cpp
   LIBS qs_platform qs_secrets qs_user_data)
 qs_library(qs_settings_dialogs WIDGETS SOURCES
   settings_dialog.h settings_dialog.cpp

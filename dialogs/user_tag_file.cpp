@@ -1,4 +1,4 @@
-#include "dialogs/user_tag_dialog_file.h"
+#include "dialogs/user_tag_file.h"
 
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
