@@ -3,7 +3,6 @@
 #include "dialogs/user_tag_file.h"
 #include "editor/page_lines.h"
 #include "editor/stamp_insert.h"
-#include "editor/user_tags.h"
 
 #include <QAction>
 #include <QKeyEvent>
