@@ -62,7 +62,6 @@ void TMediaPlayer::reportError()
 
 void TMediaPlayer::setDisplay(QWidget *display)
 {
-    display_ = display;
     auto *fill = new QHBoxLayout(display);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(video_);

@@ -39,7 +39,6 @@ public:
     // The values the controls and the colour dialogs hold, and the way back.
     SettingsDialogValues values() const;
     void setValues(const SettingsDialogValues &values);
-    const SiteListEditor &siteList() const { return sites_; }
 
     QTabWidget *TabbedNotebook1;
     // "User information"

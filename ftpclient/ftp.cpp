@@ -98,7 +98,6 @@ void TFtp::FireInfo(FtpInfo code, const QByteArray &text)
 
 void TFtp::PostError(FtpInfo code, const QByteArray &detail)
 {
-    m_lastError = code;
     m_errorTexts.append(detail);
     PostMessage(m_window.get(), WM_FTP_ERROR, quintptr(code), 0);
 }
@@ -208,7 +207,6 @@ void TFtp::AbortSession(FtpInfo code, const QByteArray &detail)
 
 void TFtp::Connect()
 {
-    m_lastError = ftpNone;
     if (m_status != ftpAvailable) {
         PostError(ftpAlreadyBusy);
         return;
@@ -277,7 +275,6 @@ bool TFtp::refuseArgument(const QString &argument, FtpInfo refusal)
 
 void TFtp::startSequence(const QByteArray &command, int state)
 {
-    m_lastError = ftpNone;
     m_status = ftpBusy;
     SendCommand(command, state);
 }

@@ -99,7 +99,6 @@ public:
     WindowState state() const;
     bool busy() const;
     bool closing() const { return closing_; }
-    bool refreshPending() const { return refresh_; }
     // The program has been told to end (the quit that followed an exit while connected).
     bool ended() const { return ended_; }
     // The trace's size in characters at which it is emptied before the next line.
