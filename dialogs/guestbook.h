@@ -46,7 +46,7 @@ public:
     QPushButton *Button7;  // "Save form"
     QPushButton *BitBtn1;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save guestbook form to file"
 
 public slots:
     void Button6Click();

@@ -23,7 +23,7 @@ public:
 
     QListWidget *ListBox1;     // macro names
     QListWidget *ListBox2;     // replacement texts, hidden
-    QWidget *Panel1;
+    QWidget *Panel1;  // the panel of the macro's fields
     QLineEdit *Edit1;          // "Macro name"
     QLineEdit *Edit2;          // "Change to :"
     QPushButton *BitBtn1;      // "&Save"

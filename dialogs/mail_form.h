@@ -43,7 +43,7 @@ public:
     QPushButton *BitBtn1;  // "Create message form"
     QPushButton *BitBtn2;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save message page"
 
 public slots:
     void BitBtn1Click();

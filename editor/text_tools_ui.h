@@ -21,7 +21,7 @@ struct TextToolsHost {
     PageAccess pages;
     QMenu *editMenu = nullptr;
     QMenu *documentMenu = nullptr;
-    QMenu *popupMenu1 = nullptr;
+    QMenu *popupMenu1 = nullptr;  // the window's context menu
     std::function<QAbstractButton *(const QString &name, const QString &hint)> addTopButton;
     std::function<QAbstractButton *(const QString &name, const QString &hint)> addLeftButton;
     QPlainTextEdit *undoMemo = nullptr;       // Memo3
