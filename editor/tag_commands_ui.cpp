@@ -54,7 +54,7 @@ TagEnvironment environmentFor(const TagCommandHost &host)
     QWidget *window = host.window;
     TagEnvironment env;
     env.ask = [window](const QString &caption) { return qs::InputBox(window, caption, QString(), QString()); };
-    env.chooseEmbeddedFile = host.chooseEmbeddedFile ? host.chooseEmbeddedFile : [window] {
+    env.chooseEmbeddedFile = [window] {
         const auto answer = qs::runCommonDialog(qs::fileDialogRequest(
             qs::CommonDialogRequest::OpenFile, window, QStringLiteral("Insert embedded item"),
             QStringLiteral("all files|*"), QString(), QString()));
@@ -62,7 +62,7 @@ TagEnvironment environmentFor(const TagCommandHost &host)
     };
     env.userName = host.userName;
     env.programVersion = ProgramVersion;
-    env.chooseFontFace = host.chooseFontFace ? host.chooseFontFace : [window] { return chooseFontInDialog(window); };
+    env.chooseFontFace = [window] { return chooseFontInDialog(window); };
     env.confirm = [window](const QString &question) {
         return qs::MessageDlg(window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
     };

@@ -23,7 +23,8 @@ namespace quillst {
 
 namespace {
 
-// SaveDialog2: text files; like every common dialog it starts where it was left.
+// SaveDialog2 of the strip command: text files; like every common dialog it starts where it
+// was left. The chosen file, "" after Cancel.
 QString chooseTextFileInDialog(QWidget *parent)
 {
     static QString last;
@@ -77,10 +78,6 @@ QStringList lastShownLines(QPlainTextEdit *memo, int count)
 
 TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
 {
-    if (!host_.chooseTextFile) {
-        QWidget *window = host_.pages.window;
-        host_.chooseTextFile = [window] { return chooseTextFileInDialog(window); };
-    }
     find_ = new FindReplaceCommands(host_.pages, this);
     const auto memo = [this](void (QPlainTextEdit::*op)()) { return [this, op] { (activeMemo()->*op)(); }; };
     const auto removeSelection = [this] {
@@ -192,7 +189,7 @@ void TextTools::Compactdocument1Click()
 
 void TextTools::Striphtmltagsfromdocument1Click()
 {
-    const QString target = host_.chooseTextFile();
+    const QString target = chooseTextFileInDialog(host_.pages.window);
     if (target.isEmpty())
         return;
     const QString pageText = host_.pages.pageBuffer(host_.pages.activePage()).text();
