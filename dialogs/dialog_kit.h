@@ -3,6 +3,8 @@
 // frame, rows of fields and buttons, radio groups, position bars, the class library's
 // "short|long" hints, the file chooser, and the file error box.
 
+#include "platform/widgets/file_system_controls.h"
+
 #include <QLatin1String>
 #include <QPushButton>
 #include <QString>
@@ -18,13 +20,6 @@ class QGroupBox;
 class QHBoxLayout;
 class QScrollBar;
 class QWidget;
-
-namespace qs {
-class TDirectoryListBox;
-class TDriveComboBox;
-class TFileListBox;
-class TFilterComboBox;
-}  // namespace qs
 
 namespace quillst {
 

@@ -21,7 +21,7 @@ class TForm7 : public QMainWindow {
 public:
     explicit TForm7(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;  // the page shown
+    THTMLViewer *HTMLViewer1;  // the saved page previewed
     QAction *Exit1;  // "&Exit"
 
 public slots:
@@ -36,7 +36,7 @@ class TForm8 : public QMainWindow {
 public:
     explicit TForm8(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;  // the page shown
+    THTMLViewer *HTMLViewer1;  // the help page
     QAction *Backto1;  // "&Back to last position"
     QAction *Exit1;  // "&Exit"
     QPushButton *Button1;  // "Back to last position"
@@ -64,7 +64,7 @@ class TForm16 : public QDialog {
 public:
     explicit TForm16(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;  // the page shown
+    THTMLViewer *HTMLViewer1;  // readme.htm
 
 public slots:
     void FormCreate();
