@@ -1,7 +1,6 @@
 #pragma once
-// Pieces the tag dialogs share, beside the form helpers of settings_dialog_form.h (the file chooser among them):
-// radio groups, gauged bar rows, the class library's "short|long" hints, the resource-type box, and handing lines
-// over through the hand-off file.
+// Pieces the tag dialogs share beside the dialog kit (dialog_kit.h): gauged bar rows, the resource-type box,
+// and handing lines over through the hand-off file.
 
 #include "dialogs/handoff.h"
 #include "dialogs/dialog_kit.h"
