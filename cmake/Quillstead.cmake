@@ -15,10 +15,11 @@ macro(qs_include_fragments)
   endforeach()
 endmacro()
 
-# qs_library(<name> [PURE|CORE|WIDGETS] SOURCES ... [LIBS ...])
-#   PURE: links no Qt at all; CORE: QtCore only; WIDGETS: the widget stack.
+# qs_library(<name> [PURE|CORE|GUI|WIDGETS] SOURCES ... [LIBS ...])
+#   PURE: links no Qt at all; CORE: QtCore only; GUI: QtCore and QtGui (pictures, fonts,
+#   painting, the clipboard), no widgets; WIDGETS: the widget stack.
 function(qs_library name)
-  cmake_parse_arguments(A "PURE;CORE;WIDGETS;SHARED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PURE;CORE;GUI;WIDGETS;SHARED" "" "SOURCES;LIBS" ${ARGN})
   if(A_SHARED)
     add_library(${name} SHARED ${A_SOURCES})
   else()
@@ -28,6 +29,8 @@ function(qs_library name)
   target_compile_options(${name} PRIVATE ${QS_WARNINGS})
   if(A_CORE)
     target_link_libraries(${name} PUBLIC Qt6::Core)
+  elseif(A_GUI)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui)
   elseif(A_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
   endif()

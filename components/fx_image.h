@@ -38,7 +38,6 @@ public:
 
     // How many copies the running effect holds and how many are on screen.
     std::size_t revealTotal() const { return copies_.size(); }
-    std::size_t revealDone() const { return done_; }
 
     // The control's picture as far as the effect has shown it.
     const QImage &shownImage() const { return shown_; }

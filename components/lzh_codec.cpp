@@ -17,6 +17,25 @@ namespace {
 
 constexpr int kNil = kWindow;  // no node in the match trees
 
+// QS_LZH_PORTABLE builds the plain C++ forms that other compilers and byte orders take, without
+// the word compare, the builtin and the asm; a second test target builds the codec so.
+#if defined(QS_LZH_PORTABLE)
+constexpr bool kWordPaths = false;
+#else
+constexpr bool kWordPaths = std::endian::native == std::endian::little;
+#endif
+
+std::uint64_t byteSwap(std::uint64_t w)
+{
+#if defined(__GNUC__) && !defined(QS_LZH_PORTABLE)
+    return __builtin_bswap64(w);
+#else
+    w = ((w & 0x00FF00FF00FF00FFull) << 8) | ((w >> 8) & 0x00FF00FF00FF00FFull);
+    w = ((w & 0x0000FFFF0000FFFFull) << 16) | ((w >> 16) & 0x0000FFFF0000FFFFull);
+    return (w << 32) | (w >> 32);
+#endif
+}
+
 // The fixed prefix code of a position's upper six bits: lengths by value, canonical codes.
 struct PositionCode {
     std::array<std::uint8_t, 64> len{};
@@ -233,7 +252,7 @@ private:
     static inline __attribute__((always_inline)) int mismatch(const std::uint8_t *a, const std::uint8_t *b,
                                                               int from, int *notBelow)
     {
-        if constexpr (std::endian::native != std::endian::little) {
+        if constexpr (!kWordPaths) {
             for (int i = from; i < kMaxMatch; ++i) {
                 if (a[i] != b[i]) {
                     *notBelow = a[i] > b[i];
@@ -264,7 +283,7 @@ private:
             }
             if (const std::uint64_t d = x ^ y) {
                 // Byte-swapped, the words order like their first differing bytes.
-                *notBelow = __builtin_bswap64(x) >= __builtin_bswap64(y);
+                *notBelow = byteSwap(x) >= byteSwap(y);
                 return i + (std::countr_zero(d) >> 3);
             }
             if (shift)
@@ -292,7 +311,7 @@ private:
     }
     static std::uint64_t ordered(std::uint64_t head)
     {
-        return std::endian::native == std::endian::little ? __builtin_bswap64(head) : head;
+        return std::endian::native == std::endian::little ? byteSwap(head) : head;
     }
     // The index of the first byte that differs in two heads whose bits differ as in d.
     static int firstDiffering(std::uint64_t d)
@@ -304,7 +323,7 @@ private:
     // the compiler would rather branch on it, so on x86-64 the choice is one cmov.
     static std::int64_t pickAbove(std::uint64_t a, std::uint64_t b, std::int64_t notAbove, std::int64_t above)
     {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(QS_LZH_PORTABLE)
         asm("cmp %[b], %[a]\n\tcmova %[above], %[res]"
             : [res] "+r"(notAbove)
             : [a] "r"(a), [b] "r"(b), [above] "r"(above)

@@ -23,7 +23,6 @@ public:
     static constexpr int kSpace = 32;
 
     bool pressed() const { return pressed_; }
-    bool tracking() const { return tracking_; }
 
     // Left press (a double click counts as another press). Answers whether to take the focus.
     bool leftDown(bool canFocus, bool inside);
@@ -63,7 +62,6 @@ std::vector<TogglerPixel> linePixels(TogglerPixel from, TogglerPixel to);
 // The chiselled box's tick in the indicator I.
 std::vector<TogglerPixel> chiselTick(const TogglerRect &i);
 
-enum class EdgeTone { Light, Dark };
 struct EdgePixels {
     std::vector<TogglerPixel> light;
     std::vector<TogglerPixel> dark;

@@ -4,7 +4,7 @@
 #include "components/message_dialog.h"
 #include "dialogs/about_form_parts.h"
 #include "dialogs/program_version.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -24,11 +24,11 @@ class TForm31 : public QDialog {
 public:
     explicit TForm31(QWidget *parent = nullptr);
 
-    qs::TAnimated *Animated1;
+    qs::TAnimated *Animated1;  // the turning quill
     QLabel *Label1;        // "QUILLSTEAD "
     QLabel *Label2;        // the program version
     QLabel *Label3;        // the copyright notice
-    QFrame *Bevel1;
+    QFrame *Bevel1;  // the line under the heading
     QLabel *Image1;        // left of the extension labels
     QLabel *Image2;        // right of them
     QLabel *Label4;        // "Supports Microsofts IE extensions"
@@ -36,7 +36,7 @@ public:
     QLabel *Image3, *Image4, *Image5, *Image6, *Image7;  // the row of small pictures
     QPushButton *BitBtn1;  // "&Ok"
     QPushButton *BitBtn2;  // "Credits"
-    qs::TMessageDialog *MessageDialog1;
+    qs::TMessageDialog *MessageDialog1;  // the credits box
 
 public slots:
     void BitBtn1Click();

@@ -10,4 +10,4 @@ qs_library(qs_about_status_dialogs WIDGETS SOURCES
   win_status.h win_status.cpp
   about_form.h about_form.cpp
   advice_form.h advice_form.cpp
-  LIBS qs_system_report_texts qs_settings_dialogs qs_msgdlg qs_drag_blotter qs_animated qs_activation)
+  LIBS qs_system_report_texts qs_dialog_kit qs_msgdlg qs_drag_blotter qs_animated qs_activation)

@@ -1,7 +1,7 @@
 #include "dialogs/advice_form.h"
 
 #include "dialogs/about_form_parts.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -18,7 +18,7 @@ class TForm4 : public QDialog {
 public:
     explicit TForm4(QWidget *parent = nullptr);
 
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo1;  // the advice text
     QPushButton *Button1;  // "OK", the window's width
 
 public slots:

@@ -22,11 +22,11 @@ class TForm45 : public QDialog {
 public:
     explicit TForm45(QWidget *parent = nullptr);
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
+    qs::TDriveComboBox *DriveComboBox1;  // the clip's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the clip's directory
     qs::TFileListBox *FileListBox1;  // "*.AVI"
     QFrame *Panel1;                  // the display
-    TMediaPlayer *MediaPlayer1;
+    TMediaPlayer *MediaPlayer1;  // the player and its buttons
     QPushButton *BitBtn1;            // Cancel
 
 public slots:

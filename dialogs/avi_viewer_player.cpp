@@ -1,6 +1,6 @@
 #include "dialogs/avi_viewer_player.h"
 
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/widgets/file_system_lists.h"
 
 #include <QAudioOutput>
@@ -62,7 +62,6 @@ void TMediaPlayer::reportError()
 
 void TMediaPlayer::setDisplay(QWidget *display)
 {
-    display_ = display;
     auto *fill = new QHBoxLayout(display);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(video_);

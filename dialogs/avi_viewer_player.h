@@ -31,7 +31,6 @@ public:
 
     // The panel the picture is shown in; the video surface fills it.
     void setDisplay(QWidget *display);
-    QWidget *Display() const { return display_; }
 
     // Opens FileName, replacing the clip open before.
     void Open();
@@ -57,7 +56,6 @@ private:
     QMediaPlayer *player_;
     QAudioOutput *audio_;
     QVideoWidget *video_;
-    QWidget *display_ = nullptr;
     QFile *clip_ = nullptr;  // the file a clip named by its bytes is read from
     bool errorReported_ = false;
 };

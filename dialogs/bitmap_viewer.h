@@ -23,11 +23,11 @@ class TForm40 : public QDialog {
 public:
     explicit TForm40(QWidget *parent = nullptr);
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
+    qs::TDriveComboBox *DriveComboBox1;  // the bitmap's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the bitmap's directory
     qs::TFileListBox *FileListBox1;  // "*.BMP"
-    QFrame *Panel1;
-    QLabel *Image1;
+    QFrame *Panel1;  // the raised frame round the picture
+    QLabel *Image1;  // the picture
     qs::TLEDCheckBox *LEDCheckBox1;  // "Stretch image"
     QPushButton *BitBtn1;            // "Back to QLS"
 

@@ -3,7 +3,7 @@
 // library's picture loader does (the kind known by the extension, a file that is not such a
 // picture giving the loader's error text), and the viewers' browser column.
 
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/widgets/file_system_controls.h"
 
 #include <QHBoxLayout>

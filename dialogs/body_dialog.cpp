@@ -1,7 +1,7 @@
 #include "dialogs/body_dialog.h"
 
 #include "dialogs/colour_text.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "platform/activation.h"
 

@@ -28,20 +28,20 @@ public:
     // A row's colour text: six hexadecimal digits, or empty while it has not been chosen.
     QString colourText(int row) const { return colourTexts_[row]; }
 
-    QLineEdit *Edit1;
-    QFrame *Panel1;
-    QFrame *Panel2;
-    QFrame *Panel3;
-    QFrame *Panel4;
-    QFrame *Panel5;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QPushButton *Button5;
-    QGroupBox *RadioGroup1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QLineEdit *Edit1;  // "Background image"; two clicks open a file
+    QFrame *Panel1;  // the "Background color" sample
+    QFrame *Panel2;  // the "Foreground color" sample
+    QFrame *Panel3;  // the "Linkcolor" sample
+    QFrame *Panel4;  // the "Visited link" sample
+    QFrame *Panel5;  // the "Current link" sample
+    QPushButton *Button1;  // "Click here to choose color" for "Background color"
+    QPushButton *Button2;  // the same for "Foreground color"
+    QPushButton *Button3;  // the same for "Linkcolor"
+    QPushButton *Button4;  // the same for "Visited link"
+    QPushButton *Button5;  // the same for "Current link"
+    QGroupBox *RadioGroup1;  // "Microsoft extension": "Use watermark feature"
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void Edit1DblClick();

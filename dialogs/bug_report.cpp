@@ -3,7 +3,7 @@
 #include "components/message_dialog.h"
 #include "dialogs/about_form_parts.h"
 #include "dialogs/bug_report_text.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QGridLayout>
 #include <QLabel>

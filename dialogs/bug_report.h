@@ -17,11 +17,11 @@ public:
     explicit TForm46(QWidget *parent = nullptr);
 
     QLabel *Label1;        // "Your name"
-    QLineEdit *Edit1;
+    QLineEdit *Edit1;  // the name
     QLabel *Label2;        // "Email adress"
-    QLineEdit *Edit2;
+    QLineEdit *Edit2;  // the e-mail address
     QLabel *Label3;        // what to type into the memo
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo1;  // the additional information
     QPushButton *Button1;  // "&Generate report"
     QPushButton *Button2;  // "Cancel"
 

@@ -19,11 +19,11 @@ class TForm19 : public QDialog {
 public:
     explicit TForm19(QWidget *parent = nullptr);
 
-    QScrollBar *ScrollBar1;
-    qs::TNeatoMeter *NeatoMeter1;
-    QLineEdit *Edit1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QScrollBar *ScrollBar1;  // "Refresh control": the seconds before the reload
+    qs::TNeatoMeter *NeatoMeter1;  // the seconds
+    QLineEdit *Edit1;  // "URL"
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

@@ -2,7 +2,7 @@
 
 #include "dialogs/colour_list_html.h"
 #include "dialogs/handoff_clipboard.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "components/meter.h"
 #include "dialogs/handoff.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "dialogs/template_dialog_text.h"
 #include "dialogs/url_list_file.h"
 

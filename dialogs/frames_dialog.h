@@ -26,20 +26,20 @@ public:
     // The dialog's values as its controls hold them.
     FramesValues values() const;
 
-    QPlainTextEdit *Memo1;
-    QScrollBar *ScrollBar1;
-    qs::TNeatoMeter *NeatoMeter1;
-    QScrollBar *ScrollBar2;
-    qs::TNeatoMeter *NeatoMeter2;
-    QLineEdit *Edit1;
-    QComboBox *ComboBox1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit4;
-    QComboBox *ComboBox2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit5;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QPlainTextEdit *Memo1;  // "Noframes text"
+    QScrollBar *ScrollBar1;  // "Frameset columns"
+    qs::TNeatoMeter *NeatoMeter1;  // the columns
+    QScrollBar *ScrollBar2;  // "Frameset rows"
+    qs::TNeatoMeter *NeatoMeter2;  // the rows
+    QLineEdit *Edit1;  // "Framename"
+    QComboBox *ComboBox1;  // the type of the "Target link"
+    QLineEdit *Edit2;  // the "Target link"
+    QLineEdit *Edit4;  // "Target name"
+    QComboBox *ComboBox2;  // the type of the "Name link"
+    QLineEdit *Edit3;  // the "Name link"
+    QLineEdit *Edit5;  // "Name" of the name link
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

@@ -21,10 +21,10 @@ class TForm39 : public QDialog {
 public:
     explicit TForm39(QWidget *parent = nullptr);
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
+    qs::TDriveComboBox *DriveComboBox1;  // the picture's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the picture's directory
     qs::TFileListBox *FileListBox1;  // "*.GIF"
-    qs::TGifBox *GifBox1;
+    qs::TGifBox *GifBox1;  // the picture, stretched
     qs::TLEDCheckBox *stretch2;      // "Stretch"
     QPushButton *BitBtn1;            // "&Back to QLS"
 

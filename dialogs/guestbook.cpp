@@ -1,6 +1,6 @@
 #include "dialogs/guestbook.h"
 
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
 #include <QComboBox>

@@ -22,31 +22,31 @@ public:
     // The item chosen in the radio row's drop-down; none while it shows its initial text.
     std::optional<QString> radioValue() const;
 
-    QPlainTextEdit *Memo1;
-    QLineEdit *emailadress1;
-    QLineEdit *Returnhtml1;
-    QPushButton *Button6;
+    QPlainTextEdit *Memo1;  // the page being built
+    QLineEdit *emailadress1;  // "Your email adress"
+    QLineEdit *Returnhtml1;  // "Return to page"
+    QPushButton *Button6;  // "OK": starts the form with the two fields above
     QWidget *Panel1;  // the toolbox
-    QPushButton *Button1;
-    QComboBox *ComboBox1;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QPushButton *Button2;
-    QLineEdit *Sizetext1;
-    QLineEdit *Edit3;
-    QLineEdit *textedit1;
-    QPushButton *Button3;
-    QLineEdit *Edit4;
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QLineEdit *Edit7;
-    QPushButton *Button4;
-    QPushButton *Button5;
-    QLineEdit *Edit8;
-    QPushButton *Button7;
-    QPushButton *BitBtn1;
+    QPushButton *Button1;  // "Radio"
+    QComboBox *ComboBox1;  // "Value (yes/no)" of the radio button
+    QLineEdit *Edit1;  // the radio button's "Inputname"
+    QLineEdit *Edit2;  // the radio button's "text"
+    QPushButton *Button2;  // "Editbox"
+    QLineEdit *Sizetext1;  // the edit box's "Size"
+    QLineEdit *Edit3;  // the edit box's "Inputname"
+    QLineEdit *textedit1;  // the edit box's "Text"
+    QPushButton *Button3;  // "Edit screen"
+    QLineEdit *Edit4;  // the edit screen's "Rows"
+    QLineEdit *Edit5;  // the edit screen's "Col"
+    QLineEdit *Edit6;  // the edit screen's "Inputname"
+    QLineEdit *Edit7;  // the send button's "Caption"
+    QPushButton *Button4;  // "Send button"
+    QPushButton *Button5;  // "Cancelbutton"
+    QLineEdit *Edit8;  // the cancel button's "Caption"
+    QPushButton *Button7;  // "Save form"
+    QPushButton *BitBtn1;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save guestbook form to file"
 
 public slots:
     void Button6Click();

@@ -31,25 +31,25 @@ public:
     // The dialog's values as its controls hold them.
     ImageTagValues values() const;
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFilterComboBox *FilterComboBox1;
-    qs::TFileListBox *FileListBox1;
-    QGroupBox *RadioGroup1;
-    QGroupBox *RadioGroup2;
-    QLineEdit *Edit1;
-    QScrollBar *ScrollBar1;
-    QScrollBar *ScrollBar2;
-    QScrollBar *ScrollBar3;
-    QScrollBar *ScrollBar4;
-    qs::TGauge *Gauge1;
-    qs::TGauge *Gauge2;
-    qs::TGauge *Gauge3;
-    qs::TGauge *Gauge4;
-    QWidget *Panel1;
-    qs::TGifBox *GifBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    qs::TDriveComboBox *DriveComboBox1;  // the picture's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the picture's directory
+    qs::TFilterComboBox *FilterComboBox1;  // "GIF files" or "JPG files"
+    qs::TFileListBox *FileListBox1;  // the pictures; a double click previews one
+    QGroupBox *RadioGroup1;  // "Alignment of image"
+    QGroupBox *RadioGroup2;  // "Border"
+    QLineEdit *Edit1;  // "Alternate text"
+    QScrollBar *ScrollBar1;  // "Width"
+    QScrollBar *ScrollBar2;  // "Height"
+    QScrollBar *ScrollBar3;  // "Hspace"
+    QScrollBar *ScrollBar4;  // "Vspace"
+    qs::TGauge *Gauge1;  // the width
+    qs::TGauge *Gauge2;  // the height
+    qs::TGauge *Gauge3;  // the horizontal space
+    qs::TGauge *Gauge4;  // the vertical space
+    QWidget *Panel1;  // the preview's frame
+    qs::TGifBox *GifBox1;  // the preview
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

@@ -11,5 +11,5 @@ qs_library(qs_image_tools WIDGETS SOURCES
   bitmap_viewer.h bitmap_viewer.cpp
   avi_viewer_player.h avi_viewer_player.cpp
   avi_viewer.h avi_viewer.cpp
-  LIBS qs_image_mapper_logic qs_map_editor_file qs_tag_dialog_parts qs_settings_dialogs qs_fx_image qs_msgdlg
+  LIBS qs_image_mapper_logic qs_map_editor_file qs_dialog_kit qs_settings_dialog_files qs_fx_image qs_msgdlg
        qs_toggler qs_activation qs_platform_widgets qs_platform Qt6::Multimedia Qt6::MultimediaWidgets)

@@ -1,8 +1,8 @@
 #include "dialogs/index_wizard.h"
 
 #include "components/meter.h"
-#include "dialogs/settings_dialog_boxes.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/common_dialogs.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

@@ -27,22 +27,22 @@ public:
 
     IndexPageValues values() const;
 
-    QLabel *Image1;
+    QLabel *Image1;  // the wizard's picture
     QPlainTextEdit *Memo1;  // hidden: the page being built
     QWidget *Panel2;        // step 1
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
+    QLineEdit *Edit1;  // "Pagename"
+    QLineEdit *Edit2;  // "Your name"
+    QLineEdit *Edit3;  // "Email adress"
+    QLineEdit *Edit4;  // "Background image"
     QPushButton *Browse;
     QPushButton *NextPage;
     QWidget *Panel3;        // step 2
-    QGroupBox *RadioGroup1;
-    qs::TNeatoMeter *NeatoMeter1;
+    QGroupBox *RadioGroup1;  // "Include email"
+    qs::TNeatoMeter *NeatoMeter1;  // the progress of "&Save page"
     QPushButton *SavePage;
-    QPushButton *BitBtn2;
+    QPushButton *BitBtn2;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save index page"
 
 public slots:
     void BrowseClick();

@@ -30,18 +30,18 @@ public:
 
     LinkValues values() const;
 
-    QComboBox *ComboBox1;
-    QComboBox *ComboBox2;
-    QComboBox *ComboBox3;
-    QGroupBox *RadioGroup1;
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFilterComboBox *FilterComboBox1;
-    qs::TFileListBox *FileListBox1;
-    QWidget *Panel1;
-    qs::TGifBox *GifBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QComboBox *ComboBox1;  // the resource type of the link
+    QComboBox *ComboBox2;  // the link
+    QComboBox *ComboBox3;  // "Description of link"
+    QGroupBox *RadioGroup1;  // "Image properties"
+    qs::TDriveComboBox *DriveComboBox1;  // the image's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the image's directory
+    qs::TFilterComboBox *FilterComboBox1;  // "GIF" or "JPG"
+    qs::TFileListBox *FileListBox1;  // the images; two clicks add one to the link
+    QWidget *Panel1;  // the preview's frame
+    qs::TGifBox *GifBox1;  // the preview
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void FormActivate();

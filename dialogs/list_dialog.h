@@ -21,14 +21,14 @@ public:
 
     ListValues values() const;
 
-    QGroupBox *RadioGroup1;
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QGroupBox *RadioGroup2;
-    QLabel *Label2;
-    QLineEdit *Edit2;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QGroupBox *RadioGroup1;  // "Element types"
+    QLabel *Label1;  // "List header"
+    QLineEdit *Edit1;  // the list header
+    QGroupBox *RadioGroup2;  // "Bullet-type"
+    QLabel *Label2;  // "State imagename to use"
+    QLineEdit *Edit2;  // the image name
+    QPushButton *BitBtn1;  // "Create list"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void RadioGroup1Click(int item);

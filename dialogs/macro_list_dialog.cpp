@@ -1,7 +1,7 @@
 #include "dialogs/macro_list_dialog.h"
 
 #include "components/message_dialog.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
 #include <QGridLayout>

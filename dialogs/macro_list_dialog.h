@@ -2,7 +2,7 @@
 // TForm32, "Macro's": the user's macros from macro.dat, reloaded at every activation; a name
 // and its replacement text are edited in two fields and saved into the file.
 
-#include "dialogs/macro_list_dialog_file.h"
+#include "dialogs/macro_file.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ public:
 
     QListWidget *ListBox1;     // macro names
     QListWidget *ListBox2;     // replacement texts, hidden
-    QWidget *Panel1;
+    QWidget *Panel1;  // the panel of the macro's fields
     QLineEdit *Edit1;          // "Macro name"
     QLineEdit *Edit2;          // "Change to :"
     QPushButton *BitBtn1;      // "&Save"

@@ -3,7 +3,7 @@
 #include "components/message_dialog.h"
 #include "components/toggler.h"
 #include "dialogs/handoff_clipboard.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "dialogs/wizard_page_file.h"
 #include "platform/widgets/gauge.h"
 

@@ -26,24 +26,24 @@ public:
 
     MailFormValues values() const;
 
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QLineEdit *Edit7;
-    QLineEdit *Edit8;
-    QLineEdit *Edit9;
-    QLineEdit *Edit10;
-    QCheckBox *CheckBox1;
-    QWidget *Panel1;
-    qs::TGauge *Gauge1;
+    QLineEdit *Edit1;  // "Name"
+    QLineEdit *Edit2;  // "Email adress"
+    QLineEdit *Edit3;  // "Form caption"
+    QLineEdit *Edit4;  // "Your internet adress"
+    QLineEdit *Edit5;  // "Subject of message"
+    QLineEdit *Edit6;  // "Write message below"
+    QLineEdit *Edit7;  // "Send button caption"
+    QLineEdit *Edit8;  // "Cancel button caption"
+    QLineEdit *Edit9;  // "Background image"
+    QLineEdit *Edit10;  // "CGI-Script"
+    QCheckBox *CheckBox1;  // "Use cgi-script"
+    QWidget *Panel1;  // the panel round the progress gauge
+    qs::TGauge *Gauge1;  // the progress of "Create message form"
     qs::TChiselCheckBox *cuttoactivedoc;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QPushButton *BitBtn1;  // "Create message form"
+    QPushButton *BitBtn2;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save message page"
 
 public slots:
     void BitBtn1Click();

@@ -2,8 +2,8 @@
 
 #include "components/message_dialog.h"
 #include "dialogs/map_editor_file.h"
-#include "dialogs/settings_dialog_boxes.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/common_dialogs.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
 #include <QHBoxLayout>

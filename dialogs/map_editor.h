@@ -16,7 +16,7 @@ class TForm41 : public QDialog {
 public:
     explicit TForm41(QWidget *parent = nullptr);
 
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo1;  // the map file's lines
     QPushButton *Button1;  // "Save file"
     QPushButton *BitBtn1;  // Cancel
     QPushButton *Button2;  // "Load file"

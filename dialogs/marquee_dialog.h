@@ -26,25 +26,25 @@ public:
 
     MarqueeValues values() const;
 
-    QPlainTextEdit *Memo1;
-    QGroupBox *RadioGroup1;
-    QGroupBox *RadioGroup2;
-    QScrollBar *ScrollBar1;
-    QScrollBar *ScrollBar2;
-    QScrollBar *ScrollBar3;
-    QScrollBar *ScrollBar4;
-    QScrollBar *ScrollBar5;
-    QScrollBar *ScrollBar6;
-    qs::TPieMeter *PieMeter1;
-    qs::TPieMeter *PieMeter2;
-    qs::TPieMeter *PieMeter3;
-    qs::TPieMeter *PieMeter4;
-    qs::TPieMeter *PieMeter5;
-    qs::TPieMeter *PieMeter6;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QPlainTextEdit *Memo1;  // "Type in text that is going to scroll"
+    QGroupBox *RadioGroup1;  // "Scroll direction"
+    QGroupBox *RadioGroup2;  // "Behaviour"
+    QScrollBar *ScrollBar1;  // "Height of display window"
+    QScrollBar *ScrollBar2;  // "Width of display window"
+    QScrollBar *ScrollBar3;  // "Scroll amount"
+    QScrollBar *ScrollBar4;  // "Nr. of loops"
+    QScrollBar *ScrollBar5;  // "Vert.spacing"
+    QScrollBar *ScrollBar6;  // "Hori.spacing"
+    qs::TPieMeter *PieMeter1;  // the height
+    qs::TPieMeter *PieMeter2;  // the width
+    qs::TPieMeter *PieMeter3;  // the scroll amount
+    qs::TPieMeter *PieMeter4;  // the loops
+    qs::TPieMeter *PieMeter5;  // the vertical spacing
+    qs::TPieMeter *PieMeter6;  // the horizontal spacing
+    QCheckBox *CheckBox1;  // "Use borders"
+    QCheckBox *CheckBox2;  // "Use fonts"
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

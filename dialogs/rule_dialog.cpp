@@ -1,6 +1,6 @@
 #include "dialogs/rule_dialog.h"
 
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"

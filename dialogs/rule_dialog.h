@@ -26,15 +26,15 @@ public:
     RuleValues values() const;
     bool graphicMode() const { return graphic_; }
 
-    QGroupBox *RadioGroup2;
-    QGroupBox *RadioGroup1;
-    QScrollBar *ScrollBar1;
-    QScrollBar *ScrollBar2;
-    qs::TGauge *Gauge1;
-    qs::TGauge *Gauge2;
-    qs::TGifBox *GifBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QGroupBox *RadioGroup2;  // "Insert ruler as"
+    QGroupBox *RadioGroup1;  // "Alignment"
+    QScrollBar *ScrollBar1;  // "Size of horizontal breakline"
+    QScrollBar *ScrollBar2;  // "Height of horizontal breakline"
+    qs::TGauge *Gauge1;  // the size
+    qs::TGauge *Gauge2;  // the height
+    qs::TGifBox *GifBox1;  // the ruler graphic
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void RadioGroup2Click(int item);

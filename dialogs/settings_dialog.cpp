@@ -4,8 +4,8 @@
 #include "components/message_dialog.h"
 #include "components/meter.h"
 #include "components/toggler.h"
-#include "dialogs/settings_dialog_boxes.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/common_dialogs.h"
+#include "dialogs/dialog_kit.h"
 #include "dialogs/stamp_dialog.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
@@ -67,15 +67,45 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
 
     TabbedNotebook1 = named(new QTabWidget(this), "TabbedNotebook1");
 
-    // User information
+    buildUserPage();
+    buildStampPage();
+    buildBrowserPage();
+    buildColoursPage();
+    buildFontsPage();
+    buildGeneralPage();
+    buildFtpPage();
+    buildSiteListPage();
+
+    SaveConfiguration = named(new QPushButton(QStringLiteral("&Save configuration"), this), "SaveConfiguration");
+    CancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
+    connect(SaveConfiguration, &QPushButton::clicked, this, &TForm20::SaveConfigurationClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TForm20::CancelButtonClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SaveConfiguration);
+    buttons->addWidget(CancelButton);
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(TabbedNotebook1);
+    top->addLayout(buttons);
+
+    loadSiteList();
+    qs::FormActivation::watch(this, [this] { FormActivate(); });
+}
+
+// The page "User information": name and e-mail.
+void TForm20::buildUserPage()
+{
     QWidget *user = page(QStringLiteral("User information"));
     Edit1 = named(new QLineEdit(user), "Edit1");
     Edit2 = named(new QLineEdit(user), "Edit2");
     auto *userLayout = new QFormLayout(user);
     userLayout->addRow(QStringLiteral("Your name"), Edit1);
     userLayout->addRow(QStringLiteral("Email adress"), Edit2);
+}
 
-    // Stamp information
+// The page "Stamp information": the stamp file and the button that creates one.
+void TForm20::buildStampPage()
+{
     QWidget *stamp = page(QStringLiteral("Stamp information"));
     Edit4 = named(new QLineEdit(stamp), "Edit4");
     Edit4->setToolTip(QStringLiteral("Double click here for a open dialog box"));
@@ -91,8 +121,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     auto *stampLayout = new QFormLayout(stamp);
     stampLayout->addRow(QStringLiteral("Use info from file"), Edit4);
     stampLayout->addRow(CreateStampFile);
+}
 
-    // External browserpath. A path is kept as typed: file names here are not all upper case.
+// The page "External browserpath". A path is kept as typed: file names here are not all upper case.
+void TForm20::buildBrowserPage()
+{
     QWidget *browser = page(QStringLiteral("External browserpath"));
     Edit3 = named(new QLineEdit(browser), "Edit3");
     Edit3->setToolTip(QStringLiteral("Path and filename to external browser"));
@@ -107,8 +140,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     browserLayout->addWidget(DriveComboBox1, 1, 0, 1, 3);
     browserLayout->addWidget(DirectoryListBox1, 2, 0, 1, 2);
     browserLayout->addWidget(FileListBox1, 2, 2);
+}
 
-    // Colors: four groups of a foreground and a background button over a test label.
+// The page "Colors": four groups of a foreground and a background button over a test label.
+void TForm20::buildColoursPage()
+{
     QWidget *colours = page(QStringLiteral("Colors"));
     auto *coloursLayout = new QGridLayout(colours);
     const char *const groups[4] = {"Editbox colors", "Buttonbar && infopanel", "Main appearance ", "Document tabs"};
@@ -130,8 +166,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
         ColorTests[g] = label;
         coloursLayout->addWidget(box, g / 2, g % 2);
     }
+}
 
-    // Fonts
+// The page "Fonts": a face and a style for each of the three fonts.
+void TForm20::buildFontsPage()
+{
     QWidget *fonts = page(QStringLiteral("Fonts"));
     auto *fontsLayout = new QGridLayout(fonts);
     struct FontRow { QLineEdit **edit; const char *name; const char *label; const char *hint; };
@@ -156,8 +195,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
         fontsLayout->addWidget(edit, i, 1);
         fontsLayout->addWidget(style, i, 2);
     }
+}
 
-    // General options
+// The page "General options": the nine switches and the autosave interval.
+void TForm20::buildGeneralPage()
+{
     QWidget *general = page(QStringLiteral("General options"));
     auto *generalLayout = new QVBoxLayout(general);
     for (int i = 0; i < 9; ++i) {
@@ -177,8 +219,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     generalLayout->addWidget(NeatoMeter1);
     generalLayout->addWidget(ScrollBar1);
     generalLayout->addStretch();
+}
 
-    // FTP Setup
+// The page "FTP  Setup": server, web directory and password.
+void TForm20::buildFtpPage()
+{
     QWidget *ftp = page(QStringLiteral("FTP  Setup"));
     Edit8 = named(new QLineEdit(ftp), "Edit8");
     Edit8->setToolTip(QStringLiteral("The exact name of your webserver, for example ftp.example.org"));
@@ -190,8 +235,11 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     ftpLayout->addRow(QStringLiteral("Name of webserver"), Edit8);
     ftpLayout->addRow(QStringLiteral("Web directory"), Edit9);
     ftpLayout->addRow(QStringLiteral("Login password"), edit10);
+}
 
-    // Ftp site list
+// The page "Ftp site list": the sites, their fields and buttons.
+void TForm20::buildSiteListPage()
+{
     QWidget *siteList = page(QStringLiteral("Ftp site list"));
     ListBox1 = named(new QListWidget(siteList), "ListBox1");
     ListBox1->setToolTip(QStringLiteral("Double click a site to edit "));
@@ -230,21 +278,6 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     auto *siteLayout = new QHBoxLayout(siteList);
     siteLayout->addWidget(ListBox1);
     siteLayout->addLayout(siteRight);
-
-    SaveConfiguration = named(new QPushButton(QStringLiteral("&Save configuration"), this), "SaveConfiguration");
-    CancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
-    connect(SaveConfiguration, &QPushButton::clicked, this, &TForm20::SaveConfigurationClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm20::CancelButtonClick);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SaveConfiguration);
-    buttons->addWidget(CancelButton);
-    auto *top = new QVBoxLayout(this);
-    top->addWidget(TabbedNotebook1);
-    top->addLayout(buttons);
-
-    loadSiteList();
-    qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
 
 SettingsDialogValues TForm20::values() const

@@ -39,36 +39,35 @@ public:
     // The values the controls and the colour dialogs hold, and the way back.
     SettingsDialogValues values() const;
     void setValues(const SettingsDialogValues &values);
-    const SiteListEditor &siteList() const { return sites_; }
 
-    QTabWidget *TabbedNotebook1;
+    QTabWidget *TabbedNotebook1;  // the eight pages
     // "User information"
     QLineEdit *Edit1;  // "Your name"
     QLineEdit *Edit2;  // "Email adress"
     // "Stamp information"
-    QLineEdit *Edit4;
+    QLineEdit *Edit4;  // "Use info from file"; a double click opens a file
     QPushButton *CreateStampFile;
     // "External browserpath"
-    QLineEdit *Edit3;
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFileListBox *FileListBox1;
+    QLineEdit *Edit3;  // "Path & name"
+    qs::TDriveComboBox *DriveComboBox1;  // the browser's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the browser's directory
+    qs::TFileListBox *FileListBox1;  // the programs (*.EXE)
     // "Colors": buttons 1 to 8 open colour dialogs 1 to 8; one test label per group
     std::array<QPushButton *, ColourSlots> ColorButtons{};
     std::array<QLabel *, ColourSlots / 2> ColorTests{};
     // "Fonts"
-    QLineEdit *Edit5;
-    QLineEdit *Edit6;
-    QLineEdit *Edit7;
+    QLineEdit *Edit5;  // "Edit window"
+    QLineEdit *Edit6;  // "Status panel"
+    QLineEdit *Edit7;  // "Global font"
     std::array<QComboBox *, 3> FontStyles{};
     // "General options": the six saved switches, then the three that are not saved
     std::array<qs::TChiselCheckBox *, 9> CheckBoxes{};
-    QScrollBar *ScrollBar1;
-    qs::TNeatoMeter *NeatoMeter1;
+    QScrollBar *ScrollBar1;  // the autosave interval
+    qs::TNeatoMeter *NeatoMeter1;  // "Autosave after"
     // "FTP  Setup"
-    QLineEdit *Edit8;
-    QLineEdit *Edit9;
-    QLineEdit *edit10;
+    QLineEdit *Edit8;  // "Name of webserver"
+    QLineEdit *Edit9;  // "Web directory"
+    QLineEdit *edit10;  // "Login password"
     // "Ftp site list"
     QListWidget *ListBox1;  // servers
     QListWidget *ListBox2;  // user names, hidden
@@ -111,6 +110,14 @@ private:
     void setSiteFields(const qs::SiteRecord &site);
     qs::SiteRecord siteFields() const;
     QWidget *page(const QString &caption);
+    void buildUserPage();
+    void buildStampPage();
+    void buildBrowserPage();
+    void buildColoursPage();
+    void buildFontsPage();
+    void buildGeneralPage();
+    void buildFtpPage();
+    void buildSiteListPage();
 
     std::array<long long, ColourSlots> colourDialogs_{};
     std::array<QFont, 3> fontDialogs_;

@@ -16,8 +16,8 @@ class TForm14 : public QWidget {
 public:
     explicit TForm14(QWidget *parent = nullptr);
 
-    qs::TPanel *Panel1 = nullptr;
-    QLabel *Image1 = nullptr;
+    qs::TPanel *Panel1 = nullptr;  // the lowered frame
+    QLabel *Image1 = nullptr;  // the splash picture
     QLabel *Label1 = nullptr;  // "Version " and the program version
 
 private:

@@ -1,7 +1,7 @@
 #include "dialogs/stamp_dialog.h"
 
-#include "dialogs/settings_dialog_form.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/dialog_kit.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/template_dialog_text.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "components/input_dialog.h"
 #include "components/meter.h"
 #include "dialogs/handoff_clipboard.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
 #include <QButtonGroup>

@@ -33,24 +33,24 @@ public:
     GridCell currentCell() const { return cell_; }
     QString cellText(int row, int column) const;
 
-    QGroupBox *RadioGroup1;
-    QScrollBar *ScrollBar3;
-    QLineEdit *Edit1;
-    QScrollBar *ScrollBar1;
-    qs::TNeatoMeter *NeatoMeter1;
-    QScrollBar *ScrollBar2;
-    qs::TNeatoMeter *NeatoMeter2;
-    QFrame *Panel1;
-    QTableWidget *StringGrid1;
-    QLabel *Label2;
-    QLabel *Label1;
-    QPushButton *Button4;
-    QPushButton *Button2;
-    QPushButton *Button3;
-    QPushButton *Button1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    QPushButton *BitBtn3;
+    QGroupBox *RadioGroup1;  // "Table border": "Use border" or "No border"
+    QScrollBar *ScrollBar3;  // the border width beside it, shown on the grid's frame
+    QLineEdit *Edit1;  // "Table caption"
+    QScrollBar *ScrollBar1;  // "Number of rows"
+    qs::TNeatoMeter *NeatoMeter1;  // the number of rows
+    QScrollBar *ScrollBar2;  // "Number of columns"
+    qs::TNeatoMeter *NeatoMeter2;  // the number of columns
+    QFrame *Panel1;  // the frame round the grid, as wide as the border
+    QTableWidget *StringGrid1;  // the table's cells; a click picks one
+    QLabel *Label2;  // "Cell :"
+    QLabel *Label1;  // the cell picked last
+    QPushButton *Button4;  // "Insert string"
+    QPushButton *Button2;  // "Insert image"
+    QPushButton *Button3;  // "Change fontsize"
+    QPushButton *Button1;  // "Insert link"
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
+    QPushButton *BitBtn3;  // "Back to QLS"
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

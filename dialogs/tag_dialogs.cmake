@@ -12,10 +12,10 @@ qs_library(qs_tag_dialogs_html CORE SOURCES
   video_clip_html.h video_clip_html.cpp
   marquee_html.h marquee_html.cpp
   LIBS qs_platform qs_user_data qs_colour_helpers)
-# What the tag dialogs and the image dialog share (radio groups, gauged bar rows, hints, the
-# resource-type box, hand-off with its error box).
+# What the tag dialogs and the image dialog share (gauged bar rows, the resource-type box,
+# hand-off with its error box).
 qs_library(qs_tag_dialog_parts WIDGETS SOURCES tag_dialog_parts.h tag_dialog_parts.cpp
-  LIBS qs_tag_dialogs_html qs_handoff qs_settings_dialogs qs_platform_widgets qs_msgdlg)
+  LIBS qs_dialog_kit qs_tag_dialogs_html qs_handoff qs_platform_widgets qs_msgdlg)
 target_link_libraries(qs_image_dialog PUBLIC qs_tag_dialog_parts)
 qs_library(qs_tag_dialogs WIDGETS SOURCES
   body_dialog.h body_dialog.cpp
@@ -27,4 +27,4 @@ qs_library(qs_tag_dialogs WIDGETS SOURCES
   video_clip.h video_clip.cpp
   marquee_dialog.h marquee_dialog.cpp
   LIBS qs_tag_dialog_parts qs_tag_dialogs_html qs_handoff qs_handoff_clipboard qs_image_dialog
-       qs_settings_dialogs qs_platform_widgets qs_meter qs_msgdlg qs_activation)
+       qs_dialog_kit qs_settings_dialog_files qs_platform_widgets qs_meter qs_msgdlg qs_activation)

@@ -1,6 +1,6 @@
 #include "dialogs/template_dialog.h"
 
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 #include "dialogs/template_dialog_text.h"
 
 #include <QFormLayout>

@@ -19,7 +19,7 @@ public:
     QLineEdit *Edit1;        // "Template name "
     QLineEdit *Edit2;        // "Title of document"
     QGroupBox *GroupBox1;    // "Current template"
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo1;  // the template's lines
     QPushButton *Button1;    // "Create template"
     QPushButton *Button2;    // "Save template"
     QPushButton *Button3;    // "Cancel"

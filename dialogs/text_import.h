@@ -32,25 +32,25 @@ public:
     // The result lines of the last OK, kept until the next one.
     const QStringList &resultLines() const { return result_; }
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFileListBox *FileListBox1;
-    QGroupBox *RadioGroup1;
+    qs::TDriveComboBox *DriveComboBox1;  // the text file's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the text file's directory
+    qs::TFileListBox *FileListBox1;  // the text files (*.TXT, *.DOC, *.ASC)
+    QGroupBox *RadioGroup1;  // "Filter options"
     QGroupBox *GroupBox1;  // "HTML options"
     QGroupBox *GroupBox2;  // "Microsoft explorer options"
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-    QCheckBox *CheckBox3;
-    QCheckBox *CheckBox4;
-    QCheckBox *CheckBox5;
-    QCheckBox *CheckBox6;
-    QCheckBox *CheckBox7;
-    QCheckBox *CheckBox8;
-    QCheckBox *CheckBox9;
+    QCheckBox *CheckBox1;  // "Center all lines"
+    QCheckBox *CheckBox2;  // "Add <BR> after each line"
+    QCheckBox *CheckBox3;  // "Make inserted file indent"
+    QCheckBox *CheckBox4;  // "Add /append Horz.ruler"
+    QCheckBox *CheckBox5;  // "Place textfile in a box"
+    QCheckBox *CheckBox6;  // "Make first letters big"
+    QCheckBox *CheckBox7;  // "Use other font"
+    QCheckBox *CheckBox8;  // "Use other fontcolor"
+    QCheckBox *CheckBox9;  // "Insert as scrolling message"
     QFont FontDialog1Font;  // the font dialog's font: its last choice, "System" at first
-    qs::TNeatoMeter *NeatoMeter1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    qs::TNeatoMeter *NeatoMeter1;  // "Converting progress"
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

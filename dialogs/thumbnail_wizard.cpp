@@ -4,9 +4,9 @@
 #include "components/rotary_knob.h"
 #include "components/toggler.h"
 #include "dialogs/handoff_clipboard.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/wizard_page_file.h"
-#include "dialogs/tag_dialog_parts.h"
+#include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 #include "platform/widgets/file_system_controls.h"
 

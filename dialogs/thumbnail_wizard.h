@@ -36,27 +36,27 @@ public:
     // The result lines of the last OK.
     const QStringList &resultLines() const { return resultLines_; }
 
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFilterComboBox *FilterComboBox1;
-    qs::TFileListBox *FileListBox1;
-    qs::TRotaryKnob *RotaryKnob1;
-    qs::TRotaryKnob *RotaryKnob2;
-    qs::TRotaryKnob *RotaryKnob3;
-    qs::TPieMeter *PieMeter1;
-    qs::TPieMeter *PieMeter2;
-    QLabel *Label3;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
+    qs::TDriveComboBox *DriveComboBox1;  // the pictures' drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the pictures' directory
+    qs::TFilterComboBox *FilterComboBox1;  // "Gif files" or "Jpeg files"
+    qs::TFileListBox *FileListBox1;  // the pictures chosen for the page
+    qs::TRotaryKnob *RotaryKnob1;  // "Image height"
+    qs::TRotaryKnob *RotaryKnob2;  // "Image width"
+    qs::TRotaryKnob *RotaryKnob3;  // "Images per row"
+    qs::TPieMeter *PieMeter1;  // the image height
+    qs::TPieMeter *PieMeter2;  // the image width
+    QLabel *Label3;  // the images per row
+    QLineEdit *Edit1;  // "Page title"
+    QLineEdit *Edit2;  // "Body image"; two clicks open a file
     QCheckBox *Download;
     QCheckBox *borders;
     QCheckBox *centerimg;
     qs::TChiselCheckBox *copytopage;
-    QPlainTextEdit *Memo1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QPlainTextEdit *Memo1;  // the page built
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
-    PageSaveDialog SaveDialog1;
+    PageSaveDialog SaveDialog1;  // "Save thumbnail page"
 
 public slots:
     void BitBtn1Click();

@@ -18,14 +18,14 @@ class TForm42 : public QDialog {
 public:
     explicit TForm42(QWidget *parent = nullptr);
 
-    QListWidget *ListBox1;
-    QListWidget *ListBox2;
-    QComboBox *ComboBox1;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QPushButton *Button1;
-    QPushButton *BitBtn2;
-    QPushButton *BitBtn1;
+    QListWidget *ListBox1;  // "Url": the URLs of the list
+    QListWidget *ListBox2;  // "Description" of each URL
+    QComboBox *ComboBox1;  // the resource type of a new URL
+    QLineEdit *Edit1;  // the new "Url"
+    QLineEdit *Edit2;  // the new "Description"
+    QPushButton *Button1;  // "Add new url to list"
+    QPushButton *BitBtn2;  // "&Move selected url to active document"
+    QPushButton *BitBtn1;  // "Cancel"
 
 public slots:
     void FormActivate();

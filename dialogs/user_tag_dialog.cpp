@@ -1,6 +1,6 @@
 #include "dialogs/user_tag_dialog.h"
 
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // TForm13, "New htmltag": adds a tag of the user's own, with a short description and a hint,
 // to the user-tag file the editor's user-tag list shows.
 
-#include "dialogs/user_tag_dialog_file.h"
+#include "dialogs/user_tag_file.h"
 
 #include <QDialog>
 

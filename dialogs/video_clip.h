@@ -28,27 +28,27 @@ public:
 
     VideoClipValues values() const;
 
-    QGroupBox *Panel1;
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TFileListBox *FileListBox1;
-    QGroupBox *Panel2;
-    qs::TDriveComboBox *DriveComboBox2;
-    qs::TDirectoryListBox *DirectoryListBox2;
-    qs::TFileListBox *FileListBox2;
-    QGroupBox *RadioGroup1;
-    QScrollBar *ScrollBar1;
-    qs::TNeatoMeter *NeatoMeter1;
-    QScrollBar *ScrollBar4;
-    qs::TNeatoMeter *NeatoMeter4;
-    QGroupBox *RadioGroup2;
-    QGroupBox *RadioGroup3;
-    QScrollBar *ScrollBar2;
-    qs::TNeatoMeter *NeatoMeter2;
-    QScrollBar *ScrollBar3;
-    qs::TNeatoMeter *NeatoMeter3;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QGroupBox *Panel1;  // "Select AVI file"
+    qs::TDriveComboBox *DriveComboBox1;  // the clip's drive
+    qs::TDirectoryListBox *DirectoryListBox1;  // the clip's directory
+    qs::TFileListBox *FileListBox1;  // the clips (*.AVI)
+    QGroupBox *Panel2;  // "Select gif file"
+    qs::TDriveComboBox *DriveComboBox2;  // the picture's drive
+    qs::TDirectoryListBox *DirectoryListBox2;  // the picture's directory
+    qs::TFileListBox *FileListBox2;  // the pictures shown until the clip plays (*.GIF)
+    QGroupBox *RadioGroup1;  // "Loops": infinite or by the bar
+    QScrollBar *ScrollBar1;  // "Set number of loops"
+    qs::TNeatoMeter *NeatoMeter1;  // the number of loops
+    QScrollBar *ScrollBar4;  // "Loop delay"
+    qs::TNeatoMeter *NeatoMeter4;  // the loop delay
+    QGroupBox *RadioGroup2;  // "Alignment of video"
+    QGroupBox *RadioGroup3;  // "Playing options"
+    QScrollBar *ScrollBar2;  // "height of video"
+    qs::TNeatoMeter *NeatoMeter2;  // the height
+    QScrollBar *ScrollBar3;  // "Width of video"
+    qs::TNeatoMeter *NeatoMeter3;  // the width
+    QPushButton *BitBtn1;  // "OK"
+    QPushButton *BitBtn2;  // "Cancel"
 
 public slots:
     void BitBtn1Click();

@@ -2,7 +2,7 @@
 
 #include "components/drag_blotter.h"
 #include "dialogs/about_form_parts.h"
-#include "dialogs/settings_dialog_form.h"
+#include "dialogs/dialog_kit.h"
 #include "dialogs/win_status_text.h"
 #include "platform/activation.h"
 #include "platform/sys_info.h"

@@ -18,8 +18,8 @@ class Twinstatus : public QDialog {
 public:
     explicit Twinstatus(QWidget *parent = nullptr);
 
-    qs::TmeiDragBlotter *meiDragBlotter1;
-    QLabel *Image1;
+    qs::TmeiDragBlotter *meiDragBlotter1;  // the frame that drags the window
+    QLabel *Image1;  // the picture
     QLabel *Label1;  // "Windows owner "
     QLabel *Label2;  // "Dosversion"
     QLabel *Label3;  // "Windows version"

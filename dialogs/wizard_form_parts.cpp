@@ -1,7 +1,7 @@
 #include "dialogs/wizard_form_parts.h"
 
 #include "components/message_dialog.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/wizard_page_file.h"
 
 #include <QPlainTextEdit>

@@ -14,5 +14,5 @@ qs_library(qs_wizards WIDGETS SOURCES
   mail_form.h mail_form.cpp
   index_wizard.h index_wizard.cpp
   guestbook.h guestbook.cpp
-  LIBS qs_wizard_pages qs_tag_dialogs qs_settings_dialogs qs_handoff qs_handoff_clipboard qs_platform_widgets
+  LIBS qs_wizard_pages qs_dialog_kit qs_handoff qs_handoff_clipboard qs_platform_widgets
        qs_meter qs_toggler qs_rotary_knob qs_msgdlg qs_activation)

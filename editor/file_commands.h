@@ -49,21 +49,21 @@ public:
     FileCommands(FileCommandsHost host, QObject *parent = nullptr);
     ~FileCommands() override;
 
-    QAction *Newfile1 = nullptr;
-    QAction *Openfile1 = nullptr;
-    QAction *Loadtemplates1 = nullptr;
-    QAction *Savefile1 = nullptr;
-    QAction *Savefileas1 = nullptr;
-    QAction *Saveascompressed1 = nullptr;
-    QAction *Closecurrentfile1 = nullptr;
+    QAction *Newfile1 = nullptr;  // "&New file"
+    QAction *Openfile1 = nullptr;  // "&Open file"
+    QAction *Loadtemplates1 = nullptr;  // "Open templates"
+    QAction *Savefile1 = nullptr;  // "&Save file"
+    QAction *Savefileas1 = nullptr;  // "Save file as"
+    QAction *Saveascompressed1 = nullptr;  // "Save file as (compressed)"
+    QAction *Closecurrentfile1 = nullptr;  // "&Close current file"
     QToolButton *NewFileButton = nullptr;   // "Create new html file"
     QToolButton *SpeedButton1 = nullptr;    // "Open existing html file"
     QToolButton *SaveFileButton = nullptr;  // "Save current html file"
 
-    TFileDialog OpenDialog1;
-    TFileDialog SaveDialog1;
-    TFileDialog SaveDialog3;
-    TFileDialog OpenDialog4;
+    TFileDialog OpenDialog1;  // "Load htm file"
+    TFileDialog SaveDialog1;  // "Save html file(s)"
+    TFileDialog SaveDialog3;  // "Save file as.."
+    TFileDialog OpenDialog4;  // "Load templates"
     qs::TLZHCompressor *compressed = nullptr;
 
     void Newfile1Click();

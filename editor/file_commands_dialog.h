@@ -1,32 +1,13 @@
 #pragma once
 // TFileDialog: an open or save dialog kept as properties (title, filter, default extension,
 // the last file name), shown with one call. A chosen file's directory becomes the current
-// directory, as the common dialogs leave it. Tests answer it through an injected runner.
+// directory, as the common dialogs leave it. Tests answer it through the common dialogs' runner.
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace quillst {
-
-struct FileDialogRequest {
-    QWidget *parent = nullptr;
-    bool save = false;
-    QString title;
-    QString filter;      // "Description|*.EXT|Description|*.EXT"
-    QString defaultExt;  // added when the typed name has no extension
-    QString fileName;    // what the name field holds when the dialog opens
-};
-struct FileDialogAnswer {
-    bool ok = false;  // false: Cancel
-    QString fileName;
-};
-using FileDialogRunner = std::function<FileDialogAnswer(const FileDialogRequest &)>;
-
-// Replaces the dialog (tests answer it); an empty runner brings back the real one. Returns the
-// runner that was in place.
-FileDialogRunner setFileDialogRunner(FileDialogRunner runner);
 
 class TFileDialog {
 public:

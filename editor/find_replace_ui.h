@@ -31,8 +31,8 @@ class FindReplaceCommands : public QObject {
 public:
     FindReplaceCommands(PageAccess pages, QObject *parent);
 
-    TFindReplaceDialog *FindDialog1 = nullptr;
-    TFindReplaceDialog *ReplaceDialog1 = nullptr;
+    TFindReplaceDialog *FindDialog1 = nullptr;  // the find dialog
+    TFindReplaceDialog *ReplaceDialog1 = nullptr;  // the replace dialog
 
 public slots:
     void Search1Click();            // shows FindDialog1

@@ -18,7 +18,7 @@ public:
     // Connects the window's "Image mapper" item and SpeedButton10; owned by the window.
     explicit ImageMapperCommand(TForm1 *window);
 
-    qs::TMessageDialog *MessageDialog2;
+    qs::TMessageDialog *MessageDialog2;  // the "only supports BMP files" warning
 
     void Imagemapper1Click();
 };

@@ -36,7 +36,7 @@ public:
 
     // The main window's activation handler calls this.
     void FormActivate();
-    qs::TMessageDialog *MessageDialog1 = nullptr;
+    qs::TMessageDialog *MessageDialog1 = nullptr;  // the "could not find a ini file" warning
 
 private:
     std::unique_ptr<Intake> intake_;

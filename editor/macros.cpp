@@ -1,6 +1,6 @@
 #include "editor/macros.h"
 
-#include "dialogs/macro_list_dialog_file.h"
+#include "dialogs/macro_file.h"
 #include "editor/stamp_insert.h"
 #include "platform/clock.h"
 

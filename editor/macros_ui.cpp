@@ -1,7 +1,7 @@
 #include "editor/macros_ui.h"
 
 #include "components/status_bar.h"
-#include "dialogs/macro_list_dialog_file.h"
+#include "dialogs/macro_file.h"
 #include "platform/app_paths.h"
 
 #include <QAbstractButton>

@@ -61,8 +61,8 @@ public:
     // "&File" > "Exit to windows " (Alt+F4): always the last item of the File menu.
     QAction *Exittowindows1 = nullptr;
     // Context menu of the window, document1 and document3; the heading popup of button "H".
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;  // the context menu
+    QMenu *PopupMenu2 = nullptr;  // the heading popup
 
     // Tool bars. addToolButton places a button after the bar's last one.
     qs::TPanel *Panel1 = nullptr;   // top row
@@ -74,10 +74,10 @@ public:
 
     // The notebook and its pages.
     QTabWidget *memopanel = nullptr;
-    QPlainTextEdit *document1 = nullptr;
-    QPlainTextEdit *document2 = nullptr;
-    QPlainTextEdit *document3 = nullptr;
-    qs::TpbUtilStatusBar *pbUtilStatusBar1 = nullptr;
+    QPlainTextEdit *document1 = nullptr;  // the first page
+    QPlainTextEdit *document2 = nullptr;  // the second page
+    QPlainTextEdit *document3 = nullptr;  // the third page
+    qs::TpbUtilStatusBar *pbUtilStatusBar1 = nullptr;  // the status bar
 
     // Hidden buffers.
     QPlainTextEdit *Memo2 = nullptr;   // scratch: backup copies, view request

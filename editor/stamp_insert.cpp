@@ -1,13 +1,13 @@
 #include "editor/stamp_insert.h"
 
 #include "editor/page_lines.h"
-#include "editor/user_tags.h"
+#include "platform/line_file.h"
 
 namespace quillst {
 
 QString readStampLines(const QString &path, QStringList *lines)
 {
-    return readRecordHeads(path, 1, lines);
+    return qs::readRecordHeads(path, 1, lines);
 }
 
 QString insertStampComment(PageBuffer &page, const QString &path)

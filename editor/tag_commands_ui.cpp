@@ -1,5 +1,6 @@
 #include "editor/tag_commands_ui.h"
 
+#include "components/common_dialogs.h"
 #include "components/input_dialog.h"
 #include "components/message_dialog.h"
 #include "dialogs/program_version.h"
@@ -7,8 +8,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,11 +39,13 @@ QMenu *topMenu(QMenuBar *bar, const QString &title)
 QString chooseFontInDialog(QWidget *parent)
 {
     static QFont current(QStringLiteral("System"));
-    QFontDialog dialog(current, parent);
-    dialog.setObjectName(QStringLiteral("FontDialog1"));
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() == QDialog::Accepted)
-        current = dialog.selectedFont();
+    qs::CommonDialogRequest request;
+    request.kind = qs::CommonDialogRequest::Font;
+    request.parent = parent;
+    request.objectName = QStringLiteral("FontDialog1");
+    request.initialFont = current;
+    if (const auto answer = qs::runCommonDialog(request))
+        current = answer->font;
     return current.family();
 }
 
@@ -53,14 +54,15 @@ TagEnvironment environmentFor(const TagCommandHost &host)
     QWidget *window = host.window;
     TagEnvironment env;
     env.ask = [window](const QString &caption) { return qs::InputBox(window, caption, QString(), QString()); };
-    env.chooseEmbeddedFile = host.chooseEmbeddedFile ? host.chooseEmbeddedFile : [window] {
-        return QFileDialog::getOpenFileName(window, QStringLiteral("Insert embedded item"), QString(),
-                                            QStringLiteral("all files (*)"), nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+    env.chooseEmbeddedFile = [window] {
+        const auto answer = qs::runCommonDialog(qs::fileDialogRequest(
+            qs::CommonDialogRequest::OpenFile, window, QStringLiteral("Insert embedded item"),
+            QStringLiteral("all files|*"), QString(), QString()));
+        return answer ? answer->fileName : QString();
     };
     env.userName = host.userName;
     env.programVersion = ProgramVersion;
-    env.chooseFontFace = host.chooseFontFace ? host.chooseFontFace : [window] { return chooseFontInDialog(window); };
+    env.chooseFontFace = [window] { return chooseFontInDialog(window); };
     env.confirm = [window](const QString &question) {
         return qs::MessageDlg(window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
     };

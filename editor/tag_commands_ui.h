@@ -29,10 +29,6 @@ struct TagCommandHost {
     std::function<PageBuffer &(int page)> pageBuffer;
     std::function<int()> activePage;
     std::function<QString()> userName;
-    // The open dialog "Insert embedded item"; the default shows it (tests replace it).
-    std::function<QString()> chooseEmbeddedFile;
-    // The font dialog of "Font face"; the default shows FontDialog1 (tests replace it).
-    std::function<QString()> chooseFontFace = {};
 };
 
 class TagCommands : public QObject {

@@ -1,5 +1,6 @@
 #include "editor/text_tools_ui.h"
 
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/meter_window.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -23,21 +23,19 @@ namespace quillst {
 
 namespace {
 
-// SaveDialog2: text files; like every common dialog it starts where it was left.
+// SaveDialog2 of the strip command: text files; like every common dialog it starts where it
+// was left. The chosen file, "" after Cancel.
 QString chooseTextFileInDialog(QWidget *parent)
 {
     static QString last;
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("SaveDialog2"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("TEXTFILE (*.TXT *.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("TXT"));
-    if (!last.isEmpty())
-        dialog.selectFile(last);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    qs::CommonDialogRequest request = qs::fileDialogRequest(qs::CommonDialogRequest::SaveFile, parent, QString(),
+                                                            QStringLiteral("TEXTFILE|*.TXT"),
+                                                            QStringLiteral("TXT"), last);
+    request.objectName = QStringLiteral("SaveDialog2");
+    const auto answer = qs::runCommonDialog(request);
+    if (!answer)
         return QString();
-    last = dialog.selectedFiles().first();
+    last = answer->fileName;
     return last;
 }
 
@@ -80,10 +78,6 @@ QStringList lastShownLines(QPlainTextEdit *memo, int count)
 
 TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
 {
-    if (!host_.chooseTextFile) {
-        QWidget *window = host_.pages.window;
-        host_.chooseTextFile = [window] { return chooseTextFileInDialog(window); };
-    }
     find_ = new FindReplaceCommands(host_.pages, this);
     const auto memo = [this](void (QPlainTextEdit::*op)()) { return [this, op] { (activeMemo()->*op)(); }; };
     const auto removeSelection = [this] {
@@ -195,7 +189,7 @@ void TextTools::Compactdocument1Click()
 
 void TextTools::Striphtmltagsfromdocument1Click()
 {
-    const QString target = host_.chooseTextFile();
+    const QString target = chooseTextFileInDialog(host_.pages.window);
     if (target.isEmpty())
         return;
     const QString pageText = host_.pages.pageBuffer(host_.pages.activePage()).text();

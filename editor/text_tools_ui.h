@@ -21,7 +21,7 @@ struct TextToolsHost {
     PageAccess pages;
     QMenu *editMenu = nullptr;
     QMenu *documentMenu = nullptr;
-    QMenu *popupMenu1 = nullptr;
+    QMenu *popupMenu1 = nullptr;  // the window's context menu
     std::function<QAbstractButton *(const QString &name, const QString &hint)> addTopButton;
     std::function<QAbstractButton *(const QString &name, const QString &hint)> addLeftButton;
     QPlainTextEdit *undoMemo = nullptr;       // Memo3
@@ -29,8 +29,6 @@ struct TextToolsHost {
     PageBuffer *repeatBuffer = nullptr;       // Memo4's lines
     std::function<QString(int page)> pageFileName;
     std::function<void(const QString &text)> showError;
-    // SaveDialog2 of the strip command: the chosen file, "" after Cancel. The default shows it.
-    std::function<QString()> chooseTextFile = {};
 };
 
 // The last `count` lines of the memo as it displays them, the last one first, found from the
@@ -45,8 +43,6 @@ public:
     QAction *action(const QString &name) const { return actions_.value(name); }
     QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
     FindReplaceCommands *findReplace() const { return find_; }
-    // Puts another SaveDialog2 in place (tests).
-    void setTextFileChooser(std::function<QString()> choose) { host_.chooseTextFile = std::move(choose); }
 
 public slots:
     void Compactdocument1Click();

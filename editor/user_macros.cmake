@@ -3,7 +3,6 @@
 qs_library(qs_macros_core CORE SOURCES
   macros.h macros.cpp
   stamp_insert.h stamp_insert.cpp
-  user_tags.h user_tags.cpp
   LIBS qs_editor_core qs_settings_dialog_files qs_platform)
 # The commands on the main window; macros_install.h hands the window to them.
 qs_library(qs_macros WIDGETS SOURCES

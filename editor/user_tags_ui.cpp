@@ -1,9 +1,8 @@
 #include "editor/user_tags_ui.h"
 
-#include "dialogs/user_tag_dialog_file.h"
+#include "dialogs/user_tag_file.h"
 #include "editor/page_lines.h"
 #include "editor/stamp_insert.h"
-#include "editor/user_tags.h"
 
 #include <QAction>
 #include <QKeyEvent>

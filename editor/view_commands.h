@@ -59,7 +59,7 @@ public:
     std::function<void()> runPrintDialog;
     std::function<void()> runPrinterSetupDialog;
 
-    qs::TDdeClientConv DdeClientConv1;
+    qs::TDdeClientConv DdeClientConv1;  // the conversation with the "Netscape" service
 
 private:
     QAction *addItem(QMenu *menu, QAction *before, const QString &name, const QString &caption,

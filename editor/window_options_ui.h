@@ -41,11 +41,11 @@ class WindowOptions : public QObject {
 public:
     WindowOptions(WindowOptionsHost host, QObject *parent);
 
-    QAction *Hidebuttonbar1 = nullptr;
-    QAction *Turnoffballoonhints1 = nullptr;
-    QAction *Turnoffstatusbar1 = nullptr;
-    QAction *Usedidyouknowfeature1 = nullptr;
-    TTipDialog *LMDTipDlg1 = nullptr;
+    QAction *Hidebuttonbar1 = nullptr;  // "Hide button bar"
+    QAction *Turnoffballoonhints1 = nullptr;  // "Turn off balloon hints"
+    QAction *Turnoffstatusbar1 = nullptr;  // "Turn off statusbar"
+    QAction *Usedidyouknowfeature1 = nullptr;  // "Use did you know feature"
+    TTipDialog *LMDTipDlg1 = nullptr;  // "Did you know?"
     bool TipsOn = false;
 
     void Hidebuttonbar1Click();

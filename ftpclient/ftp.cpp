@@ -110,7 +110,6 @@ void TFtp::FireInfo(FtpInfo code, const QByteArray &text)
 
 void TFtp::PostError(FtpInfo code, const QByteArray &detail)
 {
-    m_lastError = code;
     m_errorTexts.append(detail);
     PostMessage(m_window.get(), WM_FTP_ERROR, quintptr(code), 0);
 }
@@ -215,7 +214,6 @@ void TFtp::AbortSession(FtpInfo code, const QByteArray &detail)
 
 void TFtp::Connect()
 {
-    m_lastError = ftpNone;
     if (m_status != ftpAvailable) {
         PostError(ftpAlreadyBusy);
         return;
@@ -284,7 +282,6 @@ bool TFtp::refuseArgument(const QByteArray &argument, FtpInfo refusal)
 
 void TFtp::startSequence(const QByteArray &command, ReplyState state)
 {
-    m_lastError = ftpNone;
     m_status = ftpBusy;
     SendCommand(command, state);
 }

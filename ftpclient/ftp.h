@@ -65,7 +65,6 @@ public:
     bool WinsockStarted() const { return m_transport->socketsStarted(); }
     void SetWinsockStarted(bool value) { m_transport->setSocketsStarted(value); }
     static QString Version() { return QStringLiteral("TFtp 1.3.2"); }
-    FtpInfo LastError() const { return m_lastError; }
     QString SystemType() const { return m_systemType; }
     TFtpData *FtpData() const;   // the data listener of the socket transport, else null
 
@@ -192,7 +191,6 @@ private:
     QByteArray m_lastCommand;        // the last command as traced (secrets masked)
 
     FtpInfo m_status = ftpAvailable;
-    FtpInfo m_lastError = ftpNone;
     bool m_connected = false;
     bool m_connecting = false;
     bool m_quitConfirmed = false;     // QUIT was answered; the server's close is due

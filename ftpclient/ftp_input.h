@@ -17,8 +17,8 @@ public:
 
     QLabel *Prompt;
     QLineEdit *Input;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QPushButton *Button1;  // "&Ok"
+    QPushButton *Button2;  // "&Cancel"
 };
 
 }  // namespace qvftp

@@ -514,7 +514,7 @@ void TForm1::SpeedButton2Click()
         return;
     // The server's name only proposes the local one, and only when it is a plain file name;
     // where the file lands is the user's choice in the dialog.
-    const QString path = ftpBoxes().saveFile(
+    const QString path = chooseSaveFile(
         this, {QStringLiteral("Save As"), QString(), QDir::currentPath(), downloadFileName(decodeServerText(name))});
     if (path.isEmpty())
         return;
@@ -636,7 +636,7 @@ void TForm1::Button14Click() { FileListBox1->Update(); }
 
 void TForm1::Button16Click()
 {
-    const QString path = ftpBoxes().saveFile(this, {SaveDialog1.Title, SaveDialog1.Filter, QDir::currentPath(),
+    const QString path = chooseSaveFile(this, {SaveDialog1.Title, SaveDialog1.Filter, QDir::currentPath(),
                                                     SaveDialog1.FileName});
     if (path.isEmpty())
         return;

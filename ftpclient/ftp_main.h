@@ -39,27 +39,42 @@ public:
     ~TForm1() override;
 
     // Local panel.
-    QFrame *Panel1;
-    qs::TDirectoryListBox *DirectoryListBox1;
-    qs::TDriveComboBox *DriveComboBox1;
-    qs::TFileListBox *FileListBox1;
-    QPushButton *Button2, *Button3, *Button6, *Button7, *Button8, *Button9, *Button14;
+    QFrame *Panel1;  // the local side's frame
+    qs::TDirectoryListBox *DirectoryListBox1;  // the local directories
+    qs::TDriveComboBox *DriveComboBox1;  // the local drive
+    qs::TFileListBox *FileListBox1;  // the local files
+    QPushButton *Button2;  // "MkDir" (local)
+    QPushButton *Button3;  // "RmDir" (local)
+    QPushButton *Button6;  // "View"
+    QPushButton *Button7;  // "Exec"
+    QPushButton *Button8;  // "Rename" (local)
+    QPushButton *Button9;  // "Delete" (local)
+    QPushButton *Button14;  // "Refresh" (local)
     // Remote panel.
-    QFrame *Panel2;
+    QFrame *Panel2;  // the server side's frame
     QListWidget *ListBox1;   // directories
     QListWidget *ListBox2;   // files
-    QPushButton *Button4, *Button5, *Button12, *Button13, *Button15;
+    QPushButton *Button4;  // "MkDir" (server)
+    QPushButton *Button5;  // "RmDir" (server)
+    QPushButton *Button12;  // "Rename" (server)
+    QPushButton *Button13;  // "Delete" (server)
+    QPushButton *Button15;  // "Refresh" (server)
     // Transfers, counter, trace and session buttons.
-    QPushButton *SpeedButton1, *SpeedButton2;
+    QPushButton *SpeedButton1;  // "Transfer file(s) to server"
+    QPushButton *SpeedButton2;  // "Transfer file(s) to local disc"
     qs::TLEDLabel *bytecounter;
-    QLabel *Label1, *Label2;
+    QLabel *Label1;  // "Connected to "
+    QLabel *Label2;  // the server's name, "[OFFLINE]" without one
     QPlainTextEdit *Log;
-    QPushButton *Button11, *Button1, *Button16, *Button10;
+    QPushButton *Button11;  // "&Disconnect from server"
+    QPushButton *Button1;  // "&Connect to server"
+    QPushButton *Button16;  // "C&reate logfile"
+    QPushButton *Button10;  // "E&xit"
 
-    TFtp *Ftp1;
-    qs::TBalloonHint *BalloonHint1;
+    TFtp *Ftp1;  // the FTP engine
+    qs::TBalloonHint *BalloonHint1;  // the balloon tool tips
     TInputForm *InputForm;
-    TForm2 *Form2;
+    TForm2 *Form2;  // the site picker
 
     // The trace file dialog's settings; its last name is kept between uses.
     struct SaveDialog {
@@ -99,7 +114,6 @@ public:
     WindowState state() const;
     bool busy() const;
     bool closing() const { return closing_; }
-    bool refreshPending() const { return refresh_; }
     // The program has been told to end (the quit that followed an exit while connected).
     bool ended() const { return ended_; }
     // The trace's size in characters at which it is emptied before the next line.

@@ -1,11 +1,10 @@
 #include "ftpclient/ftp_main_boxes.h"
 
+#include "components/common_dialogs.h"
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/site_picker.h"
-#include "platform/file_filter.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,27 +39,11 @@ InputAnswer realInput(TInputForm &form, const InputRequest &request)
     return answer;
 }
 
-QString realSaveFile(QWidget *parent, const SaveRequest &request)
-{
-    QFileDialog dialog(parent, request.title, request.directory);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!request.filter.isEmpty())
-        dialog.setNameFilter(qs::qtNameFilters(request.filter));
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
-}
-
 FtpBoxes realBoxes()
 {
     FtpBoxes boxes;
     boxes.message = realMessage;
     boxes.input = realInput;
-    boxes.saveFile = realSaveFile;
     boxes.pickSite = [](TForm2 &picker) { return picker.exec() == QDialog::Accepted; };
     boxes.openDocument = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     boxes.editorLookup = EditorLookup::system;
@@ -70,6 +53,15 @@ FtpBoxes realBoxes()
 }  // namespace
 
 QString applicationTitle() { return QStringLiteral("Velmora"); }
+
+QString chooseSaveFile(QWidget *parent, const SaveRequest &request)
+{
+    qs::CommonDialogRequest r = qs::fileDialogRequest(qs::CommonDialogRequest::SaveFile, parent, request.title,
+                                                      request.filter, QString(), request.fileName);
+    r.directory = request.directory;
+    const auto answer = qs::runCommonDialog(r);
+    return answer ? answer->fileName : QString();
+}
 
 FtpBoxes &ftpBoxes()
 {

@@ -1,6 +1,7 @@
-// The boxes the FTP client's windows open (message boxes, the one-line input dialog, save
-// dialogs, the site picker) and the two ways it hands a local file to the desktop. All of
-// them sit in one replaceable set, so tests answer them instead of a user.
+// The boxes the FTP client's windows open (message boxes, the one-line input dialog, the site
+// picker) and the two ways it hands a local file to the desktop. All of them sit in one
+// replaceable set, so tests answer them instead of a user; save dialogs go through the common
+// dialogs' runner, which tests replace as everywhere else.
 #pragma once
 
 #include "ftpclient/ftp_main_viewer.h"
@@ -42,8 +43,6 @@ struct FtpBoxes {
     std::function<bool(QWidget *parent, const QString &text, const QString &caption, bool yesNo)> message;
     // The input dialog, shown modally with an empty input.
     std::function<InputAnswer(TInputForm &form, const InputRequest &request)> input;
-    // A save dialog: the chosen path, empty on Cancel.
-    std::function<QString(QWidget *parent, const SaveRequest &request)> saveFile;
     // The site picker, shown modally: true when it was closed with OK.
     std::function<bool(TForm2 &picker)> pickSite;
     // Hands a local file to the desktop to open by its type; false when nothing took it.
@@ -51,6 +50,9 @@ struct FtpBoxes {
     // Where "View" looks for the text editor.
     std::function<EditorLookup()> editorLookup;
 };
+
+// A save dialog (the common one): the chosen path, empty on Cancel.
+QString chooseSaveFile(QWidget *parent, const SaveRequest &request);
 
 // The set in use, real boxes at first. Tests replace members; resetFtpBoxes brings back all.
 FtpBoxes &ftpBoxes();

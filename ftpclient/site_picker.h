@@ -25,8 +25,8 @@ public:
     QListWidget *ListBox1;   // servers
     QListWidget *ListBox2;   // user names (hidden)
     QListWidget *ListBox3;   // passwords (hidden)
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QPushButton *Button1;  // "&Ok"
+    QPushButton *Button2;  // "&Cancel"
 
     // Why the site list could not be read, empty when it could (or does not exist).
     QString readError() const { return readError_; }

@@ -51,17 +51,17 @@ public:
     bool copyfile(const QString &fileName, char kind);
     void Button1Click();
 
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    qs::TDriveComboBox *DriveComboBox1 = nullptr;
-    qs::TGauge *Gauge1 = nullptr;
-    qs::TNeatoMeter *NeatoMeter1 = nullptr;
+    QLineEdit *Edit1 = nullptr;  // "State groupname"
+    QLineEdit *Edit2 = nullptr;  // "State directory name"
+    qs::TDriveComboBox *DriveComboBox1 = nullptr;  // the drive to install on
+    qs::TGauge *Gauge1 = nullptr;  // the overall progress
+    qs::TNeatoMeter *NeatoMeter1 = nullptr;  // "Copying <file>"
     QLabel *DirLabel = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    qs::TBalloonHint *BalloonHint1 = nullptr;
-    TProgMan ProgMan1;
-    Tform2 *form2 = nullptr;
+    QPushButton *Button1 = nullptr;  // "&Start install"
+    QPushButton *Button2 = nullptr;  // "&Cancel"
+    qs::TBalloonHint *BalloonHint1 = nullptr;  // the balloon tool tips
+    TProgMan ProgMan1;  // the desktop menu group it creates
+    Tform2 *form2 = nullptr;  // "Verification"
 
 private:
     QString installDir_;

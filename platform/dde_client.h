@@ -56,8 +56,6 @@ public:
     bool OpenLink();
     void CloseLink();
     bool isOpen() const { return service_ != nullptr; }
-    QString ddeService() const { return serviceName_; }
-    QString ddeTopic() const { return topic_; }
 
     std::optional<QString> RequestData(const QString &item, int timeoutMs = 1000);
     bool ExecuteMacro(const QString &command);

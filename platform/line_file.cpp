@@ -159,4 +159,18 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
     return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);
 }
 
+QString readRecordHeads(const QString &path, int linesPerRecord, QStringList *heads)
+{
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("File not found: %1").arg(path);
+    bool ok = true;
+    const QList<QStringList> records = qs::readLineRecords(path, linesPerRecord, &ok);
+    if (!ok)
+        return QStringLiteral("Unable to read %1").arg(path);
+    heads->clear();
+    for (const QStringList &record : records)
+        heads->append(record.constFirst());
+    return QString();
+}
+
 }  // namespace qs

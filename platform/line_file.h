@@ -34,4 +34,10 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
 QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,
                       QFile::Permissions perms = {});
 
+// The first line of every record of `linesPerRecord` lines at path, in file order (a last
+// record cut short still gives its first line). Returns "" or the error text of a missing or
+// unreadable file ("File not found: <path>", "Unable to read <path>"); *heads is filled only
+// on success.
+QString readRecordHeads(const QString &path, int linesPerRecord, QStringList *heads);
+
 }  // namespace qs

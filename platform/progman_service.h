@@ -37,7 +37,6 @@ public:
     // One argument of an Exec line, quoted where the format requires it.
     static QString quoteExecArgument(const QString &arg);
 
-    QString lastGroup() const { return group_; }
 
 private:
     bool createGroup(const QString &name);

@@ -1,5 +1,5 @@
 # The viewer control's arithmetic (anchors, packed positions, keys, help links), without widgets.
-qs_library(qs_viewer_control_logic CORE
+qs_library(qs_viewer_control_logic GUI
   SOURCES html_viewer_logic.h html_viewer_logic.cpp
   LIBS qs_viewer_core)
 

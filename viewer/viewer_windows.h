@@ -21,8 +21,8 @@ class TForm7 : public QMainWindow {
 public:
     explicit TForm7(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;
-    QAction *Exit1;
+    THTMLViewer *HTMLViewer1;  // the saved page previewed
+    QAction *Exit1;  // "&Exit"
 
 public slots:
     void FormActivate();
@@ -36,10 +36,10 @@ class TForm8 : public QMainWindow {
 public:
     explicit TForm8(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;
-    QAction *Backto1;
-    QAction *Exit1;
-    QPushButton *Button1;
+    THTMLViewer *HTMLViewer1;  // the help page
+    QAction *Backto1;  // "&Back to last position"
+    QAction *Exit1;  // "&Exit"
+    QPushButton *Button1;  // "Back to last position"
 
     QString CurrentFile;   // the help file on show
     QString LastFile;      // the file of the remembered place
@@ -64,7 +64,7 @@ class TForm16 : public QDialog {
 public:
     explicit TForm16(QWidget *parent = nullptr);
 
-    THTMLViewer *HTMLViewer1;
+    THTMLViewer *HTMLViewer1;  // readme.htm
 
 public slots:
     void FormCreate();

@@ -1,6 +1,10 @@
 # The ".CMP" codec and the compressor component; the cross-check with Debian's lha.
 qs_test(qs_lzh_codec_tests SOURCES lzh_codec_test.cpp lzh_reference.h lzh_reference.cpp lzh_fixtures.h LIBS qs_lzh)
 qs_test(qs_lzh_lha_tests SOURCES lzh_lha_test.cpp lzh_archive.h lzh_fixtures.h LIBS qs_lzh)
+# The same tests on the codec built with its portable forms only (no builtin, no asm, byte loops).
+qs_test(qs_lzh_codec_portable_tests SOURCES lzh_codec_test.cpp lzh_reference.h lzh_reference.cpp lzh_fixtures.h
+  ${PROJECT_SOURCE_DIR}/components/lzh_codec.cpp)
+target_compile_definitions(qs_lzh_codec_portable_tests PRIVATE QS_LZH_PORTABLE)
 qs_test(qs_lzh_compressor_tests SOURCES lzh_compressor_test.cpp LIBS qs_lzh_component)
 # Where the fuzz folder was added before testing was enabled, its corpus replay is registered here.
 get_property(_qs_fuzz_tests DIRECTORY ${PROJECT_SOURCE_DIR}/fuzz PROPERTY TESTS)

@@ -7,7 +7,7 @@
 #include "dialogs/gif_viewer.h"
 #include "dialogs/image_mapper.h"
 #include "dialogs/map_editor.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "editor/image_mapper_command.h"
 #include "editor/main_window.h"
 #include "editor/tag_commands_ui.h"

@@ -6,7 +6,7 @@
 #include "components/message_dialog.h"
 #include "dialogs/image_mapper.h"
 #include "dialogs/map_editor.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "platform/clock.h"
 #include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"

@@ -4,7 +4,7 @@
 #include "components/meter.h"
 #include "components/toggler.h"
 #include "dialogs/settings_dialog.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/stamp_dialog.h"
 #include "platform/app_paths.h"
 #include "platform/line_file.h"

@@ -1,6 +1,6 @@
 // The stamp file: its lines for each combination of the check boxes, and the dialog that
 // asks for a file name and writes it.
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/stamp_dialog.h"
 #include "dialogs/template_dialog_text.h"
 #include "components/message_dialog.h"

@@ -4,7 +4,7 @@
 
 #include "components/message_dialog.h"
 #include "dialogs/handoff.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "platform/app_paths.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"

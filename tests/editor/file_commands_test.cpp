@@ -1,6 +1,7 @@
 // The file commands end to end on the main window (offscreen): message boxes, input boxes and
 // file dialogs are answered by injected runners; files live in a temporary home.
 #include "components/animated.h"
+#include "components/common_dialogs.h"
 #include "components/input_dialog.h"
 #include "components/lzh_codec.h"
 #include "components/message_dialog.h"
@@ -52,9 +53,9 @@ protected:
             inputTitles.push_back(r.caption);
             return pop(inputs, qs::InputBoxAnswer{});
         });
-        savedFiles = quillst::setFileDialogRunner([this](const quillst::FileDialogRequest &r) {
+        savedFiles = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
             dialogs.push_back(r);
-            return pop(files, quillst::FileDialogAnswer{});
+            return pop(files, std::optional<qs::CommonDialogAnswer>{});
         });
         forms.create(quillst::Form29);
         forms.create(quillst::Form26);
@@ -69,7 +70,7 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(savedBox);
         qs::setInputBoxRunner(savedInput);
-        quillst::setFileDialogRunner(savedFiles);
+        qs::setCommonDialogRunner(savedFiles);
         currentDir.reset();
     }
 
@@ -83,7 +84,7 @@ protected:
         return front;
     }
     QString path(const QString &name) const { return home.filePath(name); }
-    void choose(const QString &name) { files.push_back({true, path(name)}); }
+    void choose(const QString &name) { files.push_back(qs::CommonDialogAnswer{path(name), {}, {}}); }
     void typeIn(const QString &text) { inputs.push_back({true, text}); }
     FileCommands &fc() { return *window->fileCommands; }
     TForm1 &w() { return *window; }
@@ -102,13 +103,13 @@ protected:
     std::unique_ptr<TForm1> window;
     std::deque<int> answers;
     std::deque<qs::InputBoxAnswer> inputs;
-    std::deque<quillst::FileDialogAnswer> files;
+    std::deque<std::optional<qs::CommonDialogAnswer>> files;
     std::vector<QString> boxes;
     std::vector<QString> inputTitles;
-    std::vector<quillst::FileDialogRequest> dialogs;
+    std::vector<qs::CommonDialogRequest> dialogs;
     qs::MessageBoxRunner savedBox;
     qs::InputBoxRunner savedInput;
-    quillst::FileDialogRunner savedFiles;
+    qs::CommonDialogRunner savedFiles;
 };
 
 TEST_F(FileCommandsWindow, MenuItemsAndButtons)
@@ -169,7 +170,7 @@ TEST_F(FileCommandsWindow, NewFileWritesTheSkeletonAtTheChosenName)
     };
     EXPECT_EQ(inputTitles, std::vector<QString>{"State name of page"});
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].kind, qs::CommonDialogRequest::SaveFile);
     EXPECT_EQ(dialogs[0].title, QStringLiteral("Save html file(s)"));
     // The dialog leaves its directory current; the page keeps the whole path, and shows the name.
     EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("site")));
@@ -306,11 +307,11 @@ TEST_F(FileCommandsWindow, SavingAnUnnamedPageNamesItFromTheTypedName)
 {
     w().AppendToDocument(QStringLiteral("<P>typed\r"), 0);
     typeIn(QStringLiteral("page"));
-    files.push_back({true, path(QStringLiteral("PAGE.HTM"))});
+    files.push_back(qs::CommonDialogAnswer{path(QStringLiteral("PAGE.HTM")), {}, {}});
     fc().Savefile1->trigger();
     EXPECT_EQ(inputTitles, std::vector<QString>{"State new filename "});
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].fileName, QStringLiteral("PAGE.HTM"));
+    EXPECT_EQ(dialogs[0].initialFile, QStringLiteral("PAGE.HTM"));
     EXPECT_EQ(w().PageFileName(0), path(QStringLiteral("PAGE.HTM")));
     EXPECT_EQ(qs::test::readAll(path("PAGE.HTM")), QByteArray(" <P>typed\r\n"));
     // Written, copied to the backup, written again.

@@ -6,7 +6,7 @@
 #include "components/input_dialog.h"
 #include "components/message_dialog.h"
 #include "dialogs/rule_dialog.h"
-#include "dialogs/settings_dialog_boxes.h"
+#include "dialogs/common_dialogs.h"
 #include "editor/form_registry.h"
 #include "editor/main_window.h"
 #include "editor/startup.h"

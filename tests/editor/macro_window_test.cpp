@@ -1,9 +1,9 @@
 // Macros, the user-tag list and stamp insertion on the real main window (offscreen): keys,
 // the context item and tool buttons, the automatic run's error box, files in a temporary home.
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
-#include "editor/file_commands_dialog.h"
 #include "editor/macros_ui.h"
 #include "editor/main_window.h"
 #include "editor/tag_commands_ui.h"
@@ -52,11 +52,11 @@ protected:
                 onBox();
             return int(qs::mrOk);
         });
-        savedFiles = setFileDialogRunner([this](const FileDialogRequest &r) {
+        savedFiles = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
             dialogs.push_back(r);
             if (files.empty())
-                return FileDialogAnswer{};
-            FileDialogAnswer a = files.front();
+                return std::optional<qs::CommonDialogAnswer>{};
+            std::optional<qs::CommonDialogAnswer> a = files.front();
             files.pop_front();
             return a;
         });
@@ -68,7 +68,7 @@ protected:
         window.reset();
         forms.clear();
         qs::setMessageBoxRunner(savedBox);
-        setFileDialogRunner(savedFiles);
+        qs::setCommonDialogRunner(savedFiles);
         QDir::setCurrent(savedDir);
         TempHome::TearDown();
     }
@@ -77,10 +77,10 @@ protected:
     QString savedDir;
     QStringList boxes;
     std::function<void()> onBox;
-    std::vector<FileDialogRequest> dialogs;
-    std::deque<FileDialogAnswer> files;
+    std::vector<qs::CommonDialogRequest> dialogs;
+    std::deque<std::optional<qs::CommonDialogAnswer>> files;
     qs::MessageBoxRunner savedBox;
-    FileDialogRunner savedFiles;
+    qs::CommonDialogRunner savedFiles;
     qs::FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30, 0))};
     qs::ScopedClock scopedClock{clock};
     qs::test::FormGlobals forms;
@@ -272,13 +272,13 @@ TEST_F(MacroWindow, CtrlInsInsertsAStampFileAsAComment)
     TForm1 &w = *window;
     writeRaw(root + "/author.stp", "Page created by : {AUTHOR}\r\nEmail adress    : me\r\n");
     w.document1->setPlainText("X");
-    files.push_back({true, root + "/author.stp"});
+    files.push_back(qs::CommonDialogAnswer{root + "/author.stp", {}, {}});
     w.document1->setFocus();
     QTest::keyClick(w.document1, Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].title, "Load stampfile");
     EXPECT_EQ(dialogs[0].filter, "Quillstead stampfile|*.STP");
-    EXPECT_EQ(dialogs[0].defaultExt, "STP");
+    EXPECT_EQ(dialogs[0].defaultExtension, "STP");
     // Each text goes through AppendToDocument; tokens stay for a later run.
     EXPECT_EQ(w.document1->toPlainText(), "X<!--Page created by : {AUTHOR}\nEmail adress    : me\n-->\n\n");
 
@@ -286,7 +286,7 @@ TEST_F(MacroWindow, CtrlInsInsertsAStampFileAsAComment)
     w.document1->setPlainText("Y");
     w.tagCommands->action("Insertstampinformation1")->trigger();
     ASSERT_TRUE(QDir(root).mkpath("folder.stp"));
-    files.push_back({true, root + "/folder.stp"});
+    files.push_back(qs::CommonDialogAnswer{root + "/folder.stp", {}, {}});
     w.tagCommands->action("Insertstampinformation1")->trigger();
     EXPECT_EQ(w.document1->toPlainText(), "Y");
     ASSERT_EQ(boxes.size(), 1);

@@ -1,7 +1,7 @@
 // The stamp comment and the user-tag names on the page model, without a display.
+#include "dialogs/user_tag_file.h"
 #include "editor/page_buffer.h"
 #include "editor/stamp_insert.h"
-#include "editor/user_tags.h"
 #include "tests/platform/platform_test_env.h"
 
 namespace {

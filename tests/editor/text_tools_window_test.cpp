@@ -2,6 +2,7 @@
 // the three pages with their messages, the undo list's line reaching the first page at the
 // next activation, strip tags with its meter window, compact, the case change, the clipboard
 // commands with their undo on the active page, and the rest.
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "dialogs/handoff.h"
 #include "dialogs/info_screen.h"
@@ -66,6 +67,7 @@ protected:
         window.reset();
         forms.clear();
         qs::setMessageBoxRunner(saved);
+        qs::setCommonDialogRunner(nullptr);
         Handoff::clearAll();
         TempHome::TearDown();
     }
@@ -84,6 +86,15 @@ protected:
                 window->document3->toPlainText()};
     }
     QString selected(QPlainTextEdit *memo) const { return memo->textCursor().selectedText(); }
+    // Answers the common dialogs with `file`; an empty name is a Cancel.
+    static void answerDialogsWith(const QString &file)
+    {
+        qs::setCommonDialogRunner([file](const qs::CommonDialogRequest &) {
+            if (file.isEmpty())
+                return std::optional<qs::CommonDialogAnswer>();
+            return std::optional(qs::CommonDialogAnswer{file, {}, {}});
+        });
+    }
 
     QStringList boxes;
     bool answerYes = true;
@@ -264,7 +275,7 @@ TEST_F(TextToolsWindow, StripTagsWritesTheFileAndClosesTheMeterOnEveryPath)
 
     // A directory in the file's place: the error box, and the meter window is gone.
     ASSERT_TRUE(QDir(dir()).mkdir("taken.txt"));
-    w().textTools->setTextFileChooser([this] { return dir() + "/taken.txt"; });
+    answerDialogsWith(dir() + "/taken.txt");
     w().textTools->action("Striphtmltagsfromdocument1")->trigger();
     EXPECT_EQ(meter.shows, 2);
     EXPECT_FALSE(Form25->isVisible());
@@ -272,7 +283,7 @@ TEST_F(TextToolsWindow, StripTagsWritesTheFileAndClosesTheMeterOnEveryPath)
     EXPECT_TRUE(boxes[0].contains("taken.txt")) << boxes[0].toStdString();
 
     // Cancel writes nothing and shows no meter.
-    w().textTools->setTextFileChooser([] { return QString(); });
+    answerDialogsWith(QString());
     w().textTools->action("Striphtmltagsfromdocument1")->trigger();
     EXPECT_EQ(meter.shows, 2);
 }

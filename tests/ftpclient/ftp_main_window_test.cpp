@@ -1,6 +1,7 @@
 // The FTP client's main window on the offscreen platform, its engine over a scripted transport:
 // login questions, the remote lists, every command with its guard, hostile listings, the trace,
 // the local commands and the way out.
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/ftp_main.h"
@@ -78,12 +79,14 @@ protected:
             return a;
         };
         // A dialog that takes the name it proposes in the directory it opens in.
-        boxes.saveFile = [this](QWidget *, const SaveRequest &request) {
+        savedDialogs = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
+            const SaveRequest request{r.title, r.filter, r.directory, r.initialFile};
             saves.push_back(request);
-            if (saveAnswer)
-                return *saveAnswer;
-            return request.fileName.isEmpty() ? QString() : QDir(request.directory).filePath(request.fileName);
-        };
+            QString chosen = saveAnswer ? *saveAnswer : QString();   // empty: Cancel
+            if (!saveAnswer && !request.fileName.isEmpty())
+                chosen = QDir(request.directory).filePath(request.fileName);
+            return std::optional(qs::CommonDialogAnswer{chosen, {}, {}});
+        });
         boxes.pickSite = [this](TForm2 &picker) {
             if (!site.isEmpty()) {
                 for (QListWidget *list : {picker.ListBox1, picker.ListBox2, picker.ListBox3})
@@ -110,6 +113,7 @@ protected:
     {
         form.reset();
         resetFtpBoxes();
+        qs::setCommonDialogRunner(savedDialogs);
         qs::ScreenCursor::set(qs::crDefault);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -190,6 +194,7 @@ protected:
     int inputMs = 0;
     std::vector<SaveRequest> saves;
     std::optional<QString> saveAnswer;
+    qs::CommonDialogRunner savedDialogs;
     QStringList site{QStringLiteral("ftp.example.org"), QStringLiteral("bob"), QStringLiteral("secret")};
     bool selectSite = true, pickOk = true;
     QStringList opened;

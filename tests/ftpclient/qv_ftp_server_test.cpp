@@ -1,5 +1,6 @@
 // The FTP client's main window against a real FTP server (pyftpdlib on loopback): a whole
 // session from the site picker to the exit, and a server whose file names hold line breaks.
+#include "components/common_dialogs.h"
 #include "components/message_dialog.h"
 #include "ftpclient/ftp_main.h"
 #include "ftpclient/ftp_main_boxes.h"
@@ -75,11 +76,13 @@ protected:
             answers.pop_front();
             return InputAnswer{true, text};
         };
-        boxes.saveFile = [this](QWidget *, const SaveRequest &request) {
-            if (saveAnswer)
-                return *saveAnswer;
-            return request.fileName.isEmpty() ? QString() : QDir(request.directory).filePath(request.fileName);
-        };
+        savedDialogs = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
+            const SaveRequest request{r.title, r.filter, r.directory, r.initialFile};
+            QString chosen = saveAnswer ? *saveAnswer : QString();   // empty: Cancel
+            if (!saveAnswer && !request.fileName.isEmpty())
+                chosen = QDir(request.directory).filePath(request.fileName);
+            return std::optional(qs::CommonDialogAnswer{chosen, {}, {}});
+        });
         boxes.pickSite = [](TForm2 &picker) {
             picker.ListBox1->setCurrentRow(0);
             return true;
@@ -93,6 +96,7 @@ protected:
     {
         form.reset();
         resetFtpBoxes();
+        qs::setCommonDialogRunner(savedDialogs);
         qs::ScreenCursor::set(qs::crDefault);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -118,6 +122,7 @@ protected:
     QStringList messages, asked;
     std::deque<QString> answers;
     std::optional<QString> saveAnswer;
+    qs::CommonDialogRunner savedDialogs;
 };
 
 TEST_F(QvFtpServerTest, WholeSession)

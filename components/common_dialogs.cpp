@@ -1,15 +1,18 @@
-#include "dialogs/settings_dialog_boxes.h"
+#include "components/common_dialogs.h"
 
 #include "platform/file_filter.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <utility>
 
-namespace quillst {
+namespace qs {
 
 namespace {
 
@@ -19,12 +22,41 @@ CommonDialogRunner &installedRunner()
     return runner;
 }
 
+// The open dialog adds the default extension only to a typed name that does not exist as it
+// stands, so a file without an extension ("README") opens as well as "page" opens PAGE.HTM.
+class AsTypedFileDialog : public QFileDialog {
+public:
+    AsTypedFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &ext,
+                      bool asTyped)
+        : QFileDialog(parent, title, directory), ext_(ext), asTyped_(asTyped)
+    {
+    }
+    void accept() override
+    {
+        if (asTyped_ && acceptMode() == AcceptOpen) {
+            const auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            const QString typed = name ? name->text() : QString();
+            const bool asTyped = !typed.isEmpty() && QFileInfo(QDir(directory()).absoluteFilePath(typed)).isFile();
+            setDefaultSuffix(asTyped ? QString() : ext_);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString ext_;
+    bool asTyped_;
+};
+
 std::optional<CommonDialogAnswer> runFileDialog(const CommonDialogRequest &r)
 {
-    QFileDialog dialog(r.parent, r.title);
+    QString ext = r.defaultExtension;
+    ext.remove(QStringLiteral("*")).remove(QLatin1Char('.'));
+    AsTypedFileDialog dialog(r.parent, r.title, r.directory, ext, r.typedNameAsIs);
+    dialog.setObjectName(r.objectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(qs::qtNameFilters(r.filter));
-    dialog.setDefaultSuffix(r.defaultExtension);
+    if (!r.filter.isEmpty())
+        dialog.setNameFilter(qtNameFilters(r.filter));
+    dialog.setDefaultSuffix(ext);
     if (r.kind == CommonDialogRequest::SaveFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -50,12 +82,14 @@ std::optional<CommonDialogAnswer> runRealDialog(const CommonDialogRequest &r)
         return CommonDialogAnswer{{}, chosen, {}};
     }
     case CommonDialogRequest::Font: {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, r.initialFont, r.parent, r.title,
-                                                  QFontDialog::DontUseNativeDialog);
-        if (!ok)
+        QFontDialog dialog(r.initialFont, r.parent);
+        dialog.setObjectName(r.objectName);
+        if (!r.title.isEmpty())
+            dialog.setWindowTitle(r.title);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return CommonDialogAnswer{{}, {}, chosen};
+        return CommonDialogAnswer{{}, {}, dialog.selectedFont()};
     }
     case CommonDialogRequest::OpenFile:
     case CommonDialogRequest::SaveFile:
@@ -103,4 +137,4 @@ bool openRememberedFile(QWidget *parent, const QString &title, const QString &fi
     return answer.has_value();
 }
 
-}  // namespace quillst
+}  // namespace qs

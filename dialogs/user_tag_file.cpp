@@ -1,4 +1,4 @@
-#include "dialogs/user_tag_dialog_file.h"
+#include "dialogs/user_tag_file.h"
 
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
@@ -24,11 +24,16 @@ QString userTagFile() { return qs::AppPaths::rootFile(QStringLiteral("usertag.da
 QString appendUserTag(const QString &path, const UserTag &tag)
 {
     bool ok = true;
-    const QList<QStringList> records = qs::readLineRecords(path, 3, &ok);
+    const QList<QStringList> records = qs::readLineRecords(path, kUserTagRecordLines, &ok);
     if (!ok)
         return qs::writeErrorText(path, QStringLiteral("the file cannot be read"));
     // Not a secret: the file keeps the mode it has, a new one the usual mode.
-    return qs::putLineRecord(path, 3, records.size(), userTagRecord(tag), {});
+    return qs::putLineRecord(path, kUserTagRecordLines, records.size(), userTagRecord(tag), {});
+}
+
+QString readUserTagNames(const QString &path, QStringList *names)
+{
+    return qs::readRecordHeads(path, kUserTagRecordLines, names);
 }
 
 }  // namespace quillst

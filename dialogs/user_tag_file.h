@@ -1,11 +1,14 @@
 #pragma once
 // The user-tag file "\usertag.dat": records of three lines (tag, short description, hint) in
-// the order they were added. The editor's user-tag list shows the first line of each.
+// the order they were added, as the user-tag dialog writes them and the editor's user-tag list
+// reads them (the first line of each).
 
 #include <QString>
 #include <QStringList>
 
 namespace quillst {
+
+constexpr int kUserTagRecordLines = 3;
 
 struct UserTag {
     QString tag;          // as typed, in upper case
@@ -26,5 +29,8 @@ QString userTagFile();
 // Adds the tag after the records of the file at path (created when missing); the bytes already
 // in the file stay as they are. Returns "" or an error text; on an error the file is as it was.
 QString appendUserTag(const QString &path, const UserTag &tag);
+
+// The tags of the user-tag file at path: "" or the error text of readRecordHeads.
+QString readUserTagNames(const QString &path, QStringList *names);
 
 }  // namespace quillst

@@ -1,26 +1,25 @@
 #pragma once
-// What the settings, stamp-file, template, user-tag and macro forms share, and the tag dialogs
-// too: controls named as the forms name them, the dialog frame, rows of fields and buttons, the
-// file chooser, and the file error box.
+// What every dialog builds its form from: controls named as the forms name them, the dialog
+// frame, rows of fields and buttons, radio groups, position bars, the class library's
+// "short|long" hints, the file chooser, and the file error box.
+
+#include "platform/widgets/file_system_controls.h"
 
 #include <QLatin1String>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <utility>
 
+class QButtonGroup;
 class QDialog;
 class QFormLayout;
+class QGroupBox;
 class QHBoxLayout;
-class QPushButton;
+class QScrollBar;
 class QWidget;
-
-namespace qs {
-class TDirectoryListBox;
-class TDriveComboBox;
-class TFileListBox;
-class TFilterComboBox;
-}  // namespace qs
 
 namespace quillst {
 
@@ -39,6 +38,31 @@ void setUpDialogFrame(QDialog *form, const char *name, const QString &caption);
 QFormLayout *fieldRows(std::initializer_list<std::pair<QString, QWidget *>> rows);
 // Buttons side by side at the right.
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
+// A button of the form that calls `slot` when clicked.
+template <typename Form>
+QPushButton *formButton(Form *form, const char *name, const QString &caption, void (Form::*slot)())
+{
+    auto *button = named(new QPushButton(caption, form), name);
+    QObject::connect(button, &QPushButton::clicked, form, slot);
+    return button;
+}
+// The form's OK and Cancel in a row at the right; OK is the default button.
+QHBoxLayout *okCancelRow(QPushButton *ok, QPushButton *cancel);
+
+// A group box of radio buttons, one per item, numbered from 0 in `group`; none is checked.
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, QButtonGroup *group,
+                      QWidget *parent);
+
+// A horizontal or vertical scroll bar with the class library's default range 0 to 100, which
+// Tab reaches and the keyboard moves.
+QScrollBar *positionBar(QWidget *parent, const char *name, Qt::Orientation orientation = Qt::Horizontal);
+
+// The part of a hint before its bar, the tooltip ("Select a drive |" gives "Select a drive ").
+QString shortHint(const QString &hint);
+// The part after the bar, or the whole hint when it has none.
+QString longHint(const QString &hint);
+// Sets the short part as the tooltip and the long part as the status tip.
+void setHint(QWidget *control, const QString &hint);
 
 // A drive box driving a directory list driving a file list, with an optional filter box.
 struct FileChooser {

@@ -26,7 +26,7 @@ using namespace tagdialogs;
 
 namespace {
 
-class TagDialogs2OnTheMainWindow : public TagDialogEditorFixture {
+class LayoutDialogsOnTheMainWindow : public TagDialogEditorFixture {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TagDialogs2OnTheMainWindow, TableIsPastedAtTheCaretAndTheDesignerClosed)
+TEST_F(LayoutDialogsOnTheMainWindow, TableIsPastedAtTheCaretAndTheDesignerClosed)
 {
     TForm1 &w = *window;
     w.memopanel->setCurrentIndex(1);
@@ -79,7 +79,7 @@ TEST_F(TagDialogs2OnTheMainWindow, TableIsPastedAtTheCaretAndTheDesignerClosed)
     EXPECT_TRUE(Form24->BitBtn1->isEnabled());
 }
 
-TEST_F(TagDialogs2OnTheMainWindow, TextImportAndFramesLinesAreAppendedToTheActivePage)
+TEST_F(LayoutDialogsOnTheMainWindow, TextImportAndFramesLinesAreAppendedToTheActivePage)
 {
     TForm1 &w = *window;
     ASSERT_TRUE(QDir().mkpath(root + "/texts"));
@@ -114,7 +114,7 @@ TEST_F(TagDialogs2OnTheMainWindow, TextImportAndFramesLinesAreAppendedToTheActiv
     EXPECT_FALSE(pending(PendingTextImport));
 }
 
-TEST_F(TagDialogs2OnTheMainWindow, FontColourIsPastedAtTheCaret)
+TEST_F(LayoutDialogsOnTheMainWindow, FontColourIsPastedAtTheCaret)
 {
     TForm1 &w = *window;
     w.memopanel->setCurrentIndex(0);
@@ -132,7 +132,7 @@ TEST_F(TagDialogs2OnTheMainWindow, FontColourIsPastedAtTheCaret)
     EXPECT_FALSE(pending(PendingFontColor));
 }
 
-TEST_F(TagDialogs2OnTheMainWindow, MenuItemsAndShortcutsShowTheirForms)
+TEST_F(LayoutDialogsOnTheMainWindow, MenuItemsAndShortcutsShowTheirForms)
 {
     struct Case {
         const char *item;

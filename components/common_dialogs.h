@@ -1,7 +1,7 @@
 #pragma once
-// The common dialogs (colour, font, open and save) that the settings and stamp-file dialogs
-// open, behind one replaceable runner so tests answer them. The real ones are Qt's
-// non-native dialogs, modal over the form that opens them.
+// The common dialogs (colour, font, open and save) that every window of the programs opens,
+// behind one replaceable runner so tests answer them. The real ones are Qt's non-native
+// dialogs, modal over the window that opens them.
 
 #include <QColor>
 #include <QFont>
@@ -11,17 +11,20 @@
 
 class QWidget;
 
-namespace quillst {
+namespace qs {
 
 struct CommonDialogRequest {
     enum Kind { Colour, Font, OpenFile, SaveFile };
     Kind kind = OpenFile;
     QWidget *parent = nullptr;  // the form that opens the dialog
+    QString objectName;         // the dialog's own name, where the window names it
     QString title;
     QString filter;            // "description|mask", as the forms give it
     QString defaultExtension;  // for the file dialogs, without the point
     QString initialFile;       // for the file dialogs: the file chosen last
+    QString directory;         // for the file dialogs: where they open; empty: where the last one was left
     bool mustExist = true;     // for the open dialog: only an existing file is taken
+    bool typedNameAsIs = false;  // for the open dialog: a typed name that exists is taken without the extension
     QColor initialColour;
     QFont initialFont;
 };
@@ -51,4 +54,4 @@ std::optional<CommonDialogAnswer> runCommonDialog(const CommonDialogRequest &req
 bool openRememberedFile(QWidget *parent, const QString &title, const QString &filter, const QString &defaultExtension,
                         QString &remembered);
 
-}  // namespace quillst
+}  // namespace qs

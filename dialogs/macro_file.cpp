@@ -1,6 +1,6 @@
-#include "dialogs/macro_list_dialog_file.h"
+#include "dialogs/macro_file.h"
 
-#include "dialogs/user_tag_dialog_file.h"
+#include "dialogs/user_tag_file.h"
 #include "platform/atomic_file.h"
 #include "platform/line_file.h"
 #include "platform/user_data_file.h"
