@@ -133,7 +133,23 @@ private:
     void closeLink();
     void bodyStep();
     void listStep();
+    // One step of flowing text at list level `level`, and the steps it is made of.
     void blockStep(int level);
+    void restartFontRun();
+    void paragraphGap(int level);
+    void lineBreak(int level);
+    void centring(bool on, int level);
+    void headingStart(int level);
+    void headingEnd();
+    void typewriterStart();
+    void typewriterEnd();
+    void addressStart(int level);
+    void addressEnd();
+    void picture(int level);
+    void linkStart();
+    void linkEnd();
+    void anchor(const QString &name, int level);
+    void text(int level);
     void preformatted();
 
     THtmlReader &r_;
@@ -281,111 +297,155 @@ void Builder::blockStep(int level)
 {
     const Symbol s = r_.symbol();
     if (applyStyle(s)) {
-        if (current_)
-            current_->StartFontRun(top(), mask_);
-        r_.ReadToken();
-        return;
-    }
-    switch (s) {
-    case SymP:
-        closeCurrent();
-        sections_.add(std::make_unique<TParagraphSpace>());
-        while (r_.symbol() == SymP) {
-            r_.SkipBlanks();
-            r_.ReadToken();
+        restartFontRun();
+    } else {
+        switch (s) {
+        case SymP:
+            paragraphGap(level);
+            return;   // the symbol after the gap is processed next
+        case SymPre:
+            preformatted();
+            return;
+        case SymBr: lineBreak(level); break;
+        case SymCenter: case SymEndCenter: centring(s == SymCenter, level); break;
+        case SymH: headingStart(level); break;
+        case SymEndH: headingEnd(); break;
+        case SymTt: case SymCode: case SymKbd: case SymSamp: typewriterStart(); break;
+        case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp: typewriterEnd(); break;
+        case SymAddress: addressStart(level); break;
+        case SymEndAddress: addressEnd(); break;
+        case SymImg: picture(level); break;
+        case SymHref: linkStart(); break;
+        case SymEndA: linkEnd(); break;
+        case SymName: anchor(r_.tokenText(), level); break;
+        case SymText: text(level); break;
+        default: break;
         }
-        newSection(level);
-        return;
-    case SymBr:
-        closeCurrent();
-        newSection(level);
-        break;
-    case SymCenter:
-    case SymEndCenter:
-        closeCurrent();
-        centre_ = s == SymCenter;
-        newSection(level);
-        break;
-    case SymH: {
-        if (fonts_.size() >= kMaxFonts)
-            break;
-        closeCurrent();
-        const int n = r_.tokenValue();
-        TFont heading = top();
-        heading.size = headingSize(n);
-        if (n >= 1 && n <= 6)
-            heading.style = fsBold;
-        fonts_.push_back(heading);
-        sections_.add(std::make_unique<THeadingSpace>(n));
-        newSection(level);
-        break;
-    }
-    case SymEndH:
-        if (fonts_.size() > 1) {
-            for (auto it = anchorsAt_.rbegin(); it != anchorsAt_.rend() && current_
-                                                && names_[it->entry].second == current_.get(); ++it)
-                it->keep = true;
-            closeCurrent();
-            sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
-            pop();
-        }
-        break;
-    case SymTt: case SymCode: case SymKbd: case SymSamp:
-        if (push()) {
-            top().name = QStringLiteral("Courier New");
-            top().size = 10;
-            if (current_)
-                current_->StartFontRun(top(), mask_);
-        }
-        break;
-    case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
-        pop();
-        if (current_)
-            current_->StartFontRun(top(), mask_);
-        break;
-    case SymAddress:
-        closeCurrent();
-        push();
-        top().style |= fsItalic;
-        newSection(level);
-        break;
-    case SymEndAddress:
-        closeCurrent();
-        pop();
-        break;
-    case SymPre:
-        preformatted();
-        return;
-    case SymImg:
-        if (!current_)
-            newSection(level);
-        static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
-        break;
-    case SymHref:
-        openLink(r_.tokenText());
-        if (current_)
-            current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
-        break;
-    case SymEndA:
-        closeLink();
-        if (current_)
-            current_->StartLinkRun(SymEndA, QString(), top(), mask_);
-        break;
-    case SymName:
-        if (!current_)
-            newSection(level);
-        anchorsAt_.push_back({names_.size(), current_->text.size(), false});
-        names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
-        break;
-    case SymText:
-        if (!current_)
-            newSection(level);
-        current_->AppendText(r_.tokenText());
-        break;
-    default:
-        break;
     }
     r_.ReadToken();
+}
+
+void Builder::restartFontRun()
+{
+    if (current_)
+        current_->StartFontRun(top(), mask_);
+}
+
+void Builder::paragraphGap(int level)
+{
+    closeCurrent();
+    sections_.add(std::make_unique<TParagraphSpace>());
+    while (r_.symbol() == SymP) {
+        r_.SkipBlanks();
+        r_.ReadToken();
+    }
+    newSection(level);
+}
+
+void Builder::lineBreak(int level)
+{
+    closeCurrent();
+    newSection(level);
+}
+
+void Builder::centring(bool on, int level)
+{
+    closeCurrent();
+    centre_ = on;
+    newSection(level);
+}
+
+void Builder::headingStart(int level)
+{
+    if (fonts_.size() >= kMaxFonts)
+        return;
+    closeCurrent();
+    const int n = r_.tokenValue();
+    TFont heading = top();
+    heading.size = headingSize(n);
+    if (n >= 1 && n <= 6)
+        heading.style = fsBold;
+    fonts_.push_back(heading);
+    sections_.add(std::make_unique<THeadingSpace>(n));
+    newSection(level);
+}
+
+void Builder::headingEnd()
+{
+    if (fonts_.size() <= 1)
+        return;
+    // Anchors that end the heading's own text stay with the heading.
+    for (auto it = anchorsAt_.rbegin();
+         it != anchorsAt_.rend() && current_ && names_[it->entry].second == current_.get(); ++it)
+        it->keep = true;
+    closeCurrent();
+    sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
+    pop();
+}
+
+void Builder::typewriterStart()
+{
+    if (!push())
+        return;
+    top().name = QStringLiteral("Courier New");
+    top().size = 10;
+    restartFontRun();
+}
+
+void Builder::typewriterEnd()
+{
+    pop();
+    restartFontRun();
+}
+
+void Builder::addressStart(int level)
+{
+    closeCurrent();
+    push();
+    top().style |= fsItalic;
+    newSection(level);
+}
+
+void Builder::addressEnd()
+{
+    closeCurrent();
+    pop();
+}
+
+void Builder::picture(int level)
+{
+    if (!current_)
+        newSection(level);
+    static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
+}
+
+void Builder::linkStart()
+{
+    openLink(r_.tokenText());
+    if (current_)
+        current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
+}
+
+void Builder::linkEnd()
+{
+    closeLink();
+    if (current_)
+        current_->StartLinkRun(SymEndA, QString(), top(), mask_);
+}
+
+void Builder::anchor(const QString &name, int level)
+{
+    if (!current_)
+        newSection(level);
+    anchorsAt_.push_back({names_.size(), current_->text.size(), false});
+    names_.emplace_back(anchorKey(name), current_.get());
+}
+
+void Builder::text(int level)
+{
+    if (!current_)
+        newSection(level);
+    current_->AppendText(r_.tokenText());
 }
 
 void Builder::preformatted()
