@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/text_codec.h"
@@ -33,7 +35,7 @@ bool isBlockSymbol(Symbol s)
     case SymTt: case SymCode: case SymKbd: case SymSamp:
     case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
     case SymAddress: case SymEndAddress: case SymPre: case SymImg: case SymCenter: case SymEndCenter:
-    case SymEndA: case SymHref: case SymName: case SymText:
+    case SymEndA: case SymHref: case SymName: case SymText: case SymWordBreak:
         return true;
     default:
         return false;
@@ -60,6 +62,7 @@ public:
     {
         if (current_)
             sections_.add(std::move(current_));
+        pendingBlank_ = false;
     }
     // An anchor written after the last words of a block, just before the next heading or
     // paragraph, names what follows: it points at the next section, not at the block it ends.
@@ -150,6 +153,8 @@ private:
     void linkEnd();
     void anchor(const QString &name, int level);
     void text(int level);
+    // A blank before the next words when a cell or a block end stood between them.
+    void separateWords();
     void preformatted();
 
     THtmlReader &r_;
@@ -171,20 +176,25 @@ private:
     QString link_;
     bool linkFont_ = false;
     bool centre_ = false;
+    bool pendingBlank_ = false;
 };
 
 void Builder::run()
 {
     r_.ReadToken();
     for (;;) {
-        if (!lists_.empty()) {
-            listStep();
-            continue;
-        }
         const Symbol s = r_.symbol();
-        if (s == SymEof || s == SymEndBody)
+        if (lists_.empty() && (s == SymEof || s == SymEndBody))
             break;
-        bodyStep();
+        // The ID of a tag names what the tag starts: it is placed once the tag has been taken
+        // in (a preformatted block places its own).
+        const QString id = s == SymPre ? QString() : r_.tagId();
+        if (lists_.empty())
+            bodyStep();
+        else
+            listStep();
+        if (!id.isEmpty())
+            anchor(id, lists_.empty() ? 0 : lists_.back().itemLevel);
     }
     r_.ReadToken();
 }
@@ -319,6 +329,7 @@ void Builder::blockStep(int level)
         case SymEndA: linkEnd(); break;
         case SymName: anchor(r_.tokenText(), level); break;
         case SymText: text(level); break;
+        case SymWordBreak: pendingBlank_ = true; break;
         default: break;
         }
     }
@@ -412,10 +423,18 @@ void Builder::addressEnd()
     pop();
 }
 
+void Builder::separateWords()
+{
+    if (pendingBlank_)
+        current_->AppendText(u" ");   // dropped at the start of a block and after a blank
+    pendingBlank_ = false;
+}
+
 void Builder::picture(int level)
 {
     if (!current_)
         newSection(level);
+    separateWords();
     static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
 }
 
@@ -445,6 +464,7 @@ void Builder::text(int level)
 {
     if (!current_)
         newSection(level);
+    separateWords();
     current_->AppendText(r_.tokenText());
 }
 
@@ -456,6 +476,11 @@ void Builder::preformatted()
     top().name = QStringLiteral("Courier New");
     top().size = 10;
     current_ = std::make_unique<TPreFormated>(top(), link_, mask_);
+    auto placeId = [&] {
+        if (!r_.tagId().isEmpty())
+            names_.emplace_back(anchorKey(r_.tagId()), current_.get());
+    };
+    placeId();
     QString line;
     auto flush = [&] {
         current_->AppendText(line);
@@ -473,11 +498,12 @@ void Builder::preformatted()
         if (c == '&') {
             r_.ReadToken();
             line += r_.tokenText();
-        } else if (c == '<') {
+        } else if (r_.atTagStart()) {
             r_.ReadToken();
             const Symbol s = r_.symbol();
             if (s == SymEndPre)
                 break;
+            placeId();
             if (s == SymP || s == SymBr) {
                 newLine();
                 if (r_.ch() == '\r')
@@ -529,9 +555,88 @@ QString anchorKey(const QString &name)
     return key;
 }
 
+namespace {
+
+// Where a document may declare its character set: browsers look this far for it.
+constexpr qsizetype kCharsetScan = 4096;
+
+// The value of attribute `name` in the tag text `tag` (lower-cased, from "<meta" to ">").
+QByteArray attributeValue(const QByteArray &tag, const QByteArray &name)
+{
+    for (qsizetype at = tag.indexOf(name); at >= 0; at = tag.indexOf(name, at + 1)) {
+        const char before = tag.at(at - 1);
+        qsizetype p = at + name.size();
+        if ((before != ' ' && before != '\t' && before != '\n' && before != '\r' && before != '/')
+            || p >= tag.size())
+            continue;
+        while (p < tag.size() && QChar::isSpace(uchar(tag.at(p))))
+            ++p;
+        if (p >= tag.size() || tag.at(p) != '=')
+            continue;
+        ++p;
+        while (p < tag.size() && QChar::isSpace(uchar(tag.at(p))))
+            ++p;
+        if (p < tag.size() && (tag.at(p) == '"' || tag.at(p) == '\'')) {
+            const qsizetype close = tag.indexOf(tag.at(p), p + 1);
+            return tag.mid(p + 1, close < 0 ? -1 : close - p - 1);
+        }
+        qsizetype end = p;
+        while (end < tag.size() && !QChar::isSpace(uchar(tag.at(end))) && !QByteArray("\"'>;/").contains(tag.at(end)))
+            ++end;
+        return tag.mid(p, end - p);
+    }
+    return {};
+}
+
+// The character set a META tag near the top declares, lower-cased; empty when none does.
+QByteArray declaredCharset(const QByteArray &bytes)
+{
+    const QByteArray head = bytes.left(kCharsetScan).toLower();
+    for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
+        const qsizetype end = head.indexOf('>', at);
+        const QByteArray tag = head.mid(at, end < 0 ? -1 : end - at);
+        QByteArray charset = attributeValue(tag, "charset");
+        if (charset.isEmpty() && attributeValue(tag, "http-equiv").trimmed() == "content-type") {
+            const QByteArray content = attributeValue(tag, "content");
+            const qsizetype p = content.indexOf("charset=");
+            if (p >= 0) {
+                charset = content.mid(p + 8);
+                const qsizetype stop = charset.indexOf(';');
+                charset = charset.left(stop < 0 ? charset.size() : stop);
+            }
+        }
+        charset = charset.trimmed();
+        if (!charset.isEmpty())
+            return charset;
+    }
+    return {};
+}
+
+// Browsers read these labels as Windows-1252 (its printable characters at 128 to 159), and a
+// UTF-16 label in an 8-bit file as UTF-8.
+QByteArray decoderName(const QByteArray &charset)
+{
+    static const QByteArray kAnsi[] = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "l1", "us-ascii", "ascii"};
+    if (std::find(std::begin(kAnsi), std::end(kAnsi), charset) != std::end(kAnsi))
+        return "windows-1252";
+    if (charset.startsWith("utf-16") || charset == "utf8")
+        return "utf-8";
+    return charset;
+}
+
+} // namespace
+
 QString decodeDocumentText(const QByteArray &bytes)
 {
-    // Line ends stay as written: the reader reads every kind of line end itself.
+    // Line ends stay as written: the reader reads every kind of line end itself. A byte-order
+    // mark outweighs a declaration.
+    const QByteArray charset = declaredCharset(bytes);
+    if (!charset.isEmpty() && !bytes.startsWith("\xEF\xBB\xBF")) {
+        // Stateless: a sequence cut off at the end is one U+FFFD too, not lost.
+        QStringDecoder decoder(decoderName(charset).constData(), QStringConverter::Flag::Stateless);
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
     return qs::decodeText(bytes);
 }
 
