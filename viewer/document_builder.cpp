@@ -5,7 +5,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/text_codec.h"
 
@@ -67,10 +66,11 @@ public:
     // An anchor written after the last words of a block, just before the next heading or
     // paragraph, names what follows: it points at the next section, not at the block it ends.
     // One that ends a heading's own text belongs to the heading. Linear in the anchors and
-    // sections: each section's text is looked at once, from its end.
+    // sections: the anchors stand in document order, so one walk down the section list finds
+    // each one's section, and each section's text is looked at once, from its end.
     void settleTrailingAnchors()
     {
-        std::unordered_map<const TSectionBase *, int> indexes;
+        int index = 0;   // of `last` in the section list
         const TSectionBase *last = nullptr;
         qsizetype lastWord = -1;   // of `last`: the position of its last character that is no blank
         for (const AnchorAt &anchor : anchorsAt_) {
@@ -78,6 +78,10 @@ public:
             if (anchor.keep || !placed)
                 continue;
             if (placed != last) {
+                while (index < sections_.count() && sections_.at(index) != placed)
+                    ++index;
+                if (index == sections_.count())
+                    return;   // not in document order: leave the rest where they stand
                 last = placed;
                 const auto *section = dynamic_cast<const TSection *>(placed);
                 lastWord = section ? section->text.size() - 1 : -1;
@@ -86,12 +90,8 @@ public:
             }
             if (lastWord < 0 || lastWord >= anchor.at)
                 continue;   // a block without words, or words after the anchor
-            if (indexes.empty())
-                for (int i = 0; i < sections_.count(); ++i)
-                    indexes.emplace(sections_.at(i), i);
-            const auto found = indexes.find(placed);
-            if (found != indexes.end() && found->second + 1 < sections_.count())
-                names_[anchor.entry].second = sections_.at(found->second + 1);
+            if (index + 1 < sections_.count())
+                names_[anchor.entry].second = sections_.at(index + 1);
         }
     }
 
