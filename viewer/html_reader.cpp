@@ -172,17 +172,35 @@ std::optional<QString> numericReference(QStringView digits)
     return codeText(code);
 }
 
+const EntityEntry *findEntity(QStringView name)
+{
+    const auto it = std::lower_bound(kEntities.begin(), kEntities.end(), name,
+                                     [](const EntityEntry &e, QStringView key) { return key.compare(e.name) > 0; });
+    return it != kEntities.end() && name == it->name ? &*it : nullptr;
+}
+
+// The length of the longest name at the start of `body` that stands for a character up to 255;
+// 0 when there is none.
+qsizetype legacyNameLength(QStringView body)
+{
+    for (qsizetype n = std::min<qsizetype>(body.size(), 6); n >= 2; --n) {
+        const EntityEntry *entity = findEntity(body.left(n));
+        if (entity && entity->code <= 0xFF)
+            return n;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::optional<QString> referenceText(QStringView body)
 {
     if (body.startsWith(u'#'))
         return numericReference(body.mid(1));
-    const auto it = std::lower_bound(kEntities.begin(), kEntities.end(), body,
-                                     [](const EntityEntry &e, QStringView name) { return name.compare(e.name) > 0; });
-    if (it == kEntities.end() || body != it->name)
+    const EntityEntry *entity = findEntity(body);
+    if (!entity)
         return std::nullopt;
-    return QString(QChar(it->code));
+    return QString(QChar(entity->code));
 }
 
 QString decodeReferences(const QString &text)
@@ -430,13 +448,21 @@ void THtmlReader::readEntity()
         body += QChar(ch_);
         ReadChar();
     }
-    if (ch_ != ';') {
-        // Also "&" before a blank, and "&#" before anything but a number: shown as written.
-        tokenText_ = QLatin1Char('&') + body;
-        return;
+    const bool closed = ch_ == ';';
+    if (closed) {
+        ReadChar();
+        if (const auto decoded = referenceText(body)) {
+            tokenText_ = *decoded;
+            return;
+        }
     }
-    ReadChar();
-    tokenText_ = referenceText(body).value_or(QLatin1Char('&') + body + QLatin1Char(';'));
+    // As browsers do in text: a Latin-1 name, or one of amp, lt, gt and quot, counts without its
+    // ";" too, also when letters follow it ("&copy2023", "&amp c"). Anything else, "&" before a
+    // blank and "&#" before no number included, is shown as written.
+    const QString semicolon = closed ? QStringLiteral(";") : QString();
+    const qsizetype legacy = legacyNameLength(body);
+    tokenText_ = legacy > 0 ? *referenceText(body.left(legacy)) + body.mid(legacy) + semicolon
+                            : QLatin1Char('&') + body + semicolon;
 }
 
 void THtmlReader::readTextRun()
