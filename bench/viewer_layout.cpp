@@ -66,15 +66,19 @@ void viewer(benchmark::State &state, int which)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void layOutWithQt(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.setTextWidth(kWidth);
+    benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
+}
+
 void textDocument(benchmark::State &state, int which)
 {
     const QString html = input(which, state.range(0));
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setHtml(html);
-        doc.setTextWidth(kWidth);
-        benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
-    }
+    for (auto _ : state)
+        layOutWithQt(html);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -144,12 +148,8 @@ void BM_QTextDocumentRealPage(benchmark::State &state, const QString &file)
         return;
     }
     const QByteArray bytes = in.readAll();
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setHtml(decodeDocumentText(bytes));
-        doc.setTextWidth(kWidth);
-        benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
-    }
+    for (auto _ : state)
+        layOutWithQt(decodeDocumentText(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
