@@ -120,8 +120,8 @@ bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 bool isLetter(char16_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Characters that make up a text run. Unlike the 8-bit original, every printable character
-// beyond ASCII is text too, so documents in other languages are shown.
-// A ">" outside a tag is text; whether a "<" is depends on what follows it (atTagStart).
+// beyond ASCII is text too, so documents in other languages are shown, and so is a ">" outside
+// a tag; whether a "<" is depends on what follows it (atTagStart).
 bool isTextChar(char16_t c)
 {
     if (c == '\r' || c == ' ')
