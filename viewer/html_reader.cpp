@@ -131,6 +131,18 @@ bool isTextChar(char16_t c)
     return (c >= '!' && c <= 0x7F) || c >= 0xA0;
 }
 
+// The value of a digit in `base` (10 or 16); -1 for any other character.
+int digitValue(char16_t c, int base)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool isReferenceChar(char16_t c) { return c == '#' || isDigit(c) || isLetter(c); }
 
 QString codeText(char32_t code)
@@ -157,14 +169,7 @@ std::optional<QString> numericReference(QStringView digits)
         return std::nullopt;
     char32_t code = 0;
     for (QChar c : digits) {
-        const char16_t u = c.unicode();
-        int digit = -1;
-        if (isDigit(u))
-            digit = u - '0';
-        else if (base == 16 && u >= 'a' && u <= 'f')
-            digit = u - 'a' + 10;
-        else if (base == 16 && u >= 'A' && u <= 'F')
-            digit = u - 'A' + 10;
+        const int digit = digitValue(c.unicode(), base);
         if (digit < 0)
             return std::nullopt;
         code = std::min<char32_t>(code * base + char32_t(digit), 0x110000);
@@ -189,6 +194,18 @@ qsizetype legacyNameLength(QStringView body)
             return n;
     }
     return 0;
+}
+
+// The length of "#" and the digits at the start of `body` ("#x" and hexadecimal digits);
+// 0 when no digit follows.
+qsizetype numberLength(QStringView body)
+{
+    const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+    const qsizetype first = hex ? 2 : 1;
+    qsizetype n = first;
+    while (n < body.size() && digitValue(body[n].unicode(), hex ? 16 : 10) >= 0)
+        ++n;
+    return n > first ? n : 0;
 }
 
 } // namespace
@@ -456,11 +473,11 @@ void THtmlReader::readEntity()
             return;
         }
     }
-    // As browsers do in text: a Latin-1 name, or one of amp, lt, gt and quot, counts without its
-    // ";" too, also when letters follow it ("&copy2023", "&amp c"). Anything else, "&" before a
-    // blank and "&#" before no number included, is shown as written.
+    // As browsers do in text: a number, a Latin-1 name, or one of amp, lt, gt and quot counts
+    // without its ";" too, also when letters follow it ("&#8212 ", "&copy2023", "&amp c").
+    // Anything else, "&" before a blank and "&#" before no number included, is shown as written.
     const QString semicolon = closed ? QStringLiteral(";") : QString();
-    const qsizetype legacy = legacyNameLength(body);
+    const qsizetype legacy = body.startsWith(u'#') ? numberLength(body) : legacyNameLength(body);
     tokenText_ = legacy > 0 ? *referenceText(body.left(legacy)) + body.mid(legacy) + semicolon
                             : QLatin1Char('&') + body + semicolon;
 }

@@ -92,6 +92,7 @@ TEST(HtmlReader, SymbolStream)
         {"codes no character has", "&#xD800;&#1114112;&#99999999999;",
          "69\"\uFFFD\" 69\"\uFFFD\" 69\"\uFFFD\" 70"},
         {"no digits is text too", "a&#;b&#x;", "69\"a\" 69\"&#;\" 69\"b\" 69\"&#x;\" 70"},
+        {"a number without ;", "&#8212 &#x41g &#65abc;", "69\"\u2014\" 69\" \" 69\"Ag\" 69\" \" 69\"Aabc;\" 70"},
         {"text beyond ASCII is kept", "caf\u00e9 \u4e2d\u6587", "69\"caf\u00e9 \u4e2d\u6587\" 70"},
         {"control characters are their own symbols, > is text", "a\x01>b", "69\"a\" 66\"\x01\" 69\">b\" 70"},
         {"SCRIPT and STYLE content is skipped", "a<script type=x>if (a<b) x = '<b>';</script>b<STYLE>p>a{}</Style >c",
