@@ -80,7 +80,8 @@ TEST(HtmlReader, SymbolStream)
         {"every name of HTML 4", "&times;&divide;&nbsp;&mdash;&hellip;&euro;&thetasym;&frac14;&sup2;&AElig;",
          "69\"\u00d7\" 69\"\u00f7\" 69\"\u00a0\" 69\"\u2014\" 69\"\u2026\" 69\"\u20ac\" 69\"\u03d1\" "
          "69\"\u00bc\" 69\"\u00b2\" 69\"\u00c6\" 70"},
-        {"names that name nothing stay as written", "&bogus;&Nbsp;&apos;&mdash", "69\"&bogus;\" 69\"&Nbsp;\" 69\"&apos;\" 69\"&mdash\" 70"},
+        {"names that name nothing stay as written", "&bogus;&Nbsp;&apos;&mdash",
+         "69\"&bogus;\" 69\"&Nbsp;\" 69\"&apos;\" 69\"&mdash\" 70"},
         {"a Latin-1 name without ; at a line end", "&amp\nx", "69\"&\" 69\" x\" 70"},
         {"ampersand and blank", "A & B", "69\"A \" 69\"&\" 69\" B\" 70"},
         {"twelve characters end the attempt", "&abcdefghijklm;", "69\"&abcdefghijkl\" 69\"m;\" 70"},

@@ -415,9 +415,11 @@ TEST_F(HtmlViewerTest, IdTargetsScrollToTheirElement)
     // The first words in view, and how far below the top of the view they stand.
     const auto firstWords = [&]() -> std::pair<QString, qint64> {
         const TSectionList &list = viewer.sections();
-        for (int i = list.SectionAtY(viewer.verticalPosition()).index; i >= 0 && i < list.count(); ++i)
-            if (const auto *section = dynamic_cast<const TPreFormated *>(list.at(i)); section && !section->text.isEmpty())
+        for (int i = list.SectionAtY(viewer.verticalPosition()).index; i >= 0 && i < list.count(); ++i) {
+            const auto *section = dynamic_cast<const TPreFormated *>(list.at(i));
+            if (section && !section->text.isEmpty())
                 return {section->text, list.SectionTop(i) - viewer.verticalPosition()};
+        }
         return {};
     };
     for (const Case &c : cases) {
