@@ -336,7 +336,10 @@ TEST_F(ViewerWindowsTest, InformationWindowShowsTheReadmeOfTheProgramDirectory)
 TEST_F(ViewerWindowsTest, HelpScrollsRightToTheEndOfAWidePreformattedLine)
 {
     const QByteArray wide = "tail=" + QByteArray(300, 'x') + "END";
-    writeRaw(programDir + "/help.htm", "<title>Wide</title><p>Short words that wrap.<pre>" + wide + "\nshort</pre>");
+    QByteArray page = "<title>Wide</title><p>Short words that wrap.<pre>" + wide + "\nshort</pre>";
+    for (int i = 0; i < 60; ++i)
+        page += "<p>Paragraph " + QByteArray::number(i);
+    writeRaw(programDir + "/help.htm", page);
     TForm8 form;
     form.resize(600, 400);
     form.show();
@@ -377,6 +380,10 @@ TEST_F(ViewerWindowsTest, HelpScrollsRightToTheEndOfAWidePreformattedLine)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewer->scrollBox()->viewport(), &wheel);
     EXPECT_GT(across->value(), paged);
+
+    // The bar across takes no line from the bottom: the last one still scrolls into view.
+    key(viewer, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GE(viewer->verticalPosition() + view->height(), viewer->paintBox()->height());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
