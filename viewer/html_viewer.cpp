@@ -106,6 +106,7 @@ void THTMLViewer::LoadFromFile(const QString &name)
     base_ = result.base;
     sections_->BasePath = base_.isEmpty() ? directoryPart(fileName) : base_;
     Layout();
+    scrollBox_->horizontalScrollBar()->setValue(0);
     setVerticalPosition(0);
     PositionTo(parts.anchor);
     paintBox_->update();

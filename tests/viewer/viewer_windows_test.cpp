@@ -384,6 +384,16 @@ TEST_F(ViewerWindowsTest, HelpScrollsRightToTheEndOfAWidePreformattedLine)
     // The bar across takes no line from the bottom: the last one still scrolls into view.
     key(viewer, Qt::Key_End, Qt::ControlModifier);
     EXPECT_GE(viewer->verticalPosition() + view->height(), viewer->paintBox()->height());
+
+    // Another page starts at its left edge; a page without wide lines has no bar across.
+    writeRaw(programDir + "/other.htm", "<title>Other</title><pre>" + wide + "</pre>");
+    form.HTMLViewer1HotSpotClick("other.htm");
+    ASSERT_EQ(viewer->Title(), "Other");
+    EXPECT_EQ(across->value(), 0);
+    form.HTMLViewer1HotSpotClick("new.htm");
+    settle();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_EQ(viewer->paintBox()->width(), view->width());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
