@@ -65,6 +65,42 @@ void BM_LoadAnchors(benchmark::State &state)
 BENCHMARK(BM_LoadAnchors)->Arg(10000)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// `count` lines, each ending with an anchor; with `anchors` false the same lines without them.
+QString lineEndAnchorPage(const QTemporaryDir &dir, int count, bool anchors)
+{
+    QByteArray html = "<TITLE>Line ends</TITLE>";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        html += "text " + n + (anchors ? " <a name=n" + n + "></a><br>\n" : " <br>\n");
+    }
+    const QString path = dir.path() + QStringLiteral("/lines%1%2.htm").arg(count).arg(anchors ? "a" : "");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(html);
+    return path;
+}
+
+// Lines that each end with an anchor load in time linear in the lines, as without the anchors:
+// each doubling takes about twice as long.
+void loadLines(benchmark::State &state, bool anchors)
+{
+    QTemporaryDir dir;
+    const int count = int(state.range(0));
+    const QString page = lineEndAnchorPage(dir, count, anchors);
+    THTMLViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    for (auto _ : state)
+        viewer.LoadFromFile(page + (anchors ? QStringLiteral("#n%1").arg(count - 1) : QString()));
+    state.SetComplexityN(count);
+}
+void BM_LoadLineEndAnchors(benchmark::State &state) { loadLines(state, true); }
+void BM_LoadLinesWithoutAnchors(benchmark::State &state) { loadLines(state, false); }
+BENCHMARK(BM_LoadLineEndAnchors)->Arg(20000)->Arg(40000)->Arg(80000)->Arg(160000)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadLinesWithoutAnchors)->Arg(20000)->Arg(40000)->Arg(80000)->Arg(160000)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 void BM_LoadHelpPage(benchmark::State &state)
 {
     THTMLViewer viewer;

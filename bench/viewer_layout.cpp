@@ -1,11 +1,13 @@
-// Building and laying out generated documents of 64 KB to 4 MB and one 200 KB paragraph,
-// against Qt's QTextDocument on the same input at the same width. Also a re-layout of a
-// 64 KB page, which must fit in a frame.
+// Building and laying out generated documents of 64 KB to 4 MB, one 200 KB paragraph and real
+// pages of 1 MB and more, against Qt's QTextDocument on the same input at the same width. Also
+// a re-layout of a 64 KB page, which must fit in a frame.
 #include "viewer/document_builder.h"
 #include "viewer/qt_canvas.h"
 #include "viewer/qt_text_metrics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -64,15 +66,19 @@ void viewer(benchmark::State &state, int which)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void layOutWithQt(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    doc.setTextWidth(kWidth);
+    benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
+}
+
 void textDocument(benchmark::State &state, int which)
 {
     const QString html = input(which, state.range(0));
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setHtml(html);
-        doc.setTextWidth(kWidth);
-        benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
-    }
+    for (auto _ : state)
+        layOutWithQt(html);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -113,6 +119,54 @@ void BM_ViewerPaintScreen(benchmark::State &state)
     }
 }
 
+// Real pages of 1 MB and more from Debian's documentation packages, where installed
+// (python3-doc, nodejs-doc).
+const char *const kRealPages[] = {
+    "/usr/share/doc/python3.11/html/genindex-all.html",
+    "/usr/share/doc/python3.11/html/contents.html",
+    "/usr/share/doc/nodejs/api/all.html",
+};
+
+// The viewer reads the file as it loads any document: its bytes decoded by its declaration.
+void BM_ViewerRealPage(benchmark::State &state, const QString &file)
+{
+    QtTextMetrics metrics;
+    for (auto _ : state) {
+        TSectionList sections;
+        TNameList names;
+        BuildDocument(sections, names, file);
+        benchmark::DoNotOptimize(sections.MeasureAll(metrics, kWidth));
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(file).size());
+}
+
+void BM_QTextDocumentRealPage(benchmark::State &state, const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("cannot read the page");
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    for (auto _ : state)
+        layOutWithQt(decodeDocumentText(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void registerRealPages()
+{
+    for (const char *page : kRealPages) {
+        const QString file = QString::fromLatin1(page);
+        if (!QFileInfo(file).isFile())
+            continue;
+        const std::string name = QFileInfo(file).fileName().toStdString();
+        benchmark::RegisterBenchmark(("BM_ViewerRealPage/" + name).c_str(), BM_ViewerRealPage, file)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_QTextDocumentRealPage/" + name).c_str(), BM_QTextDocumentRealPage, file)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ViewerDocument)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
@@ -127,6 +181,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    registerRealPages();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "platform/text_codec.h"
 
@@ -33,7 +34,7 @@ bool isBlockSymbol(Symbol s)
     case SymTt: case SymCode: case SymKbd: case SymSamp:
     case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
     case SymAddress: case SymEndAddress: case SymPre: case SymImg: case SymCenter: case SymEndCenter:
-    case SymEndA: case SymHref: case SymName: case SymText:
+    case SymEndA: case SymHref: case SymName: case SymText: case SymWordBreak:
         return true;
     default:
         return false;
@@ -60,14 +61,16 @@ public:
     {
         if (current_)
             sections_.add(std::move(current_));
+        pendingBlank_ = false;
     }
     // An anchor written after the last words of a block, just before the next heading or
     // paragraph, names what follows: it points at the next section, not at the block it ends.
     // One that ends a heading's own text belongs to the heading. Linear in the anchors and
-    // sections: each section's text is looked at once, from its end.
+    // sections: the anchors stand in document order, so one walk down the section list finds
+    // each one's section, and each section's text is looked at once, from its end.
     void settleTrailingAnchors()
     {
-        std::unordered_map<const TSectionBase *, int> indexes;
+        int index = 0;   // of `last` in the section list
         const TSectionBase *last = nullptr;
         qsizetype lastWord = -1;   // of `last`: the position of its last character that is no blank
         for (const AnchorAt &anchor : anchorsAt_) {
@@ -75,6 +78,10 @@ public:
             if (anchor.keep || !placed)
                 continue;
             if (placed != last) {
+                while (index < sections_.count() && sections_.at(index) != placed)
+                    ++index;
+                if (index == sections_.count())
+                    return;   // not in document order: leave the rest where they stand
                 last = placed;
                 const auto *section = dynamic_cast<const TSection *>(placed);
                 lastWord = section ? section->text.size() - 1 : -1;
@@ -83,12 +90,8 @@ public:
             }
             if (lastWord < 0 || lastWord >= anchor.at)
                 continue;   // a block without words, or words after the anchor
-            if (indexes.empty())
-                for (int i = 0; i < sections_.count(); ++i)
-                    indexes.emplace(sections_.at(i), i);
-            const auto found = indexes.find(placed);
-            if (found != indexes.end() && found->second + 1 < sections_.count())
-                names_[anchor.entry].second = sections_.at(found->second + 1);
+            if (index + 1 < sections_.count())
+                names_[anchor.entry].second = sections_.at(index + 1);
         }
     }
 
@@ -133,7 +136,25 @@ private:
     void closeLink();
     void bodyStep();
     void listStep();
+    // One step of flowing text at list level `level`, and the steps it is made of.
     void blockStep(int level);
+    void restartFontRun();
+    void paragraphGap(int level);
+    void lineBreak(int level);
+    void centring(bool on, int level);
+    void headingStart(int level);
+    void headingEnd();
+    void typewriterStart();
+    void typewriterEnd();
+    void addressStart(int level);
+    void addressEnd();
+    void picture(int level);
+    void linkStart();
+    void linkEnd();
+    void anchor(const QString &name, int level);
+    void text(int level);
+    // A blank before the next words when a cell or a block end stood between them.
+    void separateWords();
     void preformatted();
 
     THtmlReader &r_;
@@ -155,20 +176,25 @@ private:
     QString link_;
     bool linkFont_ = false;
     bool centre_ = false;
+    bool pendingBlank_ = false;
 };
 
 void Builder::run()
 {
     r_.ReadToken();
     for (;;) {
-        if (!lists_.empty()) {
-            listStep();
-            continue;
-        }
         const Symbol s = r_.symbol();
-        if (s == SymEof || s == SymEndBody)
+        if (lists_.empty() && (s == SymEof || s == SymEndBody))
             break;
-        bodyStep();
+        // The ID of a tag names what the tag starts: it is placed once the tag has been taken
+        // in (a preformatted block places its own).
+        const QString id = s == SymPre ? QString() : r_.tagId();
+        if (lists_.empty())
+            bodyStep();
+        else
+            listStep();
+        if (!id.isEmpty())
+            anchor(id, lists_.empty() ? 0 : lists_.back().itemLevel);
     }
     r_.ReadToken();
 }
@@ -281,111 +307,165 @@ void Builder::blockStep(int level)
 {
     const Symbol s = r_.symbol();
     if (applyStyle(s)) {
-        if (current_)
-            current_->StartFontRun(top(), mask_);
-        r_.ReadToken();
-        return;
-    }
-    switch (s) {
-    case SymP:
-        closeCurrent();
-        sections_.add(std::make_unique<TParagraphSpace>());
-        while (r_.symbol() == SymP) {
-            r_.SkipBlanks();
-            r_.ReadToken();
+        restartFontRun();
+    } else {
+        switch (s) {
+        case SymP:
+            paragraphGap(level);
+            return;   // the symbol after the gap is processed next
+        case SymPre:
+            preformatted();
+            return;
+        case SymBr: lineBreak(level); break;
+        case SymCenter: case SymEndCenter: centring(s == SymCenter, level); break;
+        case SymH: headingStart(level); break;
+        case SymEndH: headingEnd(); break;
+        case SymTt: case SymCode: case SymKbd: case SymSamp: typewriterStart(); break;
+        case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp: typewriterEnd(); break;
+        case SymAddress: addressStart(level); break;
+        case SymEndAddress: addressEnd(); break;
+        case SymImg: picture(level); break;
+        case SymHref: linkStart(); break;
+        case SymEndA: linkEnd(); break;
+        case SymName: anchor(r_.tokenText(), level); break;
+        case SymText: text(level); break;
+        case SymWordBreak: pendingBlank_ = true; break;
+        default: break;
         }
-        newSection(level);
-        return;
-    case SymBr:
-        closeCurrent();
-        newSection(level);
-        break;
-    case SymCenter:
-    case SymEndCenter:
-        closeCurrent();
-        centre_ = s == SymCenter;
-        newSection(level);
-        break;
-    case SymH: {
-        if (fonts_.size() >= kMaxFonts)
-            break;
-        closeCurrent();
-        const int n = r_.tokenValue();
-        TFont heading = top();
-        heading.size = headingSize(n);
-        if (n >= 1 && n <= 6)
-            heading.style = fsBold;
-        fonts_.push_back(heading);
-        sections_.add(std::make_unique<THeadingSpace>(n));
-        newSection(level);
-        break;
-    }
-    case SymEndH:
-        if (fonts_.size() > 1) {
-            for (auto it = anchorsAt_.rbegin(); it != anchorsAt_.rend() && current_
-                                                && names_[it->entry].second == current_.get(); ++it)
-                it->keep = true;
-            closeCurrent();
-            sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
-            pop();
-        }
-        break;
-    case SymTt: case SymCode: case SymKbd: case SymSamp:
-        if (push()) {
-            top().name = QStringLiteral("Courier New");
-            top().size = 10;
-            if (current_)
-                current_->StartFontRun(top(), mask_);
-        }
-        break;
-    case SymEndTt: case SymEndCode: case SymEndKbd: case SymEndSamp:
-        pop();
-        if (current_)
-            current_->StartFontRun(top(), mask_);
-        break;
-    case SymAddress:
-        closeCurrent();
-        push();
-        top().style |= fsItalic;
-        newSection(level);
-        break;
-    case SymEndAddress:
-        closeCurrent();
-        pop();
-        break;
-    case SymPre:
-        preformatted();
-        return;
-    case SymImg:
-        if (!current_)
-            newSection(level);
-        static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
-        break;
-    case SymHref:
-        openLink(r_.tokenText());
-        if (current_)
-            current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
-        break;
-    case SymEndA:
-        closeLink();
-        if (current_)
-            current_->StartLinkRun(SymEndA, QString(), top(), mask_);
-        break;
-    case SymName:
-        if (!current_)
-            newSection(level);
-        anchorsAt_.push_back({names_.size(), current_->text.size(), false});
-        names_.emplace_back(anchorKey(r_.tokenText()), current_.get());
-        break;
-    case SymText:
-        if (!current_)
-            newSection(level);
-        current_->AppendText(r_.tokenText());
-        break;
-    default:
-        break;
     }
     r_.ReadToken();
+}
+
+void Builder::restartFontRun()
+{
+    if (current_)
+        current_->StartFontRun(top(), mask_);
+}
+
+void Builder::paragraphGap(int level)
+{
+    closeCurrent();
+    sections_.add(std::make_unique<TParagraphSpace>());
+    while (r_.symbol() == SymP) {
+        r_.SkipBlanks();
+        r_.ReadToken();
+    }
+    newSection(level);
+}
+
+void Builder::lineBreak(int level)
+{
+    closeCurrent();
+    newSection(level);
+}
+
+void Builder::centring(bool on, int level)
+{
+    closeCurrent();
+    centre_ = on;
+    newSection(level);
+}
+
+void Builder::headingStart(int level)
+{
+    if (fonts_.size() >= kMaxFonts)
+        return;
+    closeCurrent();
+    const int n = r_.tokenValue();
+    TFont heading = top();
+    heading.size = headingSize(n);
+    if (n >= 1 && n <= 6)
+        heading.style = fsBold;
+    fonts_.push_back(heading);
+    sections_.add(std::make_unique<THeadingSpace>(n));
+    newSection(level);
+}
+
+void Builder::headingEnd()
+{
+    if (fonts_.size() <= 1)
+        return;
+    // Anchors that end the heading's own text stay with the heading.
+    for (auto it = anchorsAt_.rbegin();
+         it != anchorsAt_.rend() && current_ && names_[it->entry].second == current_.get(); ++it)
+        it->keep = true;
+    closeCurrent();
+    sections_.add(std::make_unique<THeadingSpace>(r_.tokenValue()));
+    pop();
+}
+
+void Builder::typewriterStart()
+{
+    if (!push())
+        return;
+    top().name = QStringLiteral("Courier New");
+    top().size = 10;
+    restartFontRun();
+}
+
+void Builder::typewriterEnd()
+{
+    pop();
+    restartFontRun();
+}
+
+void Builder::addressStart(int level)
+{
+    closeCurrent();
+    push();
+    top().style |= fsItalic;
+    newSection(level);
+}
+
+void Builder::addressEnd()
+{
+    closeCurrent();
+    pop();
+}
+
+void Builder::separateWords()
+{
+    if (pendingBlank_)
+        current_->AppendText(u" ");   // dropped at the start of a block and after a blank
+    pendingBlank_ = false;
+}
+
+void Builder::picture(int level)
+{
+    if (!current_)
+        newSection(level);
+    separateWords();
+    static_cast<TSection *>(current_.get())->AddPicture(r_.attributes());
+}
+
+void Builder::linkStart()
+{
+    openLink(r_.tokenText());
+    if (current_)
+        current_->StartLinkRun(SymHref, r_.tokenText(), top(), mask_);
+}
+
+void Builder::linkEnd()
+{
+    closeLink();
+    if (current_)
+        current_->StartLinkRun(SymEndA, QString(), top(), mask_);
+}
+
+void Builder::anchor(const QString &name, int level)
+{
+    if (!current_)
+        newSection(level);
+    anchorsAt_.push_back({names_.size(), current_->text.size(), false});
+    names_.emplace_back(anchorKey(name), current_.get());
+}
+
+void Builder::text(int level)
+{
+    if (!current_)
+        newSection(level);
+    separateWords();
+    current_->AppendText(r_.tokenText());
 }
 
 void Builder::preformatted()
@@ -396,6 +476,11 @@ void Builder::preformatted()
     top().name = QStringLiteral("Courier New");
     top().size = 10;
     current_ = std::make_unique<TPreFormated>(top(), link_, mask_);
+    auto placeId = [&] {
+        if (!r_.tagId().isEmpty())
+            names_.emplace_back(anchorKey(r_.tagId()), current_.get());
+    };
+    placeId();
     QString line;
     auto flush = [&] {
         current_->AppendText(line);
@@ -413,11 +498,12 @@ void Builder::preformatted()
         if (c == '&') {
             r_.ReadToken();
             line += r_.tokenText();
-        } else if (c == '<') {
+        } else if (r_.atTagStart()) {
             r_.ReadToken();
             const Symbol s = r_.symbol();
             if (s == SymEndPre)
                 break;
+            placeId();
             if (s == SymP || s == SymBr) {
                 newLine();
                 if (r_.ch() == '\r')
@@ -469,9 +555,88 @@ QString anchorKey(const QString &name)
     return key;
 }
 
+namespace {
+
+// Where a document may declare its character set: browsers look this far for it.
+constexpr qsizetype kCharsetScan = 4096;
+
+// The value of attribute `name` in the tag text `tag` (lower-cased, from "<meta" to ">").
+QByteArray attributeValue(const QByteArray &tag, const QByteArray &name)
+{
+    for (qsizetype at = tag.indexOf(name); at >= 0; at = tag.indexOf(name, at + 1)) {
+        const char before = tag.at(at - 1);
+        qsizetype p = at + name.size();
+        if ((before != ' ' && before != '\t' && before != '\n' && before != '\r' && before != '/')
+            || p >= tag.size())
+            continue;
+        while (p < tag.size() && QChar::isSpace(uchar(tag.at(p))))
+            ++p;
+        if (p >= tag.size() || tag.at(p) != '=')
+            continue;
+        ++p;
+        while (p < tag.size() && QChar::isSpace(uchar(tag.at(p))))
+            ++p;
+        if (p < tag.size() && (tag.at(p) == '"' || tag.at(p) == '\'')) {
+            const qsizetype close = tag.indexOf(tag.at(p), p + 1);
+            return tag.mid(p + 1, close < 0 ? -1 : close - p - 1);
+        }
+        qsizetype end = p;
+        while (end < tag.size() && !QChar::isSpace(uchar(tag.at(end))) && !QByteArray("\"'>;/").contains(tag.at(end)))
+            ++end;
+        return tag.mid(p, end - p);
+    }
+    return {};
+}
+
+// The character set a META tag near the top declares, lower-cased; empty when none does.
+QByteArray declaredCharset(const QByteArray &bytes)
+{
+    const QByteArray head = bytes.left(kCharsetScan).toLower();
+    for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
+        const qsizetype end = head.indexOf('>', at);
+        const QByteArray tag = head.mid(at, end < 0 ? -1 : end - at);
+        QByteArray charset = attributeValue(tag, "charset");
+        if (charset.isEmpty() && attributeValue(tag, "http-equiv").trimmed() == "content-type") {
+            const QByteArray content = attributeValue(tag, "content");
+            const qsizetype p = content.indexOf("charset=");
+            if (p >= 0) {
+                charset = content.mid(p + 8);
+                const qsizetype stop = charset.indexOf(';');
+                charset = charset.left(stop < 0 ? charset.size() : stop);
+            }
+        }
+        charset = charset.trimmed();
+        if (!charset.isEmpty())
+            return charset;
+    }
+    return {};
+}
+
+// Browsers read these labels as Windows-1252 (its printable characters at 128 to 159), and a
+// UTF-16 label in an 8-bit file as UTF-8.
+QByteArray decoderName(const QByteArray &charset)
+{
+    static const QByteArray kAnsi[] = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "l1", "us-ascii", "ascii"};
+    if (std::find(std::begin(kAnsi), std::end(kAnsi), charset) != std::end(kAnsi))
+        return "windows-1252";
+    if (charset.startsWith("utf-16") || charset == "utf8")
+        return "utf-8";
+    return charset;
+}
+
+} // namespace
+
 QString decodeDocumentText(const QByteArray &bytes)
 {
-    // Line ends stay as written: the reader reads every kind of line end itself.
+    // Line ends stay as written: the reader reads every kind of line end itself. A byte-order
+    // mark outweighs a declaration.
+    const QByteArray charset = declaredCharset(bytes);
+    if (!charset.isEmpty() && !bytes.startsWith("\xEF\xBB\xBF")) {
+        // Stateless: a sequence cut off at the end is one U+FFFD too, not lost.
+        QStringDecoder decoder(decoderName(charset).constData(), QStringConverter::Flag::Stateless);
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
     return qs::decodeText(bytes);
 }
 

@@ -34,11 +34,13 @@ public:
 // Builds from document text. The lists are expected empty; sections are appended to them.
 TBuildResult BuildDocumentFromText(TSectionList &sections, TNameList &names, const QString &text);
 
-// Reads the file (UTF-8 when valid, else Windows-1252) and builds from it; throws EInOutError
-// when the file cannot be read.
+// Reads the file (decodeDocumentText) and builds from it; throws EInOutError when the file
+// cannot be read.
 TBuildResult BuildDocument(TSectionList &sections, TNameList &names, const QString &fileName);
 
-// Document bytes as text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+// Document bytes as text: in the character set a META tag of its first 4 KB declares, when the
+// platform knows it (a byte invalid there is one U+FFFD); else, and after a UTF-8 byte-order
+// mark, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString decodeDocumentText(const QByteArray &bytes);
 
 } // namespace quillst

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +22,10 @@ enum Symbol : int {
     SymBlockquote = 51, SymEndBlockquote = 52, SymPre = 53, SymEndPre = 54, SymImg = 55,
     SymCenter = 56, SymEndCenter = 57, SymAttrOther = 58, SymA = 59, SymEndA = 60, SymHref = 61,
     SymName = 62, SymSrc = 63, SymAlt = 64, SymAlign = 65, SymOtherChar = 66, SymUnknownTag = 68,
-    SymText = 69, SymEof = 70
+    SymText = 69, SymEof = 70,
+    // Beyond the classic set: a table cell or row, or the end of a block that only separates
+    // words (the next text starts after a blank); and the ID attribute of any tag.
+    SymWordBreak = 71, SymId = 72
 };
 
 // The end of the text, and a character 26 inside it, read as this character.
@@ -55,13 +59,20 @@ public:
     const QString &tokenText() const { return tokenText_; }
     qint32 tokenValue() const { return tokenValue_; }
     const TAttributeList &attributes() const { return attributes_; }
+    // The ID of the last tag, references decoded; empty when it had none.
+    const QString &tagId() const { return tagId_; }
+    // The current character is a "<" that opens a tag: a letter, "/" or "?" follows it.
+    // Any other "<" is text.
+    bool atTagStart() const;
 
 private:
     char16_t nextFileChar();
     void readOne(bool inComment);
     QString readName(int maxStored);
     bool readAttribute(TAttribute &attribute);
+    void readAttributes();
     void readTag();
+    void skipRawText(const QString &name);
     void readEntity();
     void readTextRun();
 
@@ -75,10 +86,16 @@ private:
     QString tokenText_;
     qint32 tokenValue_ = 0;
     TAttributeList attributes_;
+    QString tagId_;
 };
 
-// The character a numeric entity names: 32 to 255, 9 and 10 as in the Windows ANSI code page,
-// anything else character 1.
-QChar entityCharacter(int code);
+// The text a character reference stands for, given what stands between "&" and ";": a name
+// of HTML 4 ("amp", "mdash"), "#" and decimal digits or "#x" and hexadecimal digits. CR, LF
+// and TAB give a blank, other controls nothing, a code no character has U+FFFD, and 128 to
+// 159 the Windows ANSI character. None when it is no reference.
+std::optional<QString> referenceText(QStringView body);
+
+// `text` with every complete reference ("&" body ";") replaced by its text; others stay.
+QString decodeReferences(const QString &text);
 
 } // namespace quillst

@@ -63,10 +63,12 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QWidget(parent), sections_(std::make
     scrollBox_->setObjectName(QStringLiteral("ScrollBox"));
     scrollBox_->setFocusPolicy(Qt::NoFocus);
     scrollBox_->setWidgetResizable(false);
-    // No horizontal range; the vertical bar stays, so a new height never changes the width.
-    scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical bar stays, so a new height never changes the width. The horizontal one
+    // shows only for a line that cannot be broken to the window's width.
+    scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scrollBox_->verticalScrollBar()->setSingleStep(kScrollIncrement);
+    scrollBox_->horizontalScrollBar()->setSingleStep(kScrollIncrement);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
@@ -104,6 +106,7 @@ void THTMLViewer::LoadFromFile(const QString &name)
     base_ = result.base;
     sections_->BasePath = base_.isEmpty() ? directoryPart(fileName) : base_;
     Layout();
+    scrollBox_->horizontalScrollBar()->setValue(0);
     setVerticalPosition(0);
     PositionTo(parts.anchor);
     paintBox_->update();
@@ -185,6 +188,12 @@ int THTMLViewer::verticalMaximum() const { return scrollBox_->verticalScrollBar(
 
 void THTMLViewer::keyPressEvent(QKeyEvent *event)
 {
+    QScrollBar *across = scrollBox_->horizontalScrollBar();
+    if (const auto x = scrollAcrossForKey(event->key(), across->value(), across->maximum())) {
+        across->setValue(*x);
+        event->accept();
+        return;
+    }
     const auto y = scrollForKey(event->key(), event->modifiers(), verticalPosition(),
                                 scrollBox_->viewport()->height(), verticalMaximum());
     if (!y) {
@@ -207,7 +216,7 @@ void THTMLViewer::PaintBoxPaint(QPainter &painter, const QRect &clip)
     QtCanvas canvas(painter, palette());
     canvas.setBrush(sections_->Background);
     canvas.fillRect(clip);
-    sections_->PaintAll(canvas, metrics_, clip, paintBox_->width());
+    sections_->PaintAll(canvas, metrics_, clip, layoutWidth_);
 }
 
 void THTMLViewer::PaintBoxMouseDown(const QPoint &at)
@@ -240,10 +249,8 @@ void THTMLViewer::ScrollBoxResize()
 {
     if (inLayout_)
         return;
-    const int width = scrollBox_->viewport()->width();
-    if (width == paintBox_->width())
+    if (scrollBox_->viewport()->width() == layoutWidth_)
         return;   // only the height changed: the lines stay as they are
-    paintBox_->resize(width, paintBox_->height());
     relayoutKeepingPlace();
     if (truncated_)
         showTruncationWarningLater();
@@ -252,13 +259,19 @@ void THTMLViewer::ScrollBoxResize()
 void THTMLViewer::Layout()
 {
     inLayout_ = true;
-    const qint64 total = sections_->MeasureAll(metrics_, paintBox_->width(), OnBitmapRequest, pictures_);
+    // Lines are broken to the window's width; the paint box widens for a wider line.
+    layoutWidth_ = scrollBox_->viewport()->width();
+    const qint64 total = sections_->MeasureAll(metrics_, layoutWidth_, OnBitmapRequest, pictures_);
     truncated_ = total > kMaxDocumentHeight;
     const int height = int(std::min<qint64>(total, kMaxDocumentHeight));
-    paintBox_->resize(paintBox_->width(), height);
+    const int width = std::min(std::max(layoutWidth_, sections_->ContentWidth() + 10), QWIDGETSIZE_MAX);
+    paintBox_->resize(width, height);
     // Set here too: a hidden scroll box hears of its widget's new size only when shown.
-    scrollBox_->verticalScrollBar()->setRange(0, std::max(0, height - scrollBox_->viewport()->height()));
-    scrollBox_->verticalScrollBar()->setPageStep(scrollBox_->viewport()->height());
+    const QSize visible = scrollBox_->maximumViewportSize();
+    const bool across = width > visible.width();
+    const int visibleHeight = visible.height() - (across ? scrollBox_->horizontalScrollBar()->sizeHint().height() : 0);
+    scrollBox_->verticalScrollBar()->setRange(0, std::max(0, height - visibleHeight));
+    scrollBox_->verticalScrollBar()->setPageStep(visibleHeight);
     inLayout_ = false;
 }
 

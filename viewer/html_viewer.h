@@ -94,6 +94,7 @@ private:
     QString title_;
     QString base_;
     QString currentUrl_;
+    int layoutWidth_ = 0;             // the width the lines were last broken to
     bool inLayout_ = false;
     bool truncated_ = false;          // the last layout was cut at kMaxDocumentHeight
     bool truncationQueued_ = false;   // a warning waits for the event loop

@@ -62,6 +62,15 @@ std::optional<int> scrollForKey(int key, Qt::KeyboardModifiers modifiers, int po
     }
 }
 
+std::optional<int> scrollAcrossForKey(int key, int position, int maximum)
+{
+    switch (key) {
+    case Qt::Key_Left: return std::max(position - kScrollIncrement, 0);
+    case Qt::Key_Right: return std::min(position + kScrollIncrement, std::max(maximum, 0));
+    default: return std::nullopt;
+    }
+}
+
 THelpLink classifyHelpLink(const QString &src, const QString &programDir)
 {
     if (src.startsWith(QLatin1Char('#')))

@@ -43,6 +43,10 @@ TDocumentPosition unpackPosition(qint64 value);
 std::optional<int> scrollForKey(int key, Qt::KeyboardModifiers modifiers, int position, int page,
                                 int maximum);
 
+// What Left and Right do to the horizontal position (`maximum` its largest value); none for
+// other keys.
+std::optional<int> scrollAcrossForKey(int key, int position, int maximum);
+
 // A link followed in the help window.
 struct THelpLink {
     enum Kind { Ignored, Anchor, Page };

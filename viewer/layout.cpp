@@ -32,6 +32,9 @@ int TPreFormated::Measure(TLayoutContext &context, int)
 {
     measureFonts(context.metrics);
     height = fonts.front().lineHeight;
+    // Painted in columns of the first font's width from x 10.
+    const int column = context.metrics.textWidth(fonts.front().font, u"A");
+    contentWidth = int(std::min<qint64>(INT_MAX, 10 + qint64(text.size()) * column));
     return height;
 }
 
@@ -82,7 +85,17 @@ int TSection::countThatFits(TTextMetrics &metrics, int avail, int max, int start
     return count;
 }
 
-void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n)
+int TSection::lineTextWidth(TTextMetrics &metrics, int start, int n) const
+{
+    int textWidth = 0;
+    forEachPiece(start, n, [&](int p, int count, const TFontObj &run, const TImageObj *picture) {
+        textWidth += picture ? picture->boxWidth
+                             : metrics.textWidth(run.font, QStringView(text).mid(p, count)) - run.overhang;
+    });
+    return textWidth;
+}
+
+void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n, bool overflows)
 {
     const int end = start + n;
     LineRec line;
@@ -119,14 +132,12 @@ void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n)
     // Summed wide and clamped: a block of millions of lines must not wrap around.
     height = int(std::min<qint64>(INT_MAX, qint64(height) + line.lineHeight + line.spaceAbove + line.spaceBelow));
     line.x = indent + 10;
-    if (centred) {
-        int textWidth = 0;
-        forEachPiece(start, n, [&](int p, int count, const TFontObj &run, const TImageObj *picture) {
-            textWidth += picture ? picture->boxWidth
-                                 : metrics.textWidth(run.font, QStringView(text).mid(p, count))
-                                       - run.overhang;
-        });
-        line.x = (width - textWidth - line.x) / 2 + line.x;
+    if (centred || overflows) {
+        const int textWidth = lineTextWidth(metrics, start, n);
+        if (centred)
+            line.x = (width - textWidth - line.x) / 2 + line.x;
+        if (overflows)
+            contentWidth = std::max(contentWidth, int(std::min<qint64>(INT_MAX, qint64(line.x) + textWidth)));
     }
     lines.push_back(line);
     start = end;
@@ -135,6 +146,7 @@ void TSection::finishLine(TTextMetrics &metrics, int width, int &start, int n)
 int TSection::Measure(TLayoutContext &context, int width)
 {
     height = 0;
+    contentWidth = 0;
     lines.clear();
     if (text.isEmpty())
         return 0;
@@ -148,9 +160,10 @@ int TSection::Measure(TLayoutContext &context, int width)
     while (start <= last) {
         const int max = last - start + 1;
         const int avail = width - indent - 10;
-        int n = std::max(1, countThatFits(metrics, avail, max, start));
+        const int fits = countThatFits(metrics, avail, max, start);
+        int n = std::max(1, fits);
         if (n == max) {
-            finishLine(metrics, width, start, n);
+            finishLine(metrics, width, start, n, fits < n);
             break;
         }
         if (isBlank(text, start + n - 1)) {
@@ -172,7 +185,7 @@ int TSection::Measure(TLayoutContext &context, int width)
             ++e;
         while (e < last && isBlank(text, e + 1))
             ++e;
-        finishLine(metrics, width, start, e - start + 1);
+        finishLine(metrics, width, start, e - start + 1, true);
     }
     return height;
 }
@@ -204,8 +217,11 @@ qint64 TSectionList::MeasureAll(TTextMetrics &metrics, int width, const TGetBitm
     context.pictures = pictures;
     context.basePath = BasePath;
     qint64 total = 0;
-    for (const auto &section : sections_)
+    contentWidth_ = 0;
+    for (const auto &section : sections_) {
         total += section->Measure(context, width);
+        contentWidth_ = std::max(contentWidth_, section->contentWidth);
+    }
     computeTops();
     return total;
 }

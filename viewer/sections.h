@@ -96,6 +96,9 @@ public:
 
     TSectionList *owner = nullptr;
     int height = 0;
+    // The right edge of its widest line as the last Measure laid it out: beyond the width
+    // for a line that cannot be broken.
+    int contentWidth = 0;
 
 protected:
     explicit TSectionBase(int fixedHeight) : height(fixedHeight) {}
@@ -178,7 +181,9 @@ public:
 
 private:
     int countThatFits(TTextMetrics &metrics, int avail, int max, int start) const;
-    void finishLine(TTextMetrics &metrics, int width, int &start, int n);
+    // `overflows`: the line may be wider than `width`, and contentWidth takes its right edge.
+    void finishLine(TTextMetrics &metrics, int width, int &start, int n, bool overflows = false);
+    int lineTextWidth(TTextMetrics &metrics, int start, int n) const;
     // Calls piece(p, n, run, picture) for each stretch of one run and no picture (n characters)
     // and each picture (n = 1) in [start, start + length).
     template <typename F> void forEachPiece(int start, int length, F &&piece) const;
@@ -235,6 +240,9 @@ public:
     // Lays out every section for `width`; returns the document height.
     qint64 MeasureAll(TTextMetrics &metrics, int width, const TGetBitmapEvent &bitmapRequest = {},
                       TPictureLoader *pictures = nullptr);
+    // The right edge of the widest section at the last MeasureAll: at most its width unless a
+    // line could not be broken.
+    int ContentWidth() const { return contentWidth_; }
     // Paints the sections that meet `clip`.
     void PaintAll(TCanvas &canvas, TTextMetrics &metrics, const QRect &clip, int width);
     // The section whose band contains y, with its top and index; none at or below the end.
@@ -257,6 +265,7 @@ private:
 
     std::vector<std::unique_ptr<TSectionBase>> sections_;
     std::vector<qint64> tops_;   // tops_[i]: top of section i; one more entry: the end
+    int contentWidth_ = 0;
 };
 
 } // namespace quillst

@@ -47,6 +47,16 @@ TEST(DocumentBuilder, SectionList)
         {"title and head text are not shown", "<title>T</title>x", "TSection 0 \"x\""},
         {"non-ASCII text is shown", "\u00e9t\u00e9 \u65e5\u672c", "TSection 0 \"\u00e9t\u00e9 \u65e5\u672c\""},
         {"empty numeric entity is text", "a&#;b", "TSection 0 \"a&#;b\""},
+        {"< and > that open no tag are preformatted text", "<pre>a < b > c<i>d</i></pre>",
+         "TSection 0 \"\" | pre \"a < b > cd\""},
+        {"script in preformatted text", "<pre>a<script>if (x<y) z()</script>b</pre>", "TSection 0 \"\" | pre \"ab\""},
+        {"cells separate words and leave no blank at the end", "<table><tr><td>a</td><td>b</td></tr></table>",
+         "TSection 0 \"a b\""},
+        {"a cell starting a block adds no blank", "x<p><td>a", "TSection 0 \"x\" | gap 14 | TSection 0 \"a\""},
+        {"a cell before a picture", "<td>a<td><img src=x.gif>", "TSection 0 \"a \uFFFC\""},
+        {"a cell after a blank adds none", "a <td> b", "TSection 0 \"a b\""},
+        {"block ends separate words in lists too", "<ul><li>a</li><li>b</ul><div>c</div>d",
+         "TSection 0 \"\" | TUListItem 1 \"a\" | TUListItem 1 \"b\" | TSection 0 \"c d\""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(describe(build(c.html)->sections), c.expected) << c.name;

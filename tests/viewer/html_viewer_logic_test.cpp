@@ -101,6 +101,22 @@ TEST(HtmlViewerLogic, KeysScrollWithinTheRange)
         EXPECT_EQ(scrollForKey(c.key, c.mods, c.from, page, maximum), c.to) << c.key << " from " << c.from;
 }
 
+TEST(HtmlViewerLogic, LeftAndRightScrollAcrossWithinTheRange)
+{
+    struct Case { int key; int from; int maximum; std::optional<int> to; };
+    const Case cases[] = {
+        {Qt::Key_Right, 0, 300, kScrollIncrement},
+        {Qt::Key_Right, 295, 300, 300},
+        {Qt::Key_Left, 100, 300, 100 - kScrollIncrement},
+        {Qt::Key_Left, 5, 300, 0},
+        {Qt::Key_Right, 0, 0, 0},   // nothing to scroll to
+        {Qt::Key_Down, 0, 300, std::nullopt},
+        {Qt::Key_Home, 100, 300, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(scrollAcrossForKey(c.key, c.from, c.maximum), c.to) << c.key << " from " << c.from;
+}
+
 TEST(HtmlViewerLogic, HelpLinksFollowOnlyAnchorsAndHtmFiles)
 {
     struct Case { const char *src; THelpLink::Kind kind; const char *file; const char *anchor; };

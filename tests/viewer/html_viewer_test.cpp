@@ -396,6 +396,41 @@ TEST_F(HtmlViewerTest, AnchorAtAHeadingsEndScrollsToTheHeadingsTop)
     }
 }
 
+// The ID of any element is a target: a same-page link to it shows the element at the top.
+TEST_F(HtmlViewerTest, IdTargetsScrollToTheirElement)
+{
+    struct Case { const char *anchor; const char *text; };
+    const Case cases[] = {
+        {"#usage", "Usage"},               // a section's ID: its heading follows
+        {"#usage-title", "Usage"},         // the heading's own
+        {"#opt-v", "-v"},                  // a definition term
+        {"#example", "make install"},      // a preformatted line
+        {"#cell", "in a cell"},            // inside a table cell, which starts no line of its own
+    };
+    viewer.LoadFromFile(write("doc.htm", paragraphs(30) + "<section id=\"usage\"><h2 id=\"usage-title\">Usage</h2>"
+                                             + paragraphs(20) + "<dl><dt id=\"opt-v\">-v</dt><dd>verbose</dd></dl>"
+                                             + paragraphs(20) + "<pre id=\"example\">make install</pre>"
+                                             + paragraphs(20) + "<table><tr><td><span id=\"cell\">in a cell</span>"
+                                             + "</td></tr></table></section>" + paragraphs(30)));
+    // The first words in view, and how far below the top of the view they stand.
+    const auto firstWords = [&]() -> std::pair<QString, qint64> {
+        const TSectionList &list = viewer.sections();
+        for (int i = list.SectionAtY(viewer.verticalPosition()).index; i >= 0 && i < list.count(); ++i) {
+            const auto *section = dynamic_cast<const TPreFormated *>(list.at(i));
+            if (section && !section->text.isEmpty())
+                return {section->text, list.SectionTop(i) - viewer.verticalPosition()};
+        }
+        return {};
+    };
+    for (const Case &c : cases) {
+        scrollTo(0);
+        viewer.PositionTo(c.anchor);
+        const auto [words, below] = firstWords();
+        EXPECT_TRUE(words.contains(c.text)) << c.anchor << ": " << words.toStdString();
+        EXPECT_LT(below, 20) << c.anchor;
+    }
+}
+
 // Pictures on: each asks its host once, the document grows, and the reading place stays.
 TEST_F(HtmlViewerTest, ViewImagesLaysOutAgainAndKeepsThePlace)
 {

@@ -90,6 +90,40 @@ TEST(Layout, LineBreaking)
     }
 }
 
+// A line that cannot be broken to the width reaches beyond it: the list's content width is the
+// right edge of the widest such line, so the viewer can scroll to it. Lines that fit give none.
+TEST(Layout, ContentWidthReachesTheEndOfLinesThatCannotBreak)
+{
+    struct Case {
+        const char *name;
+        QString html;
+        int width;
+        int expected;
+    };
+    const Case cases[] = {
+        {"lines that break give none", "aaa bbb ccc", 60, 0},
+        {"a long word", "abcdefghij", 30, 10 + 10 * 6},
+        {"a long word and its blank", "abcdefghij   k", 30, 10 + 11 * 6},
+        {"the widest of several", "abcdefghij<br>abcdefghijklmnop<br>abc", 30, 10 + 16 * 6},
+        {"indented in a list", "<ul><li>abcdefghij</ul>", 30, 45 + 10 * 6},
+        {"a preformatted line in columns", "<pre>abcdefghij\nab</pre>", 30, 10 + 10 * 5},
+        {"a preformatted line narrower than the window", "<pre>abc</pre>", 300, 10 + 3 * 5},
+        {"a picture wider than the line, with its blank", "ab <img alt=\"a long text\"> cd", 50,
+         10 + (32 + 11 * 6 + 4) + 6},   // the globe, its ALT text and margin, the blank
+    };
+    for (const Case &c : cases) {
+        auto doc = build(c.html);
+        FakeTextMetrics metrics;
+        doc->sections.MeasureAll(metrics, c.width);
+        EXPECT_EQ(doc->sections.ContentWidth(), c.expected) << c.name;
+    }
+    auto doc = build(QStringLiteral("abcdefghij"));
+    FakeTextMetrics metrics;
+    doc->sections.MeasureAll(metrics, 30);
+    doc->sections.MeasureAll(metrics, 300);
+    EXPECT_EQ(doc->sections.ContentWidth(), 0) << "a wider window gives the width back";
+}
+
 TEST(Layout, FixedHeightsAndTotal)
 {
     auto doc = build(QStringLiteral("<h1>a</h1><h2>b</h2><h3>c</h3><h4>d</h4><h5>e</h5><h6>f</h6><h>g</h>"

@@ -9,3 +9,5 @@ qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_sup
 add_test(NAME viewer_html_layout_tool COMMAND html_layout --width 200 ${PROJECT_SOURCE_DIR}/fuzz/corpus/viewer/basic.htm)
 set_tests_properties(viewer_html_layout_tool PROPERTIES
   PASS_REGULAR_EXPRESSION "title: T & t\nbase: file:///tmp/\nheight: 162 in 10 sections\n.*  x=96 h=16 \\+0 -0 \"mid\"")
+# The words of small pages and of real pages in corpus/ against the words a browser shows.
+qs_test(viewer_browser_words_test SOURCES browser_words_test.cpp viewer_test_support.h LIBS qs_viewer_core)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace quillst;
 
@@ -328,6 +330,70 @@ TEST_F(ViewerWindowsTest, InformationWindowShowsTheReadmeOfTheProgramDirectory)
     activate(&form);
     EXPECT_EQ(form.HTMLViewer1->paintBox()->width(), form.HTMLViewer1->scrollBox()->viewport()->width());
     EXPECT_TRUE(form.HTMLViewer1->grab().save(QDir::currentPath() + "/info_window.png"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+TEST_F(ViewerWindowsTest, HelpScrollsRightToTheEndOfAWidePreformattedLine)
+{
+    const QByteArray wide = "tail=" + QByteArray(300, 'x') + "END";
+    QByteArray page = "<title>Wide</title><p>Short words that wrap.<pre>" + wide + "\nshort</pre>";
+    for (int i = 0; i < 60; ++i)
+        page += "<p>Paragraph " + QByteArray::number(i);
+    writeRaw(programDir + "/help.htm", page);
+    TForm8 form;
+    form.resize(600, 400);
+    form.show();
+    activate(&form);
+    THTMLViewer *viewer = form.HTMLViewer1;
+    ASSERT_EQ(viewer->Title(), "Wide");
+    QScrollBar *across = viewer->scrollBox()->horizontalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    const QWidget *view = viewer->scrollBox()->viewport();
+    // The line's right end, where the last column is painted.
+    QtTextMetrics metrics;
+    const TFont pre{QStringLiteral("Courier New"), 10};
+    const int lineEnd = 10 + int(wide.size()) * metrics.textWidth(pre, u"A");
+    ASSERT_GT(lineEnd, view->width());
+    EXPECT_GE(viewer->paintBox()->width(), lineEnd);
+    const auto endInView = [&] { return lineEnd > across->value() && lineEnd <= across->value() + view->width(); };
+    EXPECT_FALSE(endInView());
+
+    // By keyboard: Right until the end of the line is in view, Left back to the start.
+    viewer->setFocus();
+    for (int i = 0; i < 1000 && across->value() < across->maximum(); ++i)
+        key(viewer, Qt::Key_Right);
+    EXPECT_TRUE(endInView());
+    key(viewer, Qt::Key_Down);
+    EXPECT_EQ(across->value(), across->maximum()) << "Down scrolls down, not across";
+    while (across->value() > 0)
+        key(viewer, Qt::Key_Left);
+    EXPECT_EQ(viewer->paintBox()->mapTo(view, QPoint(0, 0)).x(), 0);
+
+    // By mouse: a press on the right of the bar pages right, the wheel tilted right scrolls on.
+    const QPoint right(across->width() - across->height() - 4, across->height() / 2);
+    mouse(across, QEvent::MouseButtonPress, right);
+    mouse(across, QEvent::MouseButtonRelease, right);
+    const int paged = across->value();
+    EXPECT_GT(paged, 0);
+    EXPECT_EQ(viewer->paintBox()->mapTo(view, QPoint(0, 0)).x(), -paged) << "the page itself moves";
+    QWheelEvent wheel(QPointF(50, 50), QPointF(view->mapToGlobal(QPoint(50, 50))), QPoint(), QPoint(-120, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer->scrollBox()->viewport(), &wheel);
+    EXPECT_GT(across->value(), paged);
+
+    // The bar across takes no line from the bottom: the last one still scrolls into view.
+    key(viewer, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GE(viewer->verticalPosition() + view->height(), viewer->paintBox()->height());
+
+    // Another page starts at its left edge; a page without wide lines has no bar across.
+    writeRaw(programDir + "/other.htm", "<title>Other</title><pre>" + wide + "</pre>");
+    form.HTMLViewer1HotSpotClick("other.htm");
+    ASSERT_EQ(viewer->Title(), "Other");
+    EXPECT_EQ(across->value(), 0);
+    form.HTMLViewer1HotSpotClick("new.htm");
+    settle();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_EQ(viewer->paintBox()->width(), view->width());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
