@@ -300,9 +300,33 @@ void THtmlReader::ReadChar()
             pushed_ = raw;
             return;
         }
-        do
+        skipDeclaration();
+    }
+}
+
+// Past a "<!" that has been read: a comment "<!-- ... -->" runs to its "-->", as a browser reads
+// it, so a ">" inside a comment shows nothing; any other declaration (DOCTYPE) ends at its ">".
+void THtmlReader::skipDeclaration()
+{
+    int dashes = 0;
+    bool comment = false;
+    for (int opened = 0; opened < 2; ++opened) {
+        readOne(true);
+        if (ch_ != '-')
+            break;
+        comment = opened == 1;
+    }
+    if (!comment) {
+        while (ch_ != '>')
             readOne(true);
-        while (ch_ != '>');
+        return;
+    }
+    dashes = 2; // "<!-->" and "<!--->" close at once
+    for (;;) {
+        readOne(true);
+        if (ch_ == '>' && dashes >= 2)
+            return;
+        dashes = ch_ == '-' ? dashes + 1 : 0;
     }
 }
 

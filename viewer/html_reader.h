@@ -68,6 +68,7 @@ public:
 private:
     char16_t nextFileChar();
     void readOne(bool inComment);
+    void skipDeclaration();
     QString readName(int maxStored);
     bool readAttribute(TAttribute &attribute);
     void readAttributes();

@@ -50,7 +50,10 @@ TEST(HtmlReader, SymbolStream)
     const Case cases[] = {
         {"comment between letters joins them", "a<!-- x -->b", "69\"ab\" 70"},
         {"comment between blanks leaves one", "a <!-- x --> b", "69\"a b\" 70"},
-        {"comment ends at its first >, the rest is text", "<!-- a > b -->c", "69\" b -->c\" 70"},
+        {"a > inside a comment ends nothing", "<!-- a > b -->c", "69\"c\" 70"},
+        {"a comment closes at --> after more dashes", "a<!-- x --->b", "69\"ab\" 70"},
+        {"an empty comment closes at once", "a<!-->b", "69\"ab\" 70"},
+        {"a conditional comment hides its markup", "a<!--[if IE]><p>old</p><![endif]-->b", "69\"ab\" 70"},
         {"declaration is skipped", "<!DOCTYPE html>x", "69\"x\" 70"},
         {"tags in any case; ends of LI and P separate words", "<b>x</B><Li></li><p></P><br></br><hr></hr>",
          "5 69\"x\" 6 38 71 4 71 13 68 22 68 70"},
@@ -176,7 +179,7 @@ TEST(HtmlReader, LineEndsReadAsOneCarriageReturn)
 TEST(HtmlReader, OpenCommentAtEndRaises)
 {
     for (const QString &input : {QStringLiteral("text <!-- never closed"), QStringLiteral("<!"),
-                                QStringLiteral("<b x=<!y")}) {
+                                QStringLiteral("<b x=<!y"), QStringLiteral("a <!-- b > c")}) {
         try {
             symbols(input);
             ADD_FAILURE() << input.toStdString();
