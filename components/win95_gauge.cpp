@@ -159,9 +159,11 @@ void TWin95Gauge::paintEvent(QPaintEvent *)
     painter.drawLine(0, h - 1, w - 1, h - 1);
     painter.drawLine(w - 1, 0, w - 1, h - 1);
 
-    QPixmap inside(w - 2, h - 2);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap inside(QSize(w - 2, h - 2) * ratio);
     if (inside.isNull())
         return;
+    inside.setDevicePixelRatio(ratio);
     inside.fill(backgroundColor());
     {
         QPainter boxes(&inside);

@@ -33,7 +33,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     setSilver(this);
 
     Animated1 = named(new qs::TAnimated(this), "Animated1");
-    Animated1->setBitMap(quillStrip(5, 32));
+    Animated1->setBitMap(quillStrip(5, 32, Animated1->devicePixelRatioF()));
     Animated1->setFixedSize(32, 32);  // one frame
     Animated1->setTransparentColor(qs::clWhite);
     Animated1->FrameCount = 5;

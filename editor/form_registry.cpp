@@ -40,6 +40,8 @@
 #include "editor/main_window.h"
 #include "viewer/viewer_windows.h"
 
+#include <QDialog>
+
 #include <functional>
 #include <vector>
 
@@ -127,6 +129,11 @@ void createForms()
     create(Form43);
     create(Form45);
     create(Form46);
+
+    // The dialogs and tool windows belong to the main window, so a click on it never buries them.
+    for (QWidget *form : createdForms())
+        if (form != Form1 && qobject_cast<QDialog *>(form))
+            form->setParent(Form1, form->windowFlags());
 }
 
 std::vector<QWidget *> createdForms()
