@@ -8,9 +8,28 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace qs {
 
 enum class DirectFallback { Allowed, None };
+
+// A one-pixel line across or down, end points included, and the one-pixel outline of a
+// rectangle: filled rather than stroked, so they cover the same pixels at every pixel density
+// (a stroked one-pixel line lands half a pixel off on a scaled screen).
+inline void pixelLine(QPainter &canvas, int x1, int y1, int x2, int y2, const QColor &colour)
+{
+    canvas.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                    colour);
+}
+
+inline void pixelFrame(QPainter &canvas, const QRect &r, const QColor &colour)
+{
+    pixelLine(canvas, r.left(), r.top(), r.right(), r.top(), colour);
+    pixelLine(canvas, r.left(), r.bottom(), r.right(), r.bottom(), colour);
+    pixelLine(canvas, r.left(), r.top(), r.left(), r.bottom(), colour);
+    pixelLine(canvas, r.right(), r.top(), r.right(), r.bottom(), colour);
+}
 
 template <typename PaintFn>
 void paintOffscreen(QWidget &control, DirectFallback fallback, PaintFn paint)

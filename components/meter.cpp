@@ -159,11 +159,8 @@ void TNeatoMeter::Paint(QPainter &canvas)
 {
     const BarLayout bar = layout();
     canvas.fillRect(rect(), colour(backColor_));
-    if (bar.border) {
-        canvas.setPen(colour(clWindowFrame));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    if (bar.border)
+        pixelFrame(canvas, rect(), colour(clWindowFrame));
     for (const BevelRun &run : bar.bevel)
         canvas.fillRect(toQRect(run.rect), colour(run.tone == BevelTone::Highlight ? clBtnHighlight : clBtnShadow));
     if (style_ != msStandard)

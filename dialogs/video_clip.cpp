@@ -124,6 +124,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(area);
     top->addLayout(buttons);
+    resize(sizeHint());  // as much of the body as the screen has room for, not Qt's two thirds of it
 }
 
 VideoClipValues TForm22::values() const

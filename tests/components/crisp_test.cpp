@@ -1,6 +1,7 @@
 // The drawn components on a screen of scale 2 (ctest sets QT_SCALE_FACTOR): each is painted in
 // device pixels, so its text and curves have edges one device pixel wide, where the same
-// drawing made at scale 1 and doubled changes colour only every second pixel.
+// drawing made at scale 1 and doubled changes colour only every second pixel; its outline stays
+// where the doubled one is.
 #include "components/meter.h"
 #include "components/toggler.h"
 
@@ -56,7 +57,10 @@ int oddEdges(const QImage &img)
     return n;
 }
 
-void expectCrisp(QWidget &w, const std::function<void(QPainter &)> &paint, const char *what)
+enum class Outline { Straight, Curved };
+
+void expectCrisp(QWidget &w, const std::function<void(QPainter &)> &paint, const char *what,
+                 Outline outline = Outline::Straight)
 {
     const QImage screen = onScreen(w);
     ASSERT_EQ(screen.size(), w.size() * 2) << what;
@@ -64,6 +68,18 @@ void expectCrisp(QWidget &w, const std::function<void(QPainter &)> &paint, const
     EXPECT_EQ(oddEdges(blownUp), 0) << what;  // the fixture's own premise
     EXPECT_TRUE(screen != blownUp) << what;
     EXPECT_GT(oddEdges(screen), 20) << what;
+    if (outline == Outline::Curved)
+        return;  // a curve that meets the edge meets it at finer places
+    // A straight outline keeps its place: the outermost device pixels are those of the
+    // doubled picture, none left bare by a line drawn half a pixel off.
+    const int right = screen.width() - 1;
+    const int bottom = screen.height() - 1;
+    int off = 0;
+    for (int x = 0; x <= right; ++x)
+        off += (screen.pixel(x, 0) != blownUp.pixel(x, 0)) + (screen.pixel(x, bottom) != blownUp.pixel(x, bottom));
+    for (int y = 0; y <= bottom; ++y)
+        off += (screen.pixel(0, y) != blownUp.pixel(0, y)) + (screen.pixel(right, y) != blownUp.pixel(right, y));
+    EXPECT_EQ(off, 0) << what;
 }
 
 TEST(CrispAtScaleTwo, TheScreenIsScaled)
@@ -77,6 +93,7 @@ TEST(CrispAtScaleTwo, BarMeterWithItsText)
     meter.resize(120, 24);
     meter.setCompleted(37);
     meter.setCaption(QStringLiteral("37%"));
+    meter.setBorderStyle(qs::TMeterBase::bsSingle);
     expectCrisp(meter, [&meter](QPainter &p) { meter.Paint(p); }, "bar meter");
 }
 
@@ -85,7 +102,7 @@ TEST(CrispAtScaleTwo, PieMeter)
     Pie pie;
     pie.resize(60, 60);
     pie.setCompleted(37);
-    expectCrisp(pie, [&pie](QPainter &p) { pie.Paint(p); }, "pie meter");
+    expectCrisp(pie, [&pie](QPainter &p) { pie.Paint(p); }, "pie meter", Outline::Curved);
 }
 
 TEST(CrispAtScaleTwo, DrawnCheckBoxWithItsCaption)
