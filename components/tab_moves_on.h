@@ -6,8 +6,6 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include <initializer_list>
-
 namespace qs {
 
 // Every multi-line text box the form holds now.
@@ -20,7 +18,7 @@ inline void tabMovesOn(QWidget *form)
 }
 
 // Tab visits the controls in the order given, as the eye reads the form.
-inline void tabChain(std::initializer_list<QWidget *> controls)
+inline void tabChain(const QWidgetList &controls)
 {
     QWidget *before = nullptr;
     for (QWidget *w : controls) {

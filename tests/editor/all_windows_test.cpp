@@ -1,7 +1,7 @@
 // Every window of the three programs on the screen this run was given (ctest runs it at
 // 1024x768, at 2560x1600 with scale 2, and at 1280x1024 with a 144 DPI font): each one fits,
-// so its buttons lie on the screen, and a keyboard user reaches every enabled control with Tab,
-// the buttons last, without typing a tab into any text box. The editor's dialogs and tool
+// so its buttons lie on the screen, and a keyboard user reaches every enabled control with Tab in
+// reading order, the buttons last, without typing a tab into any text box. The editor's dialogs and tool
 // windows are transient for its main window.
 #include "editor/form_registry.h"
 #include "editor/main_window.h"
@@ -176,7 +176,8 @@ void expectFitsTheScreen(QWidget *window)
     }
 }
 
-// Tab from the first control round the window and back: every control reached, the closing
+// Tab from the first control round the window and back: every control reached, as the eye
+// reads the window (never back up and to the left, never leftwards along a row), the closing
 // buttons after the rest, no text box changed by it.
 void expectTabReachesEverything(QWidget *window)
 {
@@ -212,6 +213,15 @@ void expectTabReachesEverything(QWidget *window)
             << name << ": Tab never reaches " << controls[i]->metaObject()->className() << ' '
             << controls[i]->objectName().toStdString();
         EXPECT_EQ(textOf(controls[i]), texts[i]) << name << ": Tab typed into " << controls[i]->objectName().toStdString();
+    }
+    for (size_t i = 1; i < visited.size(); ++i) {
+        const QRect a(visited[i - 1]->mapTo(window, QPoint(0, 0)), visited[i - 1]->size());
+        const QRect b(visited[i]->mapTo(window, QPoint(0, 0)), visited[i]->size());
+        const bool sameRow = b.top() <= a.bottom() && a.top() <= b.bottom();
+        const bool up = b.bottom() < a.top();
+        if ((sameRow && b.right() < a.left()) || (up && b.right() < a.left()))
+            ADD_FAILURE() << name << ": Tab goes back from " << visited[i - 1]->objectName().toStdString() << " to "
+                          << visited[i]->objectName().toStdString();
     }
     QStringList order;
     for (QWidget *w : visited)
