@@ -2,10 +2,11 @@
 // 1024x768, at 2560x1600 with scale 2, and at 1280x1024 with a 144 DPI font): each one fits,
 // so its buttons lie on the screen, and a keyboard user reaches every enabled control with Tab in
 // reading order, the buttons last, without typing a tab into any text box. The editor's dialogs and tool
-// windows are transient for its main window.
+// windows are transient for its main window; its own pages keep typing tabs.
 #include "editor/form_registry.h"
 #include "editor/main_window.h"
 #include "editor/startup.h"
+#include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/ftp_main.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -53,18 +55,26 @@ QString label(const QWidget *w)
 }
 
 // Closes whatever modal box a window raises as it comes up (a question, a file chooser), as
-// a user who wants nothing would.
+// a user who wants nothing would; the next one is first handed to `inspect` when that is set.
 class ModalCloser : public QObject {
 public:
     ModalCloser()
     {
         timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                quillst_test::cancelModal(modal);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (inspect) {
+                const auto look = std::move(inspect);
+                inspect = nullptr;
+                look(modal);
+            }
+            quillst_test::cancelModal(modal);
         });
         timer_.start();
     }
+    std::function<void(QWidget *)> inspect;
 
 private:
     QTimer timer_;
@@ -257,6 +267,19 @@ void checkWindow(QWidget *window)
         return;  // it closed itself once its question was answered
     expectFitsTheScreen(window);
     expectTabReachesEverything(window);
+    // Each page of a notebook in turn.
+    for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+        if (!pages->isVisible())
+            continue;
+        for (int i = 1; i < pages->count(); ++i) {
+            SCOPED_TRACE(pages->tabText(i).toStdString());
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            expectFitsTheScreen(window);
+            expectTabReachesEverything(window);
+        }
+        pages->setCurrentIndex(0);
+    }
     window->hide();
     QApplication::processEvents();
 }
@@ -300,7 +323,7 @@ TEST_F(AllWindows, EditorWindows)
         checkWindow(form);
         ++checked;
     }
-    // The windows the editor makes on demand: the search dialogs and the tip of the day.
+    // The windows the editor makes on demand: the search dialogs.
     for (const char *id : {"Search1", "Searchandreplace1"}) {
         QAction *item = Form1->findChild<QAction *>(QString::fromLatin1(id));
         ASSERT_NE(item, nullptr) << id;
@@ -310,7 +333,26 @@ TEST_F(AllWindows, EditorWindows)
         ASSERT_EQ(came.size(), 1u) << id;
         checkWindow(came[0]);
     }
+    // The tip of the day, a modal box of its own.
+    bool tipSeen = false;
+    closer.inspect = [&tipSeen](QWidget *tip) {
+        SCOPED_TRACE(label(tip).toStdString());
+        tipSeen = true;
+        qs::test::activate(tip);
+        expectFitsTheScreen(tip);
+        expectTabReachesEverything(tip);
+    };
+    Form1->windowOptions->LMDTipDlg1->Execute();
+    EXPECT_TRUE(tipSeen);
     EXPECT_GT(checked, 30);
+
+    // The editor's own pages keep typing tabs.
+    qs::test::activate(Form1);
+    Form1->memopanel->setCurrentIndex(0);
+    Form1->document1->setFocus();
+    QTest::keyClick(Form1->document1, Qt::Key_Tab);
+    EXPECT_TRUE(Form1->document1->toPlainText().contains(u'\t'));
+    EXPECT_EQ(QApplication::focusWidget(), Form1->document1);
     destroyForms();
 }
 
