@@ -1,8 +1,9 @@
 #pragma once
 // Off-screen painting for the owner-drawn components: the control is drawn into a bitmap and
 // copied in one go, so it does not flicker. The bitmap has the screen's pixel density, so on a
-// scaled screen lines, text and curves are drawn at its resolution, not blown up. Where the bitmap cannot be had, a control that
-// may paint directly does so; one that may not shows nothing new.
+// scaled screen lines, text and curves are drawn at its resolution, not blown up. Where the
+// bitmap cannot be had, a control that may paint directly does so; one that may not shows
+// nothing new.
 
 #include <QImage>
 #include <QPainter>

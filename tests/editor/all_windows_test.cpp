@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,8 +108,8 @@ std::vector<QWidget *> tabbable(QWidget *window)
             !(target->focusPolicy() & Qt::TabFocus) || seen.count(target))
             continue;
         // A scroll area's own bars move with its view, which takes the focus.
-        if (insideScrollArea(target, window) && qobject_cast<QAbstractScrollArea *>(target->parentWidget()) == nullptr &&
-            target->parentWidget() && qobject_cast<QAbstractScrollArea *>(target->parentWidget()->parentWidget()))
+        if (qobject_cast<QScrollBar *>(target) && target->parentWidget() &&
+            qobject_cast<QAbstractScrollArea *>(target->parentWidget()->parentWidget()))
             continue;
         seen.insert(target);
         controls.push_back(target);
