@@ -171,8 +171,10 @@ bool closingButton(const QWidget *w)
 void expectFitsTheScreen(QWidget *window)
 {
     const QRect screen = window->screen()->availableGeometry();
+    // The offscreen platform draws no frame: room is left for a window manager's title bar.
+    const int titleBar = window->isMaximized() ? 0 : 32;
     EXPECT_LE(window->frameGeometry().width(), screen.width()) << label(window).toStdString();
-    EXPECT_LE(window->frameGeometry().height(), screen.height()) << label(window).toStdString();
+    EXPECT_LE(window->frameGeometry().height() + titleBar, screen.height()) << label(window).toStdString();
     window->move(screen.topLeft());
     QApplication::processEvents();
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
