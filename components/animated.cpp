@@ -25,7 +25,8 @@ TAnimated::~TAnimated()
 void TAnimated::setBitMap(const QImage &picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    resize(width(), picture_.height() > 0 ? picture_.height() : kDefaultSize);
+    const int high = qRound(picture_.deviceIndependentSize().height());
+    resize(width(), high > 0 ? high : kDefaultSize);
 }
 
 void TAnimated::setFrame(int frame)
@@ -104,7 +105,9 @@ void TAnimated::paintEvent(QPaintEvent *)
         painter.fillRect(target, Qt::white);
         return;
     }
-    const QRect source(width() * frame_, 0, width(), height());
+    // A strip drawn for a dense screen is cut in its own pixels.
+    const qreal ratio = picture_.devicePixelRatio();
+    const QRect source(qRound(width() * frame_ * ratio), 0, qRound(width() * ratio), qRound(height() * ratio));
     if (!picture_.rect().contains(source))
         painter.fillRect(target, Qt::white);  // a frame past the strip's end shows nothing
     if (isSystemColor(transparent_)) {

@@ -339,16 +339,20 @@ void drawBalloon(QPainter &canvas, const BalloonShapeGeometry &g, TBalloonShape 
 void TBalloonHintWindow::Paint(QPainter &canvas)
 {
     const BalloonShapeGeometry g = balloonGeometry(shown_, width(), height(), shownDepth_);
-    QImage picture(size(), QImage::Format_RGB32);
+    // Drawn at the screen's pixel density; the shadow's dots stay one unscaled pixel apart.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size() * ratio, QImage::Format_RGB32);
     if (picture.isNull())
         return;
+    picture.setDevicePixelRatio(ratio);
     picture.fill(palette().color(QPalette::Active, QPalette::Window));
     if (!background_.isNull()) {
         QPainter copy(&picture);
         copy.drawImage(0, 0, background_);
     }
     if (shownDepth_ > 0) {
-        QImage mask(size(), QImage::Format_RGB32);
+        QImage mask(picture.size(), QImage::Format_RGB32);
+        mask.setDevicePixelRatio(ratio);
         mask.fill(Qt::white);
         {
             QPainter m(&mask);
@@ -360,7 +364,7 @@ void TBalloonHintWindow::Paint(QPainter &canvas)
             auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
             const auto *inside = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
             for (int x = 0; x < picture.width(); ++x)
-                if (qRed(inside[x]) == 0 && shadowDot(x, y))
+                if (qRed(inside[x]) == 0 && shadowDot(int(x / ratio), int(y / ratio)))
                     line[x] = qRgb(0, 0, 0);
         }
     }

@@ -159,11 +159,8 @@ void TNeatoMeter::Paint(QPainter &canvas)
 {
     const BarLayout bar = layout();
     canvas.fillRect(rect(), colour(backColor_));
-    if (bar.border) {
-        canvas.setPen(colour(clWindowFrame));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    if (bar.border)
+        pixelFrame(canvas, rect(), colour(clWindowFrame));
     for (const BevelRun &run : bar.bevel)
         canvas.fillRect(toQRect(run.rect), colour(run.tone == BevelTone::Highlight ? clBtnHighlight : clBtnShadow));
     if (style_ != msStandard)
@@ -190,14 +187,18 @@ void TNeatoMeter::paintPicture(QPainter &canvas, const BarLayout &bar)
     } else {
         const MeterRect r = bar.inner;
         if (!r.empty()) {
-            QImage tiles(r.width(), r.height(), QImage::Format_RGB32);
+            // At the canvas's pixel density; a tile drawn for a dense screen keeps its detail.
+            const qreal ratio = canvas.device()->devicePixelRatioF();
+            QImage tiles(QSize(r.width(), r.height()) * ratio, QImage::Format_RGB32);
+            tiles.setDevicePixelRatio(ratio);
             tiles.fill(back);
             {
                 QPainter tp(&tiles);
-                const TileCount n = tileCount(r.width(), r.height(), picture_.width(), picture_.height());
+                const QSize tile = picture_.deviceIndependentSize().toSize().expandedTo(QSize(1, 1));
+                const TileCount n = tileCount(r.width(), r.height(), tile.width(), tile.height());
                 for (int row = 0; row < n.rows; ++row)
                     for (int col = 0; col < n.columns; ++col)
-                        tp.drawImage(col * picture_.width(), row * picture_.height(), picture_);
+                        tp.drawImage(col * tile.width(), row * tile.height(), picture_);
             }
             canvas.drawImage(r.left, r.top, tiles);
         }

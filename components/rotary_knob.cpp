@@ -3,6 +3,7 @@
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +12,7 @@ namespace qs {
 TRangeControl::TRangeControl(QWidget *owner) : QWidget(owner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TRangeControl::setMin(int value)
@@ -93,6 +95,35 @@ void TRangeControl::RangeMouseMove(Qt::KeyboardModifiers, int x, int y)
 void TRangeControl::paintEvent(QPaintEvent *)
 {
     paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { DrawOn(canvas); });
+}
+
+void TRangeControl::keyPressEvent(QKeyEvent *event)
+{
+    const int page = qMax(1, (Max() - Min()) / 10);
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up: setPosition(qMin(Max(), Position() + 1)); break;
+    case Qt::Key_Left:
+    case Qt::Key_Down: setPosition(qMax(Min(), Position() - 1)); break;
+    case Qt::Key_PageUp: setPosition(qMin(Max(), Position() + page)); break;
+    case Qt::Key_PageDown: setPosition(qMax(Min(), Position() - page)); break;
+    case Qt::Key_Home: setPosition(Min()); break;
+    case Qt::Key_End: setPosition(Max()); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TRangeControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TRangeControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TRangeControl::mousePressEvent(QMouseEvent *event)
@@ -183,6 +214,11 @@ void TRotaryKnob::DrawOn(QPainter &canvas)
     canvas.setPen(QPen(indicator, 0));
     canvas.setBrush(indicator);
     canvas.drawEllipse(QRect(dot.x - dot.r, dot.y - dot.r, 2 * dot.r, 2 * dot.r));
+    if (hasFocus()) {
+        canvas.setPen(QPen(pal.color(QPalette::WindowText), 0, Qt::DotLine));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     canvas.restore();
 
     advanceShimmer(shimmerPhase_, shimmerStep_);

@@ -53,6 +53,11 @@ protected:
     virtual void RangeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
     void paintEvent(QPaintEvent *event) override;
+    // The arrows move one step, Page Up and Page Down a tenth of the range, Home and End to
+    // the ends; the linked control follows as it does a drag.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

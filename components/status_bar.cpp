@@ -1,5 +1,6 @@
 #include "components/status_bar.h"
 
+#include "components/colour_canvas.h"
 #include "components/win95_gauge.h"
 
 #include <QHBoxLayout>
@@ -18,12 +19,10 @@ const QColor kFrame(0x00, 0x00, 0x00);
 void frame3D(QPainter &painter, QRect &rect, const QColor &topLeft, const QColor &bottomRight, int width)
 {
     for (int i = 0; i < width; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
-        painter.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
-        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        pixelLine(painter, rect.left(), rect.top(), rect.right(), rect.top(), topLeft);
+        pixelLine(painter, rect.left(), rect.top(), rect.left(), rect.bottom(), topLeft);
+        pixelLine(painter, rect.left(), rect.bottom(), rect.right(), rect.bottom(), bottomRight);
+        pixelLine(painter, rect.right(), rect.top(), rect.right(), rect.bottom(), bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
 }

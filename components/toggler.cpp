@@ -17,9 +17,8 @@ namespace {
 
 void plot(QPainter &canvas, const std::vector<TogglerPixel> &pixels, const QColor &c)
 {
-    canvas.setPen(QPen(c, 1));
     for (const TogglerPixel &p : pixels)
-        canvas.drawPoint(p.x, p.y);
+        pixelLine(canvas, p.x, p.y, p.x, p.y, c);
 }
 
 QRect toQRect(const TogglerRect &r)
@@ -270,14 +269,13 @@ void TCheckBoxBase::paintCaption(QPainter &canvas, bool greyText)
         const QRect mark(text.left() - 1, text.top(), text.width() + 2, text.height() + 1);
         canvas.save();
         canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        canvas.setPen(Qt::white);
         for (int x = mark.left(); x <= mark.right(); x += 2) {
-            canvas.drawPoint(x, mark.top());
-            canvas.drawPoint(x, mark.bottom());
+            pixelLine(canvas, x, mark.top(), x, mark.top(), Qt::white);
+            pixelLine(canvas, x, mark.bottom(), x, mark.bottom(), Qt::white);
         }
         for (int y = mark.top() + 2; y < mark.bottom(); y += 2) {
-            canvas.drawPoint(mark.left(), y);
-            canvas.drawPoint(mark.right(), y);
+            pixelLine(canvas, mark.left(), y, mark.left(), y, Qt::white);
+            pixelLine(canvas, mark.right(), y, mark.right(), y, Qt::white);
         }
         canvas.restore();
     }

@@ -1,5 +1,6 @@
 #include "components/win95_gauge.h"
 
+#include "components/colour_canvas.h"
 #include "components/message_dialog.h"
 #include "components/win95_gauge_geometry.h"
 
@@ -152,16 +153,16 @@ void TWin95Gauge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawLine(0, 0, w - 1, 0);
-    painter.drawLine(0, 0, 0, h - 1);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, h - 1, w - 1, h - 1);
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    pixelLine(painter, 0, 0, w - 1, 0, QColor(0x80, 0x80, 0x80));
+    pixelLine(painter, 0, 0, 0, h - 1, QColor(0x80, 0x80, 0x80));
+    pixelLine(painter, 0, h - 1, w - 1, h - 1, Qt::white);
+    pixelLine(painter, w - 1, 0, w - 1, h - 1, Qt::white);
 
-    QPixmap inside(w - 2, h - 2);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap inside(QSize(w - 2, h - 2) * ratio);
     if (inside.isNull())
         return;
+    inside.setDevicePixelRatio(ratio);
     inside.fill(backgroundColor());
     {
         QPainter boxes(&inside);

@@ -33,7 +33,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     setSilver(this);
 
     Animated1 = named(new qs::TAnimated(this), "Animated1");
-    Animated1->setBitMap(quillStrip(5, 32));
+    Animated1->setBitMap(quillStrip(5, 32, Animated1->devicePixelRatioF()));
     Animated1->setFixedSize(32, 32);  // one frame
     Animated1->setTransparentColor(qs::clWhite);
     Animated1->FrameCount = 5;
@@ -67,11 +67,11 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
         picture->setFixedSize(24, 24);
         *row[i] = picture;
     }
-    BitBtn1 = named(new QPushButton(QStringLiteral("&Ok"), this), "BitBtn1");
+    // Credits, on the left, first in the tab order.
     BitBtn2 = named(new QPushButton(QStringLiteral("Credits"), this), "BitBtn2");
+    BitBtn1 = named(new QPushButton(QStringLiteral("&Ok"), this), "BitBtn1");
     connect(BitBtn1, &QPushButton::clicked, this, &TForm31::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm31::BitBtn2Click);
-    setTabOrder(BitBtn2, BitBtn1);
 
     MessageDialog1 = new qs::TMessageDialog(this);
     MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));

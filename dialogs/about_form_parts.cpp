@@ -50,11 +50,14 @@ void centreOnScreen(QWidget *window) { new CentreOnFirstShow(window); }
 
 namespace {
 
-// Draws on a fresh picture of the given size with antialiasing on.
+// Draws on a fresh picture of the given size with antialiasing on, at the density of the
+// densest screen.
 template <typename Draw>
 QPixmap drawn(int size, const QColor &ground, Draw draw)
 {
-    QPixmap picture(size, size);
+    const qreal ratio = QGuiApplication::instance() ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap picture(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(ground);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -81,10 +84,11 @@ void drawQuill(QPainter &p, QPointF nib, qreal angle, qreal length)
 
 }  // namespace
 
-QImage quillStrip(int frames, int size)
+QImage quillStrip(int frames, int size, qreal ratio)
 {
     frames = std::max(frames, 1);
-    QImage strip(frames * size, size, QImage::Format_RGB32);
+    QImage strip(QSize(frames * size, size) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
     strip.fill(Qt::white);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);

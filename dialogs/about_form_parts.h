@@ -17,8 +17,8 @@ void setSilver(QWidget *widget);
 void centreOnScreen(QWidget *window);
 
 // A quill that dips to the ink and writes: `frames` square frames of `size` pixels side by
-// side on white, its transparent colour.
-QImage quillStrip(int frames = 5, int size = 32);
+// side on white, its transparent colour; drawn with `ratio` device pixels to a pixel.
+QImage quillStrip(int frames = 5, int size = 32, qreal ratio = 1);
 // A small screen with a status panel, for the Windows status window.
 QPixmap statusPicture(int size = 32);
 // A globe on a page, in the given colour: the browsers whose tags the editor offers.

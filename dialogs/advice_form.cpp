@@ -1,5 +1,6 @@
 #include "dialogs/advice_form.h"
 
+#include "components/tab_moves_on.h"
 #include "dialogs/about_form_parts.h"
 #include "dialogs/dialog_kit.h"
 
@@ -55,6 +56,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     top->addWidget(Button1);
     setFixedSize(440, 300);  // a dialog border: not resized by the user
     centreOnScreen(this);
+    qs::tabMovesOn(this);
 }
 
 void TForm4::Button1Click() { close(); }

@@ -1,6 +1,7 @@
 #include "dialogs/bug_report.h"
 
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/about_form_parts.h"
 #include "dialogs/bug_report_text.h"
 #include "dialogs/dialog_kit.h"
@@ -48,6 +49,7 @@ TForm46::TForm46(QWidget *parent) : QDialog(parent)
     top->addLayout(buttonRow({Button1, Button2}));
     setFixedSize(460, 300);  // a dialog border: not resized by the user
     centreOnScreen(this);
+    qs::tabMovesOn(this);
 }
 
 void TForm46::Button1Click()

@@ -1,6 +1,7 @@
 #include "dialogs/frames_dialog.h"
 
 #include "components/meter.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/handoff.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/template_dialog_text.h"
@@ -92,6 +93,9 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     top->addWidget(Memo1);
     top->addLayout(okCancelRow(BitBtn1, BitBtn2));
     top->setSizeConstraint(QLayout::SetFixedSize);
+    // Rows top to bottom, each left to right, then the text, then the buttons.
+    qs::tabChain({ScrollBar1, ScrollBar2, ComboBox1, Edit2, Edit4, ComboBox2, Edit3, Edit5, Edit1, Memo1, BitBtn1,
+                  BitBtn2});
 }
 
 FramesValues TForm30::values() const

@@ -1,5 +1,6 @@
 #include "dialogs/guestbook.h"
 
+#include "components/tab_moves_on.h"
 #include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
@@ -112,6 +113,7 @@ TGuestform::TGuestform(QWidget *parent) : QDialog(parent)
     top->addLayout(buttonRow({Button7, BitBtn1}));
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    qs::tabMovesOn(this);
 }
 
 std::optional<QString> TGuestform::radioValue() const

@@ -3,6 +3,7 @@
 #include "components/fx_image.h"
 #include "components/input_dialog.h"
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/bitmap_viewer_parts.h"
 #include "dialogs/program_version.h"
 #include "dialogs/common_dialogs.h"
@@ -90,6 +91,7 @@ Timagemap::Timagemap(QWidget *parent) : QMainWindow(parent)
     InputDialog1->Prompt = QStringLiteral("Fill in the link to jump to");
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    qs::tabMovesOn(this);
 }
 
 void Timagemap::FormActivate()

@@ -1,6 +1,7 @@
 #include "dialogs/index_wizard.h"
 
 #include "components/meter.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/common_dialogs.h"
 #include "dialogs/dialog_kit.h"
 
@@ -60,6 +61,7 @@ Tindexwizard::Tindexwizard(QWidget *parent) : QDialog(parent)
     Edit4 = named(new QLineEdit(Panel2), "Edit4");
     Browse = formButton(this, "Browse", QStringLiteral("Browse"), &Tindexwizard::BrowseClick);
     NextPage = formButton(this, "NextPage", QStringLiteral("&Next page"), &Tindexwizard::NextPageClick);
+    NextPage->setDefault(true);  // Enter in a field goes on, not to the picture chooser beside it
     auto *background = new QHBoxLayout;
     background->addWidget(Edit4);
     background->addWidget(Browse);
@@ -107,6 +109,7 @@ Tindexwizard::Tindexwizard(QWidget *parent) : QDialog(parent)
     top->addLayout(left);
     top->addLayout(steps, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qs::tabMovesOn(this);
 }
 
 IndexPageValues Tindexwizard::values() const

@@ -1,6 +1,7 @@
 #include "dialogs/link_dialog.h"
 
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "dialogs/url_list_file.h"
@@ -100,6 +101,11 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent)
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    // The link row, the file chooser down the left, then the picture's place and the buttons.
+    QWidgetList order{ComboBox1, ComboBox2, ComboBox3, DriveComboBox1, DirectoryListBox1, FileListBox1, FilterComboBox1};
+    for (QAbstractButton *b : picture_->buttons())
+        order << b;
+    qs::tabChain(order << BitBtn1 << BitBtn2);
 }
 
 LinkValues TForm11::values() const

@@ -1,6 +1,7 @@
 #include "dialogs/macro_list_dialog.h"
 
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
 
@@ -56,6 +57,9 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout(this);
     top->addWidget(ListBox1);
     top->addLayout(right);
+
+    // The list, then the right column top to bottom.
+    qs::tabChain({ListBox1, BitBtn3, BitBtn4, Edit1, Edit2, BitBtn1, BitBtn2});
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }

@@ -1,6 +1,7 @@
 #include "dialogs/map_editor.h"
 
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/map_editor_file.h"
 #include "dialogs/common_dialogs.h"
 #include "dialogs/dialog_kit.h"
@@ -35,6 +36,7 @@ TForm41::TForm41(QWidget *parent) : QDialog(parent)
     top->addLayout(buttonRow({Button1, BitBtn1, Button2}));
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    qs::tabMovesOn(this);
 }
 
 void TForm41::FormActivate() { Button2Click(); }

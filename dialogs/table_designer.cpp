@@ -2,6 +2,7 @@
 
 #include "components/input_dialog.h"
 #include "components/meter.h"
+#include "components/tab_moves_on.h"
 #include "dialogs/handoff_clipboard.h"
 #include "dialogs/dialog_kit.h"
 #include "platform/activation.h"
@@ -130,6 +131,7 @@ TForm24::TForm24(QWidget *parent) : QDialog(parent)
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    qs::tabChain({Button1, StringGrid1});  // the left column down to its insert buttons, then the grid
 }
 
 TableDesign TForm24::design() const

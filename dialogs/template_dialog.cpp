@@ -1,5 +1,6 @@
 #include "dialogs/template_dialog.h"
 
+#include "components/tab_moves_on.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/template_dialog_text.h"
 
@@ -40,6 +41,7 @@ TForm18::TForm18(QWidget *parent) : QDialog(parent)
     top->addLayout(fieldRows({{QStringLiteral("Template name "), Edit1}, {QStringLiteral("Title of document"), Edit2}}));
     top->addWidget(GroupBox1);
     top->addLayout(buttonRow({Button1, Button2, Button3}));
+    qs::tabMovesOn(this);
 }
 
 void TForm18::Button1Click() { Memo1->setPlainText(templateSkeleton(Edit2->text()).join(QLatin1Char('\n'))); }

@@ -2,6 +2,7 @@
 
 #include "components/meter.h"
 #include "components/rotary_knob.h"
+#include "components/tab_moves_on.h"
 #include "components/toggler.h"
 #include "dialogs/handoff_clipboard.h"
 #include "dialogs/common_dialogs.h"
@@ -147,6 +148,7 @@ TForm43::TForm43(QWidget *parent) : QDialog(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     qs::FormActivation::watch(this, [this] { FormActivate(); });
+    qs::tabMovesOn(this);
 }
 
 ThumbnailValues TForm43::values() const

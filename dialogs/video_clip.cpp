@@ -1,6 +1,7 @@
 #include "dialogs/video_clip.h"
 
 #include "components/meter.h"
+#include "dialogs/screen_fit.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "platform/widgets/file_system_controls.h"
 
@@ -36,33 +37,35 @@ QGroupBox *chooserPanel(const char *name, const QString &title, const FileChoose
 TForm22::TForm22(QWidget *parent) : QDialog(parent)
 {
     setUpDialogFrame(this, "Form22", QStringLiteral("[MSN] Play video clip"));
+    auto *area = new ScreenFitArea(this);
+    QWidget *body = area->body();
 
-    const FileChooser clips = makeFileChooser(this, 1, QStringLiteral("*.AVI"));
+    const FileChooser clips = makeFileChooser(body, 1, QStringLiteral("*.AVI"));
     DriveComboBox1 = clips.drive;
     DirectoryListBox1 = clips.directories;
     FileListBox1 = clips.files;
-    Panel1 = chooserPanel("Panel1", QStringLiteral("Select AVI file"), clips, this);
-    const FileChooser pictures = makeFileChooser(this, 2, QStringLiteral("*.GIF"));
+    Panel1 = chooserPanel("Panel1", QStringLiteral("Select AVI file"), clips, body);
+    const FileChooser pictures = makeFileChooser(body, 2, QStringLiteral("*.GIF"));
     DriveComboBox2 = pictures.drive;
     DirectoryListBox2 = pictures.directories;
     FileListBox2 = pictures.files;
-    Panel2 = chooserPanel("Panel2", QStringLiteral("Select gif file"), pictures, this);
+    Panel2 = chooserPanel("Panel2", QStringLiteral("Select gif file"), pictures, body);
 
     loops_ = new QButtonGroup(this);
     RadioGroup1 = radioGroup("RadioGroup1", QStringLiteral("Loops"),
                              {QStringLiteral("Infinite (keep on playing)"), QStringLiteral("Select with scrollbar")},
-                             loops_, this);
+                             loops_, body);
     loops_->button(1)->setChecked(true);
     alignment_ = new QButtonGroup(this);
     RadioGroup2 = radioGroup("RadioGroup2", QStringLiteral("Alignment of video"),
                              {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")}, alignment_,
-                             this);
+                             body);
     alignment_->button(VideoClipValues::Center)->setChecked(true);
     start_ = new QButtonGroup(this);
     RadioGroup3 = radioGroup("RadioGroup3", QStringLiteral("Playing options"),
                              {QStringLiteral("Start playing after loading"),
                               QStringLiteral("Start playing when mouse touches"), QStringLiteral("Do both of the above")},
-                             start_, this);
+                             start_, body);
     setHint(RadioGroup3, QStringLiteral("Set playing options"));
     start_->button(VideoClipValues::StartOnOpen)->setChecked(true);
 
@@ -76,8 +79,8 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
         {&ScrollBar2, &NeatoMeter2, "ScrollBar2", "NeatoMeter2", "height of video"},
         {&ScrollBar3, &NeatoMeter3, "ScrollBar3", "NeatoMeter3", "Width of video"},
     };
-    auto makeGroup = [this](const QString &title, const Row (&rows)[2]) {
-        auto *group = new QGroupBox(title, this);
+    auto makeGroup = [body](const QString &title, const Row (&rows)[2]) {
+        auto *group = new QGroupBox(title, body);
         auto *layout = new QGridLayout(group);
         int r = 0;
         for (const Row &row : rows) {
@@ -114,11 +117,14 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     options->addWidget(RadioGroup3, 1, 1);
     options->addWidget(sizeGroup, 2, 0, 1, 2);
     QHBoxLayout *buttons = okCancelRow(BitBtn1, BitBtn2);
+    auto *content = new QVBoxLayout(body);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addLayout(files);
+    content->addLayout(options);
     auto *top = new QVBoxLayout(this);
-    top->addLayout(files);
-    top->addLayout(options);
+    top->addWidget(area);
     top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());  // as much of the body as the screen has room for, not Qt's two thirds of it
 }
 
 VideoClipValues TForm22::values() const

@@ -40,6 +40,10 @@
 #include "editor/main_window.h"
 #include "viewer/viewer_windows.h"
 
+#include <QDialog>
+#include <QEvent>
+#include <QWindow>
+
 #include <functional>
 #include <vector>
 
@@ -70,6 +74,22 @@ void create(Form *&global)
                              global = nullptr;
                          }});
 }
+
+// Keeps a dialog or tool window above the main window, so a click on the main window never
+// buries it: as it is shown it becomes transient for the main window. (Not its child: each form
+// stays the registry's to delete.)
+class TransientForMain : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && Form1 && Form1->windowHandle())
+            if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle())
+                window->setTransientParent(Form1->windowHandle());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -127,6 +147,10 @@ void createForms()
     create(Form43);
     create(Form45);
     create(Form46);
+
+    for (QWidget *form : createdForms())
+        if (form != Form1 && qobject_cast<QDialog *>(form))
+            form->installEventFilter(new TransientForMain(form));
 }
 
 std::vector<QWidget *> createdForms()

@@ -3,6 +3,7 @@
 #include "components/balloon.h"
 #include "components/exec.h"
 #include "components/message_dialog.h"
+#include "components/tab_moves_on.h"
 #include "ftpclient/ftp_input.h"
 #include "ftpclient/ftp_listing.h"
 #include "ftpclient/ftp_main_boxes.h"
@@ -172,6 +173,7 @@ void TForm1::buildRemotePanel()
     Button13 = button(Panel2, "Button13", QStringLiteral("Delete"), {6, 212, 45, 25},
                       QStringLiteral("Delete selected file from server"), true);
     Button15 = button(Panel2, "Button15", QStringLiteral("Refresh"), {6, 236, 45, 25}, QStringLiteral("Refresh display"), true);
+    qs::tabChain({Button15, ListBox1, ListBox2});  // the server side's buttons stand left of its lists
 }
 
 // The two transfer buttons and the byte counter.

@@ -24,10 +24,11 @@ namespace {
 
 const char kCaption[] = "Installing quillstead vs 1.0 Copyright (c) 2026 the Quillstead developers";
 
-// The overall meter's tile: a small bevelled square in two blues.
-QImage meterTile()
+// The overall meter's tile: a small bevelled square in two blues, at the screen's density.
+QImage meterTile(qreal ratio)
 {
-    QImage tile(8, 8, QImage::Format_RGB32);
+    QImage tile(QSize(8, 8) * ratio, QImage::Format_RGB32);
+    tile.setDevicePixelRatio(ratio);
     tile.fill(QColor(0, 0, 160));
     QPainter p(&tile);
     p.setPen(QColor(80, 120, 255));
@@ -122,7 +123,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent)
     grid->addWidget(Gauge1, 3, 0, 1, 2);
     NeatoMeter1 = new qs::TNeatoMeter(this);
     NeatoMeter1->setObjectName(QStringLiteral("NeatoMeter1"));
-    NeatoMeter1->setBitmap(meterTile());
+    NeatoMeter1->setBitmap(meterTile(NeatoMeter1->devicePixelRatioF()));
     NeatoMeter1->setBitmapDrawStyle(qs::TNeatoMeter::dsTile);
     NeatoMeter1->setBackColor(qs::RGB(192, 192, 192));
     NeatoMeter1->setTotal(static_cast<std::int32_t>(copySequence().size()));

@@ -1,4 +1,4 @@
-// The rotary knob on the offscreen platform: linked control, mouse handling and its pixels.
+// The rotary knob on the offscreen platform: linked control, mouse and keys, and its pixels.
 #include "components/rotary_knob.h"
 
 #include <QApplication>
@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,64 @@ TEST_F(KnobTest, DragFromOffTheFaceStillTurns)
     release({26, 13});
     drag({12, 25}, Qt::NoButton);  // no longer held: nothing
     EXPECT_EQ(knob.Position(), 8);
+}
+
+// The keys turn the knob as a drag does: its value, the change event and the linked control.
+TEST_F(KnobTest, KeysTurnTheKnob)
+{
+    QLabel label;
+    knob.setControl(&label);
+    knob.setMax(100);
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {50, Qt::Key_Right, 51},   {50, Qt::Key_Up, 51},      {50, Qt::Key_Left, 49},  {50, Qt::Key_Down, 49},
+        {50, Qt::Key_PageUp, 60},  {50, Qt::Key_PageDown, 40}, {50, Qt::Key_Home, 0},  {50, Qt::Key_End, 100},
+        {100, Qt::Key_Right, 100}, {95, Qt::Key_PageUp, 100}, {0, Qt::Key_Down, 0},    {3, Qt::Key_PageDown, 0},
+    };
+    for (const Case &c : cases) {
+        knob.setPosition(c.from);
+        changes = 0;
+        QTest::keyClick(&knob, c.key);
+        EXPECT_EQ(knob.Position(), c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(label.text(), QString::number(c.to)) << c.from << " key " << c.key;
+        EXPECT_EQ(changes, c.to == c.from ? 0 : 1) << c.from << " key " << c.key;
+    }
+    // A small range still moves a whole step a page.
+    knob.setMax(5);
+    knob.setPosition(2);
+    QTest::keyClick(&knob, Qt::Key_PageUp);
+    EXPECT_EQ(knob.Position(), 3);
+}
+
+// Tab stops at the knob, and a knob with the focus shows it: a dotted frame round its edge.
+TEST_F(KnobTest, TakesTheFocusAndShowsIt)
+{
+    EXPECT_TRUE(knob.focusPolicy() & Qt::TabFocus);
+    knob.setColor(0x00FF00);
+    knob.show();
+    QApplication::setActiveWindow(&knob);
+    QApplication::processEvents();
+    knob.clearFocus();
+    const QImage without = render();
+    knob.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(knob.hasFocus());
+    const QImage with = render();
+    // Pixels along the edge beside the top corners, well off the face and its shadow, that
+    // are not the background.
+    const auto marked = [](const QImage &img) {
+        int n = 0;
+        for (int i = 0; i < 6; ++i) {
+            n += (img.pixel(i, 0) & 0xFFFFFF) != 0x00FF00u;
+            n += (img.pixel(29 - i, 0) & 0xFFFFFF) != 0x00FF00u;
+            n += (img.pixel(0, i) & 0xFFFFFF) != 0x00FF00u;
+        }
+        return n;
+    };
+    EXPECT_EQ(marked(without), 0);
+    EXPECT_GE(marked(with), 6);
 }
 
 TEST_F(KnobTest, PixelsOfANewKnob)

@@ -1,5 +1,5 @@
 // TForm30 and TForm27 on the offscreen platform: the frames dialog's defaults, type boxes,
-// meters and memo lines; the colour list's FONT line on the clipboard at each click.
+// meters, memo lines and tab order; the colour list's FONT line on the clipboard at each click.
 #include "dialogs/colour_list.h"
 #include "dialogs/frames_dialog.h"
 
@@ -82,6 +82,32 @@ TEST_F(FramesDialog, CancelHandsNothingOver)
     form.BitBtn2->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(pending(PendingFrames));
+}
+
+// Tab goes as the eye reads: the rows top to bottom, each left to right, then the noframes
+// text, then OK and Cancel, and round to the first row again; the text gets no tab.
+TEST_F(FramesDialog, TabFollowsTheRowsThenTheTextThenTheButtons)
+{
+    showAndActivate(&form);
+    // An editable type box takes the focus in its line.
+    const auto control = [](QWidget *w) -> QWidget * {
+        auto *box = qobject_cast<QComboBox *>(w->parentWidget());
+        return box ? box : w;
+    };
+    const std::vector<QWidget *> expected = {form.ScrollBar1, form.ScrollBar2, form.ComboBox1, form.Edit2,
+                                             form.Edit4,      form.ComboBox2,  form.Edit3,     form.Edit5,
+                                             form.Edit1,      form.Memo1,      form.BitBtn1,   form.BitBtn2,
+                                             form.ScrollBar1};
+    form.ScrollBar1->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget *> seen;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        QWidget *now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        seen.push_back(control(now));
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(form.Memo1->toPlainText(), "");
 }
 
 TEST_F(ColourList, EachClickHandsItsOwnFontLineOver)

@@ -1,5 +1,5 @@
 // The index page wizard on the offscreen platform: two steps to a page saved into a temporary
-// directory, Cancel and failures in the save dialog followed by another try, Browse, Cancel.
+// directory, Cancel and failures in the save dialog followed by another try, Browse, Cancel, Enter.
 #include "dialogs/index_wizard.h"
 
 #include "components/meter.h"
@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace quillst;
 using namespace tagdialogs;
@@ -133,4 +135,23 @@ TEST_F(IndexWizard, EscapeEndsTheRunLikeCancel)
     showAndActivate(form.get());
     EXPECT_TRUE(form->Panel2->isVisible());
     EXPECT_FALSE(form->Panel3->isVisible());
+}
+
+// Enter in any field of the first step goes on to the second, as "Next page" does; it never
+// opens the background image chooser.
+TEST_F(IndexWizard, EnterInAFieldGoesToTheNextPage)
+{
+    for (QLineEdit *field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        form->BitBtn2->click();
+        showAndActivate(form.get());
+        ASSERT_TRUE(form->Panel2->isVisible());
+        field->setFocus();
+        QTest::keyClicks(field, "x");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(requests.empty());
+        EXPECT_FALSE(form->Panel2->isVisible());
+        EXPECT_TRUE(form->Panel3->isVisible());
+        EXPECT_TRUE(form->Memo1->toPlainText().startsWith("<!-- autocreated index page"));
+    }
 }

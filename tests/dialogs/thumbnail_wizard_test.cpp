@@ -1,5 +1,6 @@
 // The thumbnail wizard on the offscreen platform: the page saved into a temporary directory,
-// Cancel in the save dialog, a failed save, the clipboard route, the border and body picture.
+// Cancel in the save dialog, a failed save, the clipboard route, the border and body picture,
+// the knobs turned from the keyboard.
 #include "dialogs/thumbnail_wizard.h"
 
 #include "components/meter.h"
@@ -190,4 +191,36 @@ TEST_F(ThumbnailWizard, BodyPictureCountsOnlyWhenPickedSinceActivation)
     QTest::mouseDClick(form->Edit2, Qt::LeftButton);
     EXPECT_EQ(form->Edit2->text(), "other.gif");
     EXPECT_TRUE(okSavingTo("again.htm").contains("\r\n<BODY BACKGROUND=\"other.gif\"></BODY>\r\n"));
+}
+
+// The sizes set from the keyboard alone: Tab reaches the knobs one after the other, the keys
+// turn them, their linked meters follow, and the page has those sizes.
+TEST_F(ThumbnailWizard, KnobsTurnFromTheKeyboard)
+{
+    select({"a.gif", "b.GIF"});
+    form->FileListBox1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != form->RotaryKnob1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->RotaryKnob1);
+    QTest::keyClick(form->RotaryKnob1, Qt::Key_End);
+    QTest::keyClick(form->RotaryKnob1, Qt::Key_PageDown);
+    QTest::keyClick(form->RotaryKnob1, Qt::Key_Left);
+    QTest::keyClick(form->RotaryKnob1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->RotaryKnob2);
+    QTest::keyClick(form->RotaryKnob2, Qt::Key_PageUp);
+    QTest::keyClick(form->RotaryKnob2, Qt::Key_PageUp);
+    QTest::keyClick(form->RotaryKnob2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->RotaryKnob3);
+    QTest::keyClick(form->RotaryKnob3, Qt::Key_Home);
+    QTest::keyClick(form->RotaryKnob3, Qt::Key_Up);
+    EXPECT_EQ(form->PieMeter1->Caption(), "89");
+    EXPECT_EQ(form->PieMeter2->Caption(), "20");
+    EXPECT_EQ(form->Label3->text(), "1");
+    EXPECT_EQ(okSavingTo("keys.htm"),
+              QByteArray("<!-- Thumbnail page created by quillstead-->\r\n"
+                         "<HTML>\r\n <HEAD>\r\n<BODY></BODY>\r\n  <TITLE></TITLE>\r\n </HEAD>\r\n"
+                         "<IMG SRC=\"a.gif\" HEIGHT=89 WIDTH=20 >\r\n"
+                         "<P>\r\n"
+                         "<IMG SRC=\"b.GIF\" HEIGHT=89 WIDTH=20 >\r\n"
+                         "</HTML>\r\n"));
 }

@@ -2,7 +2,8 @@
 # shows once, with screenshots in <build>/Testing/screenshots/editor_walk (or $QS_SCREENSHOT_DIR).
 # Its own main starts the X server, so it is not a qs_test.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-add_executable(qs_xvfb_walk_tests xvfb_walk_test.cpp ${PROJECT_SOURCE_DIR}/tests/support/xvfb_server.h modal_cancel.h)
+add_executable(qs_xvfb_walk_tests xvfb_walk_test.cpp ${PROJECT_SOURCE_DIR}/tests/support/xvfb_server.h modal_cancel.h
+               shown_windows.h)
 target_compile_options(qs_xvfb_walk_tests PRIVATE ${QS_WARNINGS})
 target_include_directories(qs_xvfb_walk_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(qs_xvfb_walk_tests PRIVATE GTest::gtest qs_editor Qt6::Test)

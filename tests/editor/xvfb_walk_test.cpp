@@ -16,6 +16,7 @@
 #include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
 #include "tests/editor/modal_cancel.h"
+#include "tests/editor/shown_windows.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/temp_home.h"
 
@@ -215,15 +216,7 @@ TEST(EditorOnX, TheInstalledProgramStartsForANewUser)
 
 class EditorWalk : public ::testing::Test {
 protected:
-    static std::vector<QWidget *> shownWindows()
-    {
-        std::vector<QWidget *> shown;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != Form1 && !qobject_cast<QMenu *>(w) &&
-                (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
-                shown.push_back(w);
-        return shown;
-    }
+    static std::vector<QWidget *> shownWindows() { return quillst_test::shownWindows(Form1); }
     static void hideAllButTheMainWindow()
     {
         for (QWidget *w : shownWindows())
