@@ -50,13 +50,15 @@ inline QImage decodePicture(QByteArray bytes, const char *format, QString *tooLa
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (const QString large = pictureTooLarge(&buffer, format); !large.isEmpty()) {
+    const bool bitmap = qstrcmp(format, "bmp") == 0;
+    if (const QString large = bitmap ? pictureTooLarge(bitmapSize(bytes)) : pictureTooLarge(&buffer, format);
+        !large.isEmpty()) {
         if (tooLarge)
             *tooLarge = large;
         return QImage();
     }
     buffer.seek(0);
-    if (qstrcmp(format, "bmp") == 0 && !bitmapPixelsComplete(bytes))
+    if (bitmap && !bitmapPixelsComplete(bytes))
         return QImage();
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
