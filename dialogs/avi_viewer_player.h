@@ -39,7 +39,9 @@ public:
     void Pause();
     void Stop();
 
-    QMediaPlayer *player() const { return player_; }
+    // The media framework's player, made on first use: making one connects to the sound
+    // server, which a program that never plays a clip has no business doing.
+    QMediaPlayer *player();
     QVideoWidget *videoSurface() const { return video_; }
 
     QPushButton *btPlay;
@@ -54,8 +56,8 @@ signals:
 private:
     void reportError();
 
-    QMediaPlayer *player_;
-    QAudioOutput *audio_;
+    QMediaPlayer *player_ = nullptr;
+    QAudioOutput *audio_ = nullptr;
     QVideoWidget *video_;
     QWidget *display_ = nullptr;
     QFile *clip_ = nullptr;  // the file a clip named by its bytes is read from

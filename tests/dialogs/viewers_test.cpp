@@ -272,9 +272,12 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     EXPECT_EQ(form.FileListBox1->Mask(), "*.AVI");
     EXPECT_EQ(form.MediaPlayer1->videoSurface()->parentWidget(), form.Panel1);
     form.show();
-    QMediaPlayer *player = form.MediaPlayer1->player();
+    form.MediaPlayer1->btPlay->click();  // no clip yet: nothing to play
+    EXPECT_TRUE(form.findChildren<QMediaPlayer *>().isEmpty()) << "no player (nor sound server) before a clip";
 
     choose(form.DirectoryListBox1, form.FileListBox1, pictures, "FIRST.AVI");
+    ASSERT_EQ(form.findChildren<QMediaPlayer *>().size(), 1);
+    QMediaPlayer *player = form.MediaPlayer1->player();
     EXPECT_EQ(QDir::currentPath(), pictures);
     EXPECT_EQ(form.MediaPlayer1->FileName, QDir(pictures).absoluteFilePath("FIRST.AVI"));
     ASSERT_TRUE(settled(player));
