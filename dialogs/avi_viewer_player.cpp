@@ -99,23 +99,8 @@ void TMediaPlayer::Open()
         reportError();
 }
 
-// Before any clip was opened there is nothing to play, pause or stop.
-void TMediaPlayer::Play()
-{
-    if (player_)
-        player_->play();
-}
-
-void TMediaPlayer::Pause()
-{
-    if (player_)
-        player_->pause();
-}
-
-void TMediaPlayer::Stop()
-{
-    if (player_)
-        player_->stop();
-}
+void TMediaPlayer::Play() { player()->play(); }
+void TMediaPlayer::Pause() { player()->pause(); }
+void TMediaPlayer::Stop() { player()->stop(); }
 
 }  // namespace quillst

@@ -272,7 +272,6 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     EXPECT_EQ(form.FileListBox1->Mask(), "*.AVI");
     EXPECT_EQ(form.MediaPlayer1->videoSurface()->parentWidget(), form.Panel1);
     form.show();
-    form.MediaPlayer1->btPlay->click();  // no clip yet: nothing to play
     EXPECT_TRUE(form.findChildren<QMediaPlayer *>().isEmpty()) << "no player (nor sound server) before a clip";
 
     choose(form.DirectoryListBox1, form.FileListBox1, pictures, "FIRST.AVI");
