@@ -13,7 +13,7 @@
 namespace qs {
 
 // Memory a picture may take once decoded. Qt's readers refuse anything over 128 MB by default,
-// less than one 8000 x 6000 camera picture needs; this bound leaves room for some four times that.
+// less than one 8000 x 6000 camera picture needs (192 MB); this bound takes five of those.
 constexpr int kPictureMemoryLimitMb = 1024;
 
 // Raises Qt's reader limit to kPictureMemoryLimitMb; the programs call it at start-up.
@@ -43,9 +43,8 @@ inline QString pictureTooLarge(QIODevice *device, const char *format)
 
 // The picture in bytes, read by Qt's reader for `format` ("bmp", "gif", "jpg") alone: the
 // extension decides, never the content, and a bitmap cut short is refused. Null when the bytes
-// hold no such picture.
-// A picture over the memory limit is null too (`tooLarge`, when given, gets pictureTooLarge's
-// message).
+// hold no such picture, and for one over the memory limit (`tooLarge`, when given, then gets
+// pictureTooLarge's message).
 inline QImage decodePicture(QByteArray bytes, const char *format, QString *tooLarge = nullptr)
 {
     QBuffer buffer(&bytes);
