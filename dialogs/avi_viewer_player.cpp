@@ -19,11 +19,7 @@ namespace quillst {
 
 TMediaPlayer::TMediaPlayer(QWidget *parent) : QWidget(parent)
 {
-    player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    player_->setAudioOutput(audio_);
     video_ = new QVideoWidget;  // parented by setDisplay
-    player_->setVideoOutput(video_);
 
     btPlay = named(new QPushButton(QStringLiteral("Play"), this), "btPlay");
     btPause = named(new QPushButton(QStringLiteral("Pause"), this), "btPause");
@@ -36,8 +32,18 @@ TMediaPlayer::TMediaPlayer(QWidget *parent) : QWidget(parent)
     row->setSpacing(0);
     for (QPushButton *b : {btPlay, btPause, btStop})
         row->addWidget(b);
+}
 
-    connect(player_, &QMediaPlayer::errorOccurred, this, &TMediaPlayer::reportError);
+QMediaPlayer *TMediaPlayer::player()
+{
+    if (!player_) {
+        player_ = new QMediaPlayer(this);
+        audio_ = new QAudioOutput(this);
+        player_->setAudioOutput(audio_);
+        player_->setVideoOutput(video_);
+        connect(player_, &QMediaPlayer::errorOccurred, this, &TMediaPlayer::reportError);
+    }
+    return player_;
 }
 
 QString mediaErrorText(bool fileExists)
@@ -70,20 +76,21 @@ void TMediaPlayer::setDisplay(QWidget *display)
 void TMediaPlayer::Open()
 {
     // Automatic selection: the media framework picks the decoder from the file.
-    player_->stop();
+    QMediaPlayer *const media = player();
+    media->stop();
     errorReported_ = false;
     QFile *clip = nullptr;
     if (NativeFileName.isEmpty()) {
-        player_->setSource(QUrl::fromLocalFile(FileName));
+        media->setSource(QUrl::fromLocalFile(FileName));
     } else {
         // The framework takes file names as text, which cannot spell this one: the clip is
         // read from the file opened by its bytes.
         clip = new QFile(this);
         if (qs::openNativeFile(*clip, NativeFileName)) {
-            player_->setSourceDevice(clip, QUrl::fromLocalFile(FileName));
+            media->setSourceDevice(clip, QUrl::fromLocalFile(FileName));
         } else {
             delete std::exchange(clip, nullptr);
-            player_->setSource(QUrl());
+            media->setSource(QUrl());
         }
     }
     delete std::exchange(clip_, clip);  // the clip read before, now replaced
@@ -91,8 +98,8 @@ void TMediaPlayer::Open()
         reportError();
 }
 
-void TMediaPlayer::Play() { player_->play(); }
-void TMediaPlayer::Pause() { player_->pause(); }
-void TMediaPlayer::Stop() { player_->stop(); }
+void TMediaPlayer::Play() { player()->play(); }
+void TMediaPlayer::Pause() { player()->pause(); }
+void TMediaPlayer::Stop() { player()->stop(); }
 
 }  // namespace quillst

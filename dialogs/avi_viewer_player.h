@@ -38,7 +38,9 @@ public:
     void Pause();
     void Stop();
 
-    QMediaPlayer *player() const { return player_; }
+    // The media framework's player, made on first use: making one connects to the sound
+    // server, which a program that never plays a clip has no business doing.
+    QMediaPlayer *player();
     QVideoWidget *videoSurface() const { return video_; }
 
     QPushButton *btPlay;
@@ -53,8 +55,8 @@ signals:
 private:
     void reportError();
 
-    QMediaPlayer *player_;
-    QAudioOutput *audio_;
+    QMediaPlayer *player_ = nullptr;
+    QAudioOutput *audio_ = nullptr;
     QVideoWidget *video_;
     QFile *clip_ = nullptr;  // the file a clip named by its bytes is read from
     bool errorReported_ = false;

@@ -40,10 +40,11 @@ TForm40::TForm40(QWidget *parent) : QDialog(parent)
 
 void TForm40::FileListBox1DblClick()
 {
-    const QString name = chosenFileName(FileListBox1);
-    if (name.isEmpty())
+    // The list's own directory: another window's directory list may have moved the current one.
+    const QString path = FileListBox1->FileName();
+    if (path.isEmpty())
         return;
-    PictureFile file = loadPictureFile(name);
+    PictureFile file = loadPictureFile(path);
     if (!file.error.isEmpty()) {
         qs::MessageDlg(this, file.error, qs::mtError, qs::mbOK);
         return;  // the previous picture stays

@@ -31,9 +31,10 @@ PictureFile loadPictureFile(const QString &name)
     if (file.error() != QFileDevice::NoError)
         return {{}, QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path))};
     // A picture of another kind under this name, or a bitmap cut short, is invalid.
-    QImage image = qs::decodePicture(bytes, extension.toLatin1().constData());
+    QString tooLarge;
+    QImage image = qs::decodePicture(bytes, extension.toLatin1().constData(), &tooLarge);
     if (image.isNull())
-        return {{}, invalid};
+        return {{}, tooLarge.isEmpty() ? invalid : tooLarge};
     return {std::move(image), {}};
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/gif_viewer.h"
 
+#include "components/message_dialog.h"
 #include "components/toggler.h"
 #include "dialogs/bitmap_viewer_parts.h"
 #include "platform/widgets/gif_box.h"
@@ -45,12 +46,9 @@ TForm39::TForm39(QWidget *parent) : QDialog(parent)
 
 void TForm39::FileListBox1DblClick()
 {
-    const QString name = chosenFileName(FileListBox1);
-    if (name.isEmpty())
-        return;
-    // The box loads the named file when its picture is written back.
-    GifBox1->setVbxProperty(qs::TGifBox::PropFileName, name);
-    GifBox1->setVbxProperty(qs::TGifBox::PropPicture, GifBox1->vbxProperty(qs::TGifBox::PropPicture));
+    const QString error = qs::showListedGif(FileListBox1, GifBox1);
+    if (!error.isEmpty())
+        qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
 }
 
 void TForm39::stretch2Click()

@@ -1,5 +1,6 @@
 #include "dialogs/image_dialog.h"
 
+#include "components/message_dialog.h"
 #include "dialogs/handoff.h"
 #include "dialogs/tag_dialog_parts.h"
 #include "platform/widgets/file_system_controls.h"
@@ -23,13 +24,9 @@ TForm3 *Form3 = nullptr;
 
 void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box)
 {
-    const QListWidgetItem *entry = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
-    if (!entry || !entry->text().toUpper().endsWith(QLatin1String(".GIF")))
-        return;
-    // The whole path, by its bytes: the current directory is the last one any dialog's
-    // directory list visited, not necessarily this list's.
-    box->setVbxProperty(qs::TGifBox::PropFileName, list->NativeFileName());
-    box->setVbxProperty(qs::TGifBox::PropPicture, box->vbxProperty(qs::TGifBox::PropPicture));
+    const QString error = qs::showListedGif(list, box);
+    if (!error.isEmpty())
+        qs::MessageDlg(box->window(), error, qs::mtError, qs::mbOK);
 }
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent)

@@ -64,7 +64,8 @@ private:
 extern TForm3 *Form3;
 
 // Shows the GIF entry chosen in a file list in a preview box (the rule the rule and link
-// dialogs share): only an entry whose extension is ".GIF" in upper case is shown.
+// dialogs share): only an entry whose extension is ".GIF" in upper case is shown. A picture
+// too large to decode is refused with a message.
 void previewGifEntry(const qs::TFileListBox *list, qs::TGifBox *box);
 
 }  // namespace quillst

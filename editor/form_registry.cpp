@@ -38,6 +38,7 @@
 #include "dialogs/win_status.h"
 #include "editor/image_mapper_command.h"
 #include "editor/main_window.h"
+#include "platform/picture_file.h"
 #include "viewer/viewer_windows.h"
 
 #include <QDialog>
@@ -97,6 +98,7 @@ void initialiseUnits()
 {
     // One line per unit, in this order: colour helpers, the viewer's pictures and imaging
     // library, the balloon-hint defaults, the transition image's random seed.
+    qs::allowLargePictures();
     qs::FxImageInit();
 }
 

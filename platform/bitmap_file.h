@@ -5,6 +5,7 @@
 // library, a shared library of its own, uses it too.
 
 #include <QByteArray>
+#include <QSize>
 #include <QtGlobal>
 
 namespace qs {
@@ -18,6 +19,19 @@ inline quint32 le(const QByteArray &b, qsizetype at, int bytes)
     return v;
 }
 }  // namespace bitmap_detail
+
+// The size a bitmap's header gives (a bottom-up or top-down height alike); invalid when the
+// bytes hold no bitmap header. Qt's reader takes no more than 16384 x 16384 pixels and says
+// nothing of a larger one, so the readers ask this for the size a refusal names.
+inline QSize bitmapSize(const QByteArray &bytes)
+{
+    using bitmap_detail::le;
+    if (bytes.size() < 26 || !bytes.startsWith("BM"))
+        return QSize();
+    if (le(bytes, 14, 4) == 12)
+        return QSize(qint16(le(bytes, 18, 2)), qAbs(qint16(le(bytes, 20, 2))));
+    return QSize(qint32(le(bytes, 18, 4)), qAbs(qint32(le(bytes, 22, 4))));
+}
 
 // For run-length pictures, whose data has no fixed length, the data size the header gives
 // (when it gives one) is what is checked.

@@ -10,4 +10,6 @@ cd "$build/dist"
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" ./quillst "$@"
 fi
+# On a Wayland desktop Qt would still look for X first: ask for Wayland, with X (XWayland) next.
+[[ -n ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]] && export QT_QPA_PLATFORM="wayland;xcb"
 exec ./quillst "$@"

@@ -84,12 +84,15 @@ bool TDirectoryListBox::setDirectory(const QString &directory)
     const QString absolute = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
     if (!QFileInfo(absolute).isDir() || !QDir::setCurrent(absolute))
         return false;
-    if (absolute != directory_) {
-        directory_ = absolute;
-        fill();
+    // A directory chosen again is read again: files may have come or gone since.
+    const bool changed = absolute != directory_;
+    directory_ = absolute;
+    fill();
+    if (changed)
         emit Change();
-    }
-    if (fileList_)
+    if (fileList_ && fileList_->Directory() == directory_)
+        fileList_->Update();
+    else if (fileList_)
         fileList_->setDirectory(directory_);
     return true;
 }

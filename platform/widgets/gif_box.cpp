@@ -1,5 +1,7 @@
 #include "platform/widgets/gif_box.h"
 
+#include "platform/picture_file.h"
+#include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/file_system_lists.h"
 
 #include <QFile>
@@ -20,6 +22,17 @@ void TGifBox::setStretch(bool stretch)
         return;
     stretch_ = stretch;
     setScaledContents(stretch);
+    updateGeometry();
+}
+
+QSize TGifBox::sizeHint() const
+{
+    return stretch_ ? QSize(2 * frameWidth(), 2 * frameWidth()) : QLabel::sizeHint();
+}
+
+QSize TGifBox::minimumSizeHint() const
+{
+    return stretch_ ? QSize(2 * frameWidth(), 2 * frameWidth()) : QLabel::minimumSizeHint();
 }
 
 void TGifBox::setVbxProperty(int number, const QVariant &value)
@@ -60,15 +73,21 @@ QVariant TGifBox::vbxProperty(int number) const
 
 bool TGifBox::showPicture(const QString &path)
 {
+    loadError_.clear();
     if (path.isEmpty())
         return false;
     // The file named through 17 is opened by its bytes, any other by its name.
     const QByteArray native = path == fileName_ ? nativeFileName_ : QFile::encodeName(path);
     auto *movie = new QMovie(this);
     auto *file = new QFile(movie);
-    if (openNativeFile(*file, native))
+    if (openNativeFile(*file, native)) {
+        loadError_ = pictureTooLarge(file, nullptr);
+        file->seek(0);
         movie->setDevice(file);
-    if (!file->isOpen() || !movie->isValid()) {
+    }
+    // A first frame that cannot be decoded would leave the box empty.
+    if (!file->isOpen() || !loadError_.isEmpty() || !movie->isValid() || !movie->jumpToFrame(0) ||
+        movie->currentImage().isNull()) {
         delete movie;
         return false;
     }
@@ -78,6 +97,16 @@ bool TGifBox::showPicture(const QString &path)
     movie_ = movie;
     shownFile_ = path == fileName_ ? fileName_ : QFileInfo(path).absoluteFilePath();
     return true;
+}
+
+QString showListedGif(const TFileListBox *list, TGifBox *box)
+{
+    const QListWidgetItem *entry = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
+    if (!entry || !entry->text().toUpper().endsWith(QLatin1String(".GIF")))
+        return QString();
+    box->setVbxProperty(TGifBox::PropFileName, list->NativeFileName());
+    box->setVbxProperty(TGifBox::PropPicture, box->vbxProperty(TGifBox::PropPicture));
+    return box->LoadError();
 }
 
 }  // namespace qs

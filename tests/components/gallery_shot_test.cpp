@@ -35,7 +35,7 @@ TEST(GalleryShot, ShowsEveryKindOfComponent)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     gallery.setProcessEnvironment(env);
     gallery.setProcessChannelMode(QProcess::ForwardedChannels);
-    gallery.start(qEnvironmentVariable("QS_DIST_DIR") + QStringLiteral("/qs_gallery"), {QStringLiteral("--shot"), shot});
+    gallery.start(QStringLiteral(QS_GALLERY_PROGRAM), {QStringLiteral("--shot"), shot});
     ASSERT_TRUE(gallery.waitForFinished(60000));
     ASSERT_EQ(gallery.exitCode(), 0);
 

@@ -1,2 +1,2 @@
 qs_test(qs_image_dialog_html_tests SOURCES image_dialog_html_test.cpp LIBS qs_image_dialog_html)
-qs_test(qs_image_dialog_tests GUI SOURCES image_dialog_test.cpp LIBS qs_image_dialog)
+qs_test(qs_image_dialog_tests GUI SOURCES image_dialog_test.cpp large_pictures.h LIBS qs_image_dialog)

@@ -7,8 +7,10 @@
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/dialogs/large_pictures.h"
 #include "tests/support/temp_home.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -140,4 +143,27 @@ TEST_F(ImageDialogTest, DoubleClickPreviewsGifEntriesOnly)
     select("logo.gif");  // lower case: the extension is compared in upper case
     emit form->FileListBox1->DblClick();
     EXPECT_EQ(form->GifBox1->ShownFile(), root + "/pics/logo.gif");
+}
+
+// The preview box is stretched: a GIF larger than the screen is fitted into it, and the dialog
+// keeps its size (OK, Cancel and the size bars stay on the screen), also when shown again.
+TEST_F(ImageDialogTest, AGifLargerThanTheScreenKeepsTheDialogsSize)
+{
+    QApplication::processEvents();
+    const QSize screen = form->screen()->availableGeometry().size();
+    const QSize before = form->size();
+    ASSERT_LE(before.width(), screen.width());
+    ASSERT_LE(before.height(), screen.height());
+    ASSERT_TRUE(quillst::test::writeLargeGif(root + "/pics/large.gif", screen * 2));
+    ASSERT_TRUE(form->DirectoryListBox1->setDirectory(root + "/pics"));  // read again: the new file
+    select("large.gif");
+    emit form->FileListBox1->DblClick();
+    ASSERT_EQ(form->GifBox1->ShownFile(), root + "/pics/large.gif");
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+    form->hide();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+    EXPECT_TRUE(form->GifBox1->hasScaledContents());
 }

@@ -8,7 +8,9 @@
 #include "dialogs/map_editor.h"
 #include "dialogs/common_dialogs.h"
 #include "platform/clock.h"
+#include "platform/picture_file.h"
 #include "tests/dialogs/damaged_pictures.h"
+#include "tests/dialogs/large_pictures.h"
 #include "tests/platform/platform_test_env.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -37,6 +40,8 @@ protected:
         TempHome::SetUp();
         saved = QDir::currentPath();
         QDir::setCurrent(home());
+        previousLimit = QImageReader::allocationLimit();
+        qs::allowLargePictures();  // as the editor's start-up does
         qs::Clock::setInstance(&clock);
         QLocale::setDefault(QLocale::c());
         setCommonDialogRunner([this](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
@@ -74,6 +79,7 @@ protected:
         qs::setMessageBoxRunner({});
         qs::setInputBoxRunner({});
         qs::Clock::setInstance(nullptr);
+        QImageReader::setAllocationLimit(previousLimit);
         QLocale::setDefault(QLocale::system());
         QDir::setCurrent(saved);
         TempHome::TearDown();
@@ -136,6 +142,7 @@ protected:
     QStringList messages;
     QStringList prompts;
     bool boxWasActive = false;
+    int previousLimit = 0;
     QString saved;
 };
 
@@ -195,6 +202,20 @@ TEST_F(ImageMapperTest, DrawsTwoAreasAndExitWritesTheMapFile)
     EXPECT_EQ(readAll(home() + "/out.map"), (expected.join("\r\n") + "\r\n").toUtf8());
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// A picture of a camera's size is mapped like any other: its corner is reached and named.
+TEST_F(ImageMapperTest, MapsACameraSizedPicture)
+{
+    ASSERT_TRUE(test::writeLargeBmp(home() + "/camera.bmp"));
+    Timagemap form;
+    start(form, "camera.bmp");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_EQ(form.Image1->Picture().size(), test::kCameraSize);
+    EXPECT_TRUE(test::isLargeColour(form.Image1->Picture().pixelColor(7999, 5999)));
+    mouse(form.Image1, QEvent::MouseMove, {7999, 5999});
+    EXPECT_EQ(form.xx1->text(), "7999");
+    EXPECT_EQ(form.yy1->text(), "5999");
 }
 
 TEST_F(ImageMapperTest, CancelledLinkKeepsTheLinkTypedLast)
@@ -269,7 +290,9 @@ TEST_F(ImageMapperTest, PictureErrorsLeaveTheMapAndAskOnce)
         {"bad.bmp", "Bitmap image is not valid"},
         {"pic.gif", "Unknown picture file extension (.gif)"},
         {"missing.bmp", "Cannot open file " + home() + "/missing.bmp"},
+        {"huge.bmp", "Picture too large: 20000 x 15000 pixels need more than 1024 MB of memory"},
     };
+    writeRaw(home() + "/huge.bmp", test::tooLargeBmp());
     // Pictures cut short, and a GIF under a bitmap's name, start no map on noise.
     for (const test::DamagedPicture &damaged : test::damagedPictures()) {
         writeRaw(home() + '/' + damaged.name, damaged.bytes);

@@ -4,12 +4,16 @@
 
 #include "dialogs/url_list_file.h"
 #include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gif_box.h"
+#include "tests/dialogs/large_pictures.h"
 #include "tag_dialog_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace quillst;
 using namespace tagdialogs;
@@ -83,6 +87,25 @@ TEST_F(LinkDialog, PictureOnEitherSide)
     form.ComboBox3->setEditText("Next");
     form.BitBtn1->click();
     EXPECT_EQ(handed(PendingLink), QStringList{R"(<A HREF="next.htm"><IMG SRC="arrow.gif" align=right> Next </A><br>)"});
+}
+
+// The preview box is stretched: a GIF larger than the screen is fitted into it and the dialog
+// keeps its size.
+TEST_F(LinkDialog, AGifLargerThanTheScreenKeepsTheDialogsSize)
+{
+    showAndActivate(&form);
+    QApplication::processEvents();
+    const QSize before = form.size();
+    const QSize screen = form.screen()->availableGeometry().size();
+    ASSERT_TRUE(quillst::test::writeLargeGif(root + "/pics/large.gif", screen * 2));
+    ASSERT_TRUE(form.DirectoryListBox1->setDirectory(root + "/pics"));
+    const QList<QListWidgetItem *> found = form.FileListBox1->findItems("large.gif", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    form.FileListBox1->setCurrentItem(found[0]);
+    emit form.FileListBox1->DblClick();
+    ASSERT_EQ(form.GifBox1->ShownFile(), root + "/pics/large.gif");
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), before);
 }
 
 TEST_F(LinkDialog, AListThatCannotBeWrittenStopsTheOk)

@@ -6,9 +6,11 @@
 #include "dialogs/avi_viewer_player.h"
 #include "dialogs/bitmap_viewer.h"
 #include "dialogs/gif_viewer.h"
+#include "platform/picture_file.h"
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gif_box.h"
 #include "tests/dialogs/damaged_pictures.h"
+#include "tests/dialogs/large_pictures.h"
 #include "tests/platform/platform_test_env.h"
 #include "tests/support/test_files.h"
 
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMovie>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -35,6 +38,8 @@ protected:
         saved = QDir::currentPath();
         pictures = home() + "/pictures";
         QDir().mkpath(pictures);
+        previousLimit = QImageReader::allocationLimit();
+        qs::allowLargePictures();  // as the editor's start-up does
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             messages << r.text;
             return int(qs::mrOk);
@@ -43,6 +48,7 @@ protected:
     void TearDown() override
     {
         qs::setMessageBoxRunner({});
+        QImageReader::setAllocationLimit(previousLimit);
         QDir::setCurrent(saved);
         TempHome::TearDown();
     }
@@ -57,12 +63,18 @@ protected:
                        const QString &name)
     {
         ASSERT_TRUE(dirs->setDirectory(directory));
+        doubleClick(files, name);
+    }
+    // Double-clicks `name` in the file list as it stands.
+    static void doubleClick(qs::TFileListBox *files, const QString &name)
+    {
         const QList<QListWidgetItem *> found = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         files->setCurrentItem(found[0]);
         emit files->DblClick();
     }
 
+    int previousLimit = 0;
     QString saved;
     QString pictures;
     QStringList messages;
@@ -157,6 +169,72 @@ TEST_F(ViewerTest, BitmapViewerRefusesDamagedPictures)
     }
 }
 
+// Pictures of a camera's size show in both viewers, in their colour; one whose header asks for
+// more memory than the readers are allowed is refused with a message, and the one shown stays.
+TEST_F(ViewerTest, CameraSizedPicturesShowAndOnesOverTheLimitAreRefused)
+{
+    ASSERT_TRUE(test::writeLargeBmp(pictures + "/BIG.BMP"));
+    ASSERT_TRUE(test::writeLargeGif(pictures + "/BIG.GIF"));
+    writeRaw(pictures + "/HUGE.BMP", test::tooLargeBmp());
+    writeRaw(pictures + "/HUGE.GIF", test::tooLargeGif());
+    const QStringList refused{"Picture too large: 20000 x 15000 pixels need more than 1024 MB of memory"};
+
+    TForm40 bitmaps;
+    bitmaps.show();
+    choose(bitmaps.DirectoryListBox1, bitmaps.FileListBox1, pictures, "BIG.BMP");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_EQ(bitmaps.picture().size(), test::kCameraSize);
+    EXPECT_TRUE(test::isLargeColour(bitmaps.picture().pixelColor(7999, 0)));
+    EXPECT_TRUE(test::isLargeColour(bitmaps.Image1->pixmap().toImage().pixelColor(0, 5999)));
+    choose(bitmaps.DirectoryListBox1, bitmaps.FileListBox1, pictures, "HUGE.BMP");
+    EXPECT_EQ(messages, refused);
+    EXPECT_EQ(bitmaps.picture().size(), test::kCameraSize);
+
+    messages.clear();
+    TForm39 gifs;
+    gifs.show();
+    choose(gifs.DirectoryListBox1, gifs.FileListBox1, pictures, "BIG.GIF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(QFileInfo(gifs.GifBox1->ShownFile()), QFileInfo(pictures + "/BIG.GIF"));
+    ASSERT_NE(gifs.GifBox1->movie(), nullptr);
+    const QImage frame = gifs.GifBox1->movie()->currentImage();
+    ASSERT_EQ(frame.size(), test::kCameraSize);
+    EXPECT_TRUE(test::isLargeColour(frame.pixelColor(7999, 5999)));
+    EXPECT_TRUE(test::isLargeColour(gifs.GifBox1->grab().toImage().pixelColor(160, 144))) << "drawn, not empty";
+    choose(gifs.DirectoryListBox1, gifs.FileListBox1, pictures, "HUGE.GIF");
+    EXPECT_EQ(messages, refused);
+    EXPECT_EQ(QFileInfo(gifs.GifBox1->ShownFile()), QFileInfo(pictures + "/BIG.GIF"));
+}
+
+// Each viewer opens the file its own list shows, whatever directory another window's list made
+// the current one; a directory chosen again is read again, so files made since are listed.
+TEST_F(ViewerTest, ViewersOpenTheFileTheirListShowsAfterAnotherWindowChangedDirectory)
+{
+    const QString elsewhere = home() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    writeRaw(pictures + "/ANIM.GIF", kGif);
+    writeBmp("ONE.BMP", {40, 30});
+    TForm39 gifs;
+    TForm40 bitmaps;
+    gifs.show();
+    bitmaps.show();
+    ASSERT_TRUE(gifs.DirectoryListBox1->setDirectory(pictures));
+    ASSERT_TRUE(bitmaps.DirectoryListBox1->setDirectory(elsewhere));
+    doubleClick(gifs.FileListBox1, "ANIM.GIF");
+    EXPECT_EQ(QFileInfo(gifs.GifBox1->ShownFile()), QFileInfo(pictures + "/ANIM.GIF"));
+
+    ASSERT_TRUE(bitmaps.DirectoryListBox1->setDirectory(pictures));
+    ASSERT_TRUE(gifs.DirectoryListBox1->setDirectory(elsewhere));
+    doubleClick(bitmaps.FileListBox1, "ONE.BMP");
+    EXPECT_EQ(bitmaps.picture().size(), QSize(40, 30));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    writeRaw(elsewhere + "/NEW.GIF", kGif);
+    ASSERT_TRUE(gifs.DirectoryListBox1->setDirectory(elsewhere));
+    doubleClick(gifs.FileListBox1, "NEW.GIF");
+    EXPECT_EQ(QFileInfo(gifs.GifBox1->ShownFile()), QFileInfo(elsewhere + "/NEW.GIF"));
+}
+
 // Makes a short AVI clip with GStreamer's tools; false when they cannot make one.
 bool makeAvi(const QString &path, int width)
 {
@@ -194,9 +272,11 @@ TEST_F(ViewerTest, AviViewerOpensTheChosenClipInItsPanel)
     EXPECT_EQ(form.FileListBox1->Mask(), "*.AVI");
     EXPECT_EQ(form.MediaPlayer1->videoSurface()->parentWidget(), form.Panel1);
     form.show();
-    QMediaPlayer *player = form.MediaPlayer1->player();
+    EXPECT_TRUE(form.findChildren<QMediaPlayer *>().isEmpty()) << "no player (nor sound server) before a clip";
 
     choose(form.DirectoryListBox1, form.FileListBox1, pictures, "FIRST.AVI");
+    ASSERT_EQ(form.findChildren<QMediaPlayer *>().size(), 1);
+    QMediaPlayer *player = form.MediaPlayer1->player();
     EXPECT_EQ(QDir::currentPath(), pictures);
     EXPECT_EQ(form.MediaPlayer1->FileName, QDir(pictures).absoluteFilePath("FIRST.AVI"));
     ASSERT_TRUE(settled(player));

@@ -107,6 +107,8 @@ TEST(CopyFileWhole, CopiesTakeTheUmaskAndOnlyTheExecuteBitOfTheSource)
     };
     for (const Case &c : cases) {
         const QString source = dir.filePath("src"), target = dir.filePath("dst");
+        // The last case left a source without write permission, which only root could write again.
+        QFile::remove(source);
         QFile::remove(target);
         writeFile(source, "bytes");
         ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), c.source), 0);

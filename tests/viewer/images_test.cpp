@@ -6,10 +6,13 @@
 #include "viewer/text_metrics.h"
 
 #include "platform/app_paths.h"
+#include "platform/picture_file.h"
+#include "tests/dialogs/large_pictures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -253,6 +256,28 @@ TEST_F(ImagingLibrary, ReadsEveryFormatByExtension)
     EXPECT_EQ(library.loadPicture(tmp.filePath(QStringLiteral("d.pcx")))->pixel(0, 0), qRgb(1, 2, 3));
     EXPECT_FALSE(library.loadPicture(tmp.filePath(QStringLiteral("missing.gif"))));
     EXPECT_FALSE(library.loadPicture(tmp.path() + QStringLiteral("/")));
+}
+
+// Pictures of a camera's size are read whole, in their colour, with the limit the editor sets at
+// start-up; one whose header asks for more than that limit is not read.
+TEST_F(ImagingLibrary, ReadsCameraSizedPicturesOfEveryKind)
+{
+    const int previousLimit = QImageReader::allocationLimit();
+    qs::allowLargePictures();
+    TImagingLibrary library;
+    ASSERT_TRUE(library.bind({dist}));
+    ASSERT_TRUE(quillst::test::writeLargeBmp(tmp.filePath(QStringLiteral("camera.bmp"))));
+    ASSERT_TRUE(quillst::test::writeLargeGif(tmp.filePath(QStringLiteral("camera.gif"))));
+    ASSERT_TRUE(quillst::test::writeLargeJpeg(tmp.filePath(QStringLiteral("camera.jpg"))));
+    for (const char *name : {"camera.bmp", "camera.gif", "camera.jpg"}) {
+        const auto image = library.loadPicture(tmp.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), quillst::test::kCameraSize) << name;
+        EXPECT_TRUE(quillst::test::isLargeColour(image->pixelColor(7999, 5999))) << name;
+    }
+    writeFile(tmp.filePath(QStringLiteral("huge.gif")), quillst::test::tooLargeGif());
+    EXPECT_FALSE(library.loadPicture(tmp.filePath(QStringLiteral("huge.gif"))));
+    QImageReader::setAllocationLimit(previousLimit);
 }
 
 TEST_F(ImagingLibrary, FoundInTheSystemDirectoryNeverTheCurrentOne)

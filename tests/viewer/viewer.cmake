@@ -2,7 +2,7 @@ qs_test(viewer_html_reader_test SOURCES html_reader_test.cpp LIBS qs_viewer_core
 qs_test(viewer_document_builder_test SOURCES document_builder_test.cpp viewer_test_support.h LIBS qs_viewer_core)
 qs_test(viewer_layout_test SOURCES layout_test.cpp viewer_test_support.h LIBS qs_viewer_core)
 qs_test(viewer_painting_test SOURCES painting_test.cpp viewer_test_support.h LIBS qs_viewer_core)
-qs_test(viewer_images_test CORE SOURCES images_test.cpp viewer_test_support.h LIBS qs_viewer_core qs_viewer_pcx)
+qs_test(viewer_images_test CORE SOURCES images_test.cpp viewer_test_support.h ../dialogs/large_pictures.h LIBS qs_viewer_core qs_viewer_pcx)
 add_dependencies(viewer_images_test qs_imlib221)
 qs_test(viewer_qt_adaptors_test GUI SOURCES qt_adaptors_test.cpp viewer_test_support.h LIBS qs_viewer_qt)
 # The layout tool prints the title, the sections and their lines.

@@ -189,8 +189,8 @@ TEST_F(ViewerWindowsTest, HelpFollowsLinksAcrossFilesAndGoesBack)
     EXPECT_FALSE(form.Button1->isEnabled());
 
     // An anchor inside the page, then back.
-    form.HTMLViewer1HotSpotClick("#macros");
-    EXPECT_TRUE(showsNearTop(viewer, "Macros, stamps and templates"));
+    form.HTMLViewer1HotSpotClick("#special");
+    EXPECT_TRUE(showsNearTop(viewer, "The Special menu"));
     EXPECT_TRUE(form.Button1->isEnabled());
     form.Backto1->trigger();
     EXPECT_EQ(viewer->verticalPosition(), 0);
@@ -256,11 +256,11 @@ TEST_F(ViewerWindowsTest, EveryLinkOfTheHelpPageWorks)
         form.FormActivate();
         if (link.startsWith('#')) {
             // The heading that follows the anchor is at the top of the view.
-            const QRegularExpression heading("<A NAME=\"" + link.mid(1) + "\"><H2>([^<]*)</H2>");
+            const QRegularExpression heading("<A NAME=\"" + link.mid(1) + "\"><H([12])>([^<]*)</H\\1>");
             const QRegularExpressionMatch m = heading.match(html);
             ASSERT_TRUE(m.hasMatch()) << link.toStdString();
             form.HTMLViewer1HotSpotClick(link);
-            EXPECT_TRUE(showsNearTop(viewer, m.captured(1))) << link.toStdString();
+            EXPECT_TRUE(showsNearTop(viewer, m.captured(2))) << link.toStdString();
         } else {
             form.HTMLViewer1HotSpotClick(link);
             EXPECT_NE(viewer->Title(), "Help on Quillstead") << link.toStdString();
