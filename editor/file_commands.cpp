@@ -200,6 +200,12 @@ bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
     return !ask || confirm(kOpenQuestion);
 }
 
+void FileCommands::pageReplaced(int page)
+{
+    if (!pageName(page).isEmpty())
+        forgetFile(page);
+}
+
 void FileCommands::Openfile1Click()
 {
     const int page = active();

@@ -87,14 +87,17 @@ public:
     bool SaveWithBackup(const QString &prefix);
     // Whether the page's text differs from what was last loaded or saved.
     bool pageChanged(int page) const;
+    // Asks the open command's question before the page's text is replaced: always when the page
+    // has unsaved changes, and also for any named page when askWhenNamed. False: keep the page.
+    bool mayReplacePage(int page, bool askWhenNamed) const;
+    // The page's text was replaced by another command: it no longer names its file, so neither
+    // autosave nor a save writes the new text over it.
+    void pageReplaced(int page);
 
 private:
     int active() const { return host_.activePage(); }
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
-    // Asks the open command's question before the page's text is replaced: always when the page
-    // has unsaved changes, and also for any named page when askWhenNamed. False: keep the page.
-    bool mayReplacePage(int page, bool askWhenNamed) const;
     void markSaved(int page);
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);

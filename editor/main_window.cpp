@@ -161,6 +161,8 @@ void TForm1::installTagCommandsAndIntake()
     tags.pageBuffer = [this](int page) -> PageBuffer & { return pageBuffer(page); };
     tags.activePage = [this] { return activePage(); };
     tags.userName = [this] { return UserName; };
+    tags.mayReplacePage = [this](int page) { return fileCommands->mayReplacePage(page, false); };
+    tags.pageReplaced = [this](int page) { fileCommands->pageReplaced(page); };
     tagCommands = new TagCommands(tags, this);
     preferWindowShortcuts(this, {document1, document2, document3});
 

@@ -33,6 +33,10 @@ struct TagCommandHost {
     std::function<QString()> chooseEmbeddedFile;
     // The font dialog of "Font face"; the default shows FontDialog1 (tests replace it).
     std::function<QString()> chooseFontFace = {};
+    // A command that puts new text in the page's place asks this first (false: keep the page),
+    // and tells pageReplaced afterwards, so the page stops naming a file it no longer holds.
+    std::function<bool(int page)> mayReplacePage = {};
+    std::function<void(int page)> pageReplaced = {};
 };
 
 class TagCommands : public QObject {

@@ -1,0 +1,47 @@
+// Sequences that once lost a page or wrote over a file unseen, on the real main window: keys
+// for the commands, real boxes answered as a user would, real timers; then the files on disc.
+#include "tests/editor/page_files_fixture.h"
+
+namespace {
+
+using namespace quillst_test;
+
+using PageGuard = PageFiles;
+
+// Ctrl+T puts the page skeleton in the page's place. On a page with unsaved typing it asks
+// first, and No keeps the page; on a page that holds its file unchanged it goes ahead, and
+// the page then names no file, so autosave leaves A.htm and A.BAK as they were.
+TEST_F(PageGuard, CreateTemplateNeverThrowsTheFileAway)
+{
+    start("[autosave]\r\nsaver=ON\r\nsave_After=50\r\n");
+    write("A.htm", "<P>a\r\n");
+    openByKeys("A.htm");
+    ASSERT_EQ(w().PageFileName(0), path("A.htm"));
+    typeAtEnd(QStringLiteral("typed"));
+    const QString typed = w().document1->toPlainText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\ntyped"; }, 3000));
+
+    // Typed again after the autosave: unsaved changes, so the question comes first.
+    typeAtEnd(QStringLiteral("!"));
+    script.then(press(QMessageBox::No));
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(w().document1->toPlainText(), typed + "!");
+    EXPECT_EQ(w().PageFileName(0), path("A.htm"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\ntyped!"; }, 3000));
+
+    // Saved now: no question; the name prompt cancelled still gives the skeleton, on a page
+    // that names no file.
+    script.then(escape());  // "State name of page"
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(w().document1->toPlainText().contains(QStringLiteral("<HTML>")));
+    EXPECT_EQ(w().PageFileName(0), QString());
+    EXPECT_EQ(w().memopanel->tabText(0), QStringLiteral("Untitled [1]"));
+    QTest::qWait(300);  // six autosave periods
+    EXPECT_EQ(read("A.htm"), QByteArray("<P>a\r\ntyped!"));
+    EXPECT_TRUE(read("A.BAK").startsWith("<P>a\r\ntyped")) << read("A.BAK").toStdString();
+    EXPECT_EQ(script.seen, (std::vector<QString>{"dialog: Load htm file",
+                                                 "Are you sure you want this? Opening now destroys current file ",
+                                                 "input: State name of page"}));
+}
+
+}  // namespace
