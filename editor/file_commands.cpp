@@ -33,7 +33,12 @@ const QString kSaving = QStringLiteral("Saving : ");
 const QString kAutoSaving = QStringLiteral("A-Saving : ");
 const QString kExitSaveFailed =
     QStringLiteral("\r\rRetry saves the page again, Ignore leaves without saving it, Cancel keeps the program running.");
-constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
+constexpr int kDialogNameLength = 79;
+
+QString changedOnDiskText(const QString &fileName)
+{
+    return QStringLiteral("%1 was changed by another program since this page was opened or saved.").arg(fileName);
+}  // what the dialogs' name field takes
 
 QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
 {
@@ -200,6 +205,14 @@ bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
     return !ask || confirm(kOpenQuestion);
 }
 
+int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
+{
+    if (!host_.pages->fileChangedOnDisk(page))
+        return qs::mrYes;
+    const QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
+    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, buttons);
+}
+
 void FileCommands::pageReplaced(int page)
 {
     if (!pageName(page).isEmpty())
@@ -308,6 +321,8 @@ void FileCommands::Savefile1Click()
         if (!host_.savePage(page))
             return;
     }
+    if (overwriteAnswer(page, qs::mbYes | qs::mbNo) != qs::mrYes)
+        return;
     if (SaveWithBackup(kSaving))
         host_.savePage(page);
 }
@@ -323,6 +338,8 @@ void FileCommands::Savefileas1Click()
         qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
     if (!error.isEmpty())
         host_.showError(error);
+    else if (sameFile(SaveDialog3.FileName, pageName(page)))
+        host_.pages->rememberDiskFile(page);
 }
 
 void FileCommands::Saveascompressed1Click()
@@ -368,10 +385,15 @@ void FileCommands::Timer1Timer()
     if (name.isEmpty() || !host_.autoSaveOn() || autosaving_ || autosaveHeld_.at(page) == name)
         return;
     autosaving_ = true;
-    QString error = startSaving(kAutoSaving);
-    if (error.isEmpty()) {
-        qs::TextFormat format = host_.pages->format(page);
-        error = qs::writeUserFile(qs::AppPaths::resolve(name), encodePageText(host_.pages->buffer(page).text(), &format));
+    QString error;
+    if (host_.pages->fileChangedOnDisk(page)) {
+        // Another program's edit is never written over unseen: autosave of this file waits
+        // until the user saves the page, which asks first.
+        error = changedOnDiskText(name) + QStringLiteral(" Autosave leaves it alone until you save the page.");
+    } else {
+        error = startSaving(kAutoSaving);
+        if (error.isEmpty())
+            error = host_.pages->writePageFile(page);
     }
     if (error.isEmpty()) {
         markSaved(page);
@@ -397,6 +419,9 @@ bool FileCommands::saveChangedPage(int page)
             return false;
         host_.pages->setPageFileName(page, SaveDialog1.FileName);
     }
+    const int overwrite = overwriteAnswer(page, qs::mbYes | qs::mbNo | qs::mbCancel);
+    if (overwrite != qs::mrYes)
+        return overwrite == qs::mrNo;  // No: leave without this page
     return saveForExit([this, page] { return host_.pages->SavePage(page); });
 }
 
@@ -424,8 +449,12 @@ bool FileCommands::Exittowindows1Click()
         const QString error = startSaving(kSaving);
         return error.isEmpty() ? host_.pages->SavePage(page) : error;
     };
-    if (named && !saveForExit(saveActive))
-        return false;
+    if (named) {
+        // No leaves the other program's file as it is, and the page without saving it.
+        const int answer = overwriteAnswer(page, qs::mbYes | qs::mbNo | qs::mbCancel);
+        if (answer != qs::mrNo && (answer != qs::mrYes || !saveForExit(saveActive)))
+            return false;
+    }
     // The active named page is saved now, or the user chose to leave without it.
     for (int other = 0; other < int(savedText_.size()); ++other) {
         if ((other != page || !named) && pageChanged(other) && !saveChangedPage(other))

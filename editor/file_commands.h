@@ -3,6 +3,7 @@
 // save with a backup copy, save as, save compressed, close, autosave and the exit's saving.
 // They reach the window through FileCommandsHost, so they build and test apart from it.
 
+#include "components/message_dialog.h"
 #include "editor/file_commands_dialog.h"
 
 #include <QObject>
@@ -99,6 +100,9 @@ private:
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
     void markSaved(int page);
+    // mrYes when the page's file is as the page left it; else the answer to whether the page
+    // may overwrite another program's change (buttons: mbYes | mbNo, and mbCancel at the exit).
+    int overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const;
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);
     // A page's save at exit ("" or an error); a failure asks whether to retry, leave without

@@ -44,4 +44,42 @@ TEST_F(PageGuard, CreateTemplateNeverThrowsTheFileAway)
                                                  "input: State name of page"}));
 }
 
+// Another program saves the page's file under an autosaving page: autosave writes nothing
+// and says so once, naming the file; Ctrl+S and the exit ask before they overwrite it.
+TEST_F(PageGuard, AFileChangedOnDiscIsNotOverwrittenUnseen)
+{
+    start("[autosave]\r\nsaver=ON\r\nsave_After=50\r\n");
+    write("A.htm", "<P>a\r\n");
+    openByKeys("A.htm");
+    typeAtEnd(QStringLiteral("mine"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\nmine"; }, 3000));
+
+    script.then(press(QMessageBox::Ok));
+    write("A.htm", "<P>theirs\r\n");
+    typeAtEnd(QStringLiteral(" more"));
+    QTest::qWait(400);  // eight periods: one box
+    EXPECT_EQ(read("A.htm"), QByteArray("<P>theirs\r\n"));
+    ASSERT_EQ(script.seen.size(), 2u) << ::testing::PrintToString(script.seen);
+    const QString changed = path("A.htm") + " was changed by another program since this page was opened or saved.";
+    EXPECT_EQ(script.seen[1], changed + " Autosave leaves it alone until you save the page.");
+
+    // Ctrl+S asks; No keeps their file.
+    script.then(press(QMessageBox::No));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read("A.htm"), QByteArray("<P>theirs\r\n"));
+    // The exit asks too; Cancel stays, and Yes writes the page at last.
+    script.then(press(QMessageBox::Cancel));
+    w().BackToWindowsButton->click();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(read("A.htm"), QByteArray("<P>theirs\r\n"));
+    script.then(press(QMessageBox::Yes));
+    w().BackToWindowsButton->click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(read("A.htm"), QByteArray("<P>a\r\nmine more"));
+    EXPECT_EQ(read("A.BAK"), QByteArray("<P>theirs\r\n"));
+    const QString overwrite = changed + " Overwrite it with the page?";
+    EXPECT_EQ(std::vector<QString>(script.seen.begin() + 2, script.seen.end()),
+              (std::vector<QString>{overwrite, overwrite, overwrite}));
+}
+
 }  // namespace
