@@ -2,6 +2,8 @@
 // for the commands, real boxes answered as a user would, real timers; then the files on disc.
 #include "tests/editor/page_files_fixture.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 using namespace quillst_test;
@@ -80,6 +82,58 @@ TEST_F(PageGuard, AFileChangedOnDiscIsNotOverwrittenUnseen)
     const QString overwrite = changed + " Overwrite it with the page?";
     EXPECT_EQ(std::vector<QString>(script.seen.begin() + 2, script.seen.end()),
               (std::vector<QString>{overwrite, overwrite, overwrite}));
+}
+
+// UTF-16 pages of either byte order and a UTF-8 page with one stray byte: opened, shown as
+// their text, typed into and saved, each in its own encoding with the stray byte as it was.
+TEST_F(PageGuard, EditedPagesKeepTheirEncoding)
+{
+    const auto utf16 = [](const QString &text, bool little) {
+        QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar ch : text) {
+            const char hi = char(ch.unicode() >> 8), lo = char(ch.unicode() & 0xFF);
+            out.append(little ? lo : hi).append(little ? hi : lo);
+        }
+        return out;
+    };
+    struct Case {
+        const char *file;
+        QByteArray bytes;
+        QString shown;
+        QByteArray saved;  // after "\u00e9!" is typed at the end
+    };
+    const Case cases[] = {
+        {"le.htm", utf16(QString::fromUtf8("<P>caf\u00e9\r\n"), true), QString::fromUtf8("<P>caf\u00e9\n"),
+         utf16(QString::fromUtf8("<P>caf\u00e9\r\n\u00e9!"), true)},
+        {"be.htm", utf16(QString::fromUtf8("<P>\u65e5\r\n"), false), QString::fromUtf8("<P>\u65e5\n"),
+         utf16(QString::fromUtf8("<P>\u65e5\r\n\u00e9!"), false)},
+        {"stray.htm", "<P>caf\xc3\xa9 \x92\r\n", QString::fromUtf8("<P>caf\u00e9 \uFFFD\n"),
+         "<P>caf\xc3\xa9 \x92\r\n\xc3\xa9!"},
+    };
+    start();
+    for (int page = 0; page < 3; ++page) {
+        const Case &c = cases[page];
+        SCOPED_TRACE(c.file);
+        write(c.file, c.bytes);
+        clickTab(page);
+        openByKeys(QString::fromLatin1(c.file));
+        ASSERT_EQ(w().PageFileName(page), path(c.file));
+        QPlainTextEdit *m = memo(page);
+        // The stray byte shows as the widget shows a lone surrogate; the accents are one each.
+        QString shown = m->toPlainText();
+        for (QChar &ch : shown)
+            if (ch.isSurrogate())
+                ch = QChar::ReplacementCharacter;
+        EXPECT_EQ(shown, c.shown);
+        // An accented key as a keyboard layout delivers it: a key event carrying the character.
+        m->moveCursor(QTextCursor::End);
+        QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\u00e9"));
+        QApplication::sendEvent(m, &accent);
+        typeAtEnd(QStringLiteral("!"));
+        key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(read(c.file), c.saved);
+        EXPECT_EQ(read(QString::fromLatin1(c.file).replace(".htm", ".BAK")), c.bytes);
+    }
 }
 
 }  // namespace
