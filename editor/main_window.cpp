@@ -589,6 +589,11 @@ void TForm1::terminate()
     // Inside the window manager's close the closing event itself hides the window.
     if (!inCloseEvent_)
         close();
+    // quit() asks every shown window to close first; one that refuses (a form with its own
+    // question) would keep the program running without its main window. They go with it.
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible())
+            other->hide();
     QCoreApplication::quit();
 }
 
