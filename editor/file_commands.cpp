@@ -107,7 +107,7 @@ QString FileCommands::pageName(int page) const
 
 bool FileCommands::confirm(const QString &question) const
 {
-    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+    return ask(question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
 }
 
 void FileCommands::markSaved(int page)
@@ -141,7 +141,7 @@ bool FileCommands::SaveWithBackup(const QString &prefix)
 {
     const QString error = startSaving(prefix);
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
     return error.isEmpty();
 }
 
@@ -158,12 +158,29 @@ void FileCommands::forgetFile(int page)
 
 void FileCommands::Timer4Timer()
 {
-    if (pageName(active()).isEmpty())
-        return;
+    // Whatever page is active by now: the notice belongs to the save that started it.
+    endSavingNotice();
+}
+
+void FileCommands::endSavingNotice() const
+{
     if (Form26)
         Form26->closeSaving();
     host_.timer4->stop();
     host_.window->unsetCursor();
+}
+
+int FileCommands::ask(const QString &text, qs::TMsgDlgType type, qs::TMsgDlgButtons buttons) const
+{
+    // The notice stays on top of every window: it must not hide the box.
+    endSavingNotice();
+    return qs::MessageDlg(host_.window, text, type, buttons);
+}
+
+void FileCommands::showError(const QString &text) const
+{
+    endSavingNotice();
+    host_.showError(text);
 }
 
 void FileCommands::Newfile1Click()
@@ -210,7 +227,7 @@ int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
     if (!host_.pages->fileChangedOnDisk(page))
         return qs::mrYes;
     const QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
-    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, buttons);
+    return ask(question, qs::mtConfirmation, buttons);
 }
 
 void FileCommands::pageReplaced(int page)
@@ -242,7 +259,7 @@ void FileCommands::Openfile1Click()
         error = expandFile(*compressed, chosen, htm);
     }
     if (!error.isEmpty()) {
-        host_.showError(error);
+        showError(error);
         return;
     }
     if (host_.loadPage(page, htm))
@@ -269,7 +286,7 @@ void FileCommands::Loadtemplates1Click()
         return;
     const QString error = readTemplate(page, OpenDialog4.FileName);
     if (!error.isEmpty()) {
-        host_.showError(error);
+        showError(error);
         return;
     }
     // The page holds the template now and no longer names its old file, so neither an
@@ -337,7 +354,7 @@ void FileCommands::Savefileas1Click()
     const QString error =
         qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
     else if (sameFile(SaveDialog3.FileName, pageName(page)))
         host_.pages->rememberDiskFile(page);
 }
@@ -346,7 +363,7 @@ void FileCommands::Saveascompressed1Click()
 {
     const QString name = pageName(active());
     if (name.isEmpty()) {
-        qs::MessageDlg(host_.window, kNoDocument, qs::mtCustom, qs::mbOK);
+        ask(kNoDocument, qs::mtCustom, qs::mbOK);
         return;
     }
     // The file on disc is compressed, not the page's unsaved text.
@@ -357,7 +374,7 @@ void FileCommands::Saveascompressed1Click()
                              qs::AppPaths::resolve(changeExtension(name, QStringLiteral(".CMP"))));
     }
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
 }
 
 void FileCommands::Closecurrentfile1Click()
@@ -399,7 +416,7 @@ void FileCommands::Timer1Timer()
         markSaved(page);
     } else {
         autosaveHeld_.at(page) = name;
-        host_.showError(error);
+        showError(error);
     }
     autosaving_ = false;
 }
@@ -408,7 +425,7 @@ bool FileCommands::saveChangedPage(int page)
 {
     const QString question =
         QStringLiteral("Page ") + host_.pages->caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
-    const int answer = qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
+    const int answer = ask(question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
     if (answer == qs::mrNo)
         return true;
     if (answer != qs::mrYes)
@@ -432,8 +449,7 @@ bool FileCommands::saveForExit(const std::function<QString()> &save)
         if (error.isEmpty())
             return true;
         // Never a dead end: the user may try again, leave without this page, or stay.
-        const int answer = qs::MessageDlg(host_.window, error + kExitSaveFailed, qs::mtError,
-                                          qs::mbRetry | qs::mbIgnore | qs::mbCancel);
+        const int answer = ask(error + kExitSaveFailed, qs::mtError, qs::mbRetry | qs::mbIgnore | qs::mbCancel);
         if (answer == qs::mrIgnore)
             return true;
         if (answer != qs::mrRetry)
@@ -463,7 +479,7 @@ bool FileCommands::Exittowindows1Click()
     if (named) {
         const QString error = host_.writeUsageStamp();
         if (!error.isEmpty())
-            host_.showError(error);
+            showError(error);
     }
     return true;
 }

@@ -100,6 +100,11 @@ private:
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
     void markSaved(int page);
+    // Closes the "Saving : " notice and ends the hourglass.
+    void endSavingNotice() const;
+    // A message box (or the error box) with the notice closed first.
+    int ask(const QString &text, qs::TMsgDlgType type, qs::TMsgDlgButtons buttons) const;
+    void showError(const QString &text) const;
     // mrYes when the page's file is as the page left it; else the answer to whether the page
     // may overwrite another program's change (buttons: mbYes | mbNo, and mbCancel at the exit).
     int overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const;

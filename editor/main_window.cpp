@@ -6,6 +6,7 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/saving_popup.h"
 #include "editor/file_commands_install.h"
 #include "editor/intake_ui.h"
 #include "editor/macros_install.h"
@@ -495,6 +496,9 @@ PageBuffer &TForm1::pageBuffer(int page) const
 
 void TForm1::showError(const QString &text)
 {
+    // The saving notice stays on top of every window: it must not hide the box.
+    if (Form26)
+        Form26->closeSaving();
     qs::MessageDlg(this, text, qs::mtError, qs::mbOK, 0);
 }
 

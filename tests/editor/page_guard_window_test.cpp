@@ -136,4 +136,44 @@ TEST_F(PageGuard, EditedPagesKeepTheirEncoding)
     }
 }
 
+// The "Saving : " notice closes after its save whatever page is active by then, and never
+// stands over a question box; the keys typed after it reach the page.
+TEST_F(PageGuard, TheSavingNoticeGoesAwayAndNeverHidesABox)
+{
+    start();
+    write("A.htm", "<P>a\r\n");
+    openByKeys("A.htm");
+    typeAtEnd(QStringLiteral("x"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(quillst::Form26->isVisible());
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(w().activePage(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !quillst::Form26->isVisible(); }, 3000));
+    QTest::keyClicks(memo(1), QStringLiteral("typed"));
+    EXPECT_TRUE(memo(1)->toPlainText().contains(QStringLiteral("typed")));
+    EXPECT_FALSE(w().document1->toPlainText().contains(QStringLiteral("typed")));
+
+    // The exit saves page 1 into a directory that is gone: its Retry / Ignore / Cancel box
+    // comes with the notice closed, and so does the question about page 2.
+    clickTab(0);
+    write("gone/B.htm", "<P>b\r\n");
+    script.then(press(QMessageBox::Yes));
+    script.then(typePath(path("gone/B.htm")));
+    key(Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(w().PageFileName(0), path("gone/B.htm"));
+    ASSERT_TRUE(QDir(path("gone")).removeRecursively());
+    std::vector<bool> noticeShown;
+    const auto answer = [&](QMessageBox::StandardButton which) {
+        return [&, which](QWidget *box) {
+            noticeShown.push_back(quillst::Form26->isVisible());
+            press(which)(box);
+        };
+    };
+    script.then(answer(QMessageBox::Ignore));
+    script.then(answer(QMessageBox::No));
+    w().BackToWindowsButton->click();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(noticeShown, (std::vector<bool>{false, false})) << ::testing::PrintToString(script.seen);
+}
+
 }  // namespace
