@@ -98,6 +98,8 @@ TForm1::TForm1(QWidget *parent)
     }
     windowOptions = installWindowOptions(this);
     orderPopupMenu1();
+    // Keys typed as soon as the window is up go into the first page, not to a button.
+    document1->setFocus();
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
 
@@ -290,7 +292,6 @@ void TForm1::buildPages()
     memopanel->tabBar()->setFont(tabFont);
 
     const char *const names[kPageCount] = {"document1", "document2", "document3"};
-    const char *const fonts[kPageCount] = {"Times New Roman CE", "Times New Roman", "Times New Roman CE"};
     QPlainTextEdit **memos[kPageCount] = {&document1, &document2, &document3};
     std::array<PageBuffer *, kPageCount> buffers{};
     for (int page = 0; page < kPageCount; ++page) {
@@ -298,7 +299,8 @@ void TForm1::buildPages()
         memo->setObjectName(QString::fromLatin1(names[page]));
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        QFont f(QString::fromLatin1(fonts[page]));
+        // One font for all three pages.
+        QFont f(QStringLiteral("Times New Roman CE"));
         f.setPixelSize(13);
         memo->setFont(f);
         setColours(memo, QPalette::Base, colour(kSilver), QPalette::Text, Qt::black);
@@ -571,6 +573,8 @@ void TForm1::memopanelClick()
 void TForm1::memopanelChange(int page)
 {
     pages_->setActivePage(page);
+    // Ctrl+Tab changes the page without a click on its tab.
+    showCurrentFileName();
 }
 
 QString TForm1::WriteUsageStamp()

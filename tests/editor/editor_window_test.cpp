@@ -19,6 +19,7 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
+#include <QFontInfo>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -311,7 +312,8 @@ TEST_F(Editor, TypedTextStaysAndOnlyTheFirstPageFeedsTheUndoBuffer)
     EXPECT_EQ(w.document2->toPlainText(), QStringLiteral(" <P>typed"));
     EXPECT_EQ(w.document3->toPlainText(), QStringLiteral(" <P>typed"));
     EXPECT_EQ(w.Memo3->toPlainText(), undoBefore);
-    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : None"));
+    // The status bar names the active page's file: none on page 3.
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : "));
     EXPECT_EQ(quillst::Form29->linesInDocument(), QStringLiteral("None"));
 
     w.memopanel->setCurrentIndex(0);
@@ -394,6 +396,10 @@ TEST_F(Editor, FontsTheSettingsDialogLeftEmptyKeepTheDesignFonts)
                            w.pbUtilStatusBar1->font().family(), w.font().family()};
     };
     const QStringList design = fonts(open());
+    // One font on all three pages, as the screen shows it too.
+    EXPECT_EQ(design[1], design[0]);
+    EXPECT_EQ(design[2], design[0]);
+    EXPECT_EQ(QFontInfo(window->document2->font()).family(), QFontInfo(window->document1->font()).family());
     window.reset();
     QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
     ASSERT_EQ(quillst::saveSettingsDialog(iniPath(), {}, qs::SysInfo::instance(), qs::SecretStore::forUser(),
@@ -419,7 +425,7 @@ TEST_F(Editor, UnreadableSettingsGiveDefaults)
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
     EXPECT_EQ(w.document1->font().family(), QStringLiteral("Times New Roman CE"));
-    EXPECT_EQ(w.document2->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(w.document2->font().family(), QStringLiteral("Times New Roman CE"));
     EXPECT_EQ(w.UserName, QStringLiteral("not filled in"));
 }
 

@@ -148,6 +148,7 @@ TEST_F(PageGuard, TheSavingNoticeGoesAwayAndNeverHidesABox)
     ASSERT_TRUE(quillst::Form26->isVisible());
     key(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(w().activePage(), 1);
+    EXPECT_EQ(status(), QStringLiteral("Current filename : "));  // page 2's, not page 1's
     EXPECT_TRUE(QTest::qWaitFor([] { return !quillst::Form26->isVisible(); }, 3000));
     QTest::keyClicks(memo(1), QStringLiteral("typed"));
     EXPECT_TRUE(memo(1)->toPlainText().contains(QStringLiteral("typed")));
@@ -174,6 +175,19 @@ TEST_F(PageGuard, TheSavingNoticeGoesAwayAndNeverHidesABox)
     w().BackToWindowsButton->click();
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(noticeShown, (std::vector<bool>{false, false})) << ::testing::PrintToString(script.seen);
+}
+
+// Keys typed as soon as the window is up go into page 1.
+TEST_F(PageGuard, KeysTypedRightAfterStartReachPageOne)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
+    qs::test::writeFile(home.filePath(QStringLiteral("config/quillstead/QUILLST.INI")), QByteArray());
+    window = qs::test::showMainWindow();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, w().document1) << focus->objectName().toStdString();
+    QTest::keyClicks(focus, QStringLiteral("first"));
+    EXPECT_TRUE(w().document1->toPlainText().contains(QStringLiteral("first")));
 }
 
 }  // namespace
