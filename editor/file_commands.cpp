@@ -256,7 +256,9 @@ void FileCommands::Openfile1Click()
     QString error;
     {
         qs::ScreenCursorScope hourglass(qs::crHourGlass);
-        error = expandFile(*compressed, chosen, htm);
+        // A page the editor would refuse leaves no expanded file behind.
+        error = expandFile(*compressed, chosen, htm,
+                           [&chosen](const QByteArray &bytes) { return pageBytesError(chosen, bytes); });
     }
     if (!error.isEmpty()) {
         showError(error);

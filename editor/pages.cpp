@@ -126,6 +126,38 @@ QString Pages::LoadPage(int page)
     return LoadPage(page, names_.at(page));
 }
 
+QString pageLinesError(const QString &fileName, const QString &text)
+{
+    qsizetype longest = 0;
+    qsizetype line = 0;
+    qsizetype longestLine = 0;
+    for (qsizetype start = 0; start <= text.size(); ++line) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > longest) {
+            longest = end - start;
+            longestLine = line;
+        }
+        start = end + 1;
+    }
+    if (longest <= kLongestPageLine)
+        return QString();
+    return QStringLiteral("Cannot open file %1: its line %2 has %3 characters, and the editor takes lines of up to %4.")
+        .arg(fileName)
+        .arg(longestLine + 1)
+        .arg(longest)
+        .arg(kLongestPageLine);
+}
+
+QString pageBytesError(const QString &fileName, const QByteArray &bytes)
+{
+    // No line is longer than the file's bytes: most files need no decoding here.
+    if (bytes.size() <= kLongestPageLine)
+        return QString();
+    return pageLinesError(fileName, qs::decodeDocument(bytes).text);
+}
+
 QString readPageFile(const QString &fileName, qs::DecodedText *decoded, QByteArray *digest)
 {
     const QFileInfo info(fileName);
@@ -137,7 +169,11 @@ QString readPageFile(const QString &fileName, qs::DecodedText *decoded, QByteArr
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot read file %1: %2").arg(fileName, file.errorString());
-    *decoded = qs::decodeDocument(bytes);
+    qs::DecodedText read = qs::decodeDocument(bytes);
+    // Refused before the text reaches the widget, whose layout would stall or overflow.
+    if (QString error = pageLinesError(fileName, read.text); !error.isEmpty())
+        return error;
+    *decoded = std::move(read);
     if (digest)
         *digest = digestOf(bytes);
     // The page shows the file as it is, its final line break included.

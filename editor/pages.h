@@ -22,6 +22,14 @@ QString fileNameOnly(const QString &path);
 // Page text in the file format it was read with; the page holds its final line break itself,
 // so none is added. Text the format cannot hold makes the format UTF-8.
 QByteArray encodePageText(const QString &text, TextFormat *format);
+// The longest line a page takes, in characters: the text widget lays a line of this length out
+// in a few seconds, and far longer ones overflow its layout.
+inline constexpr qsizetype kLongestPageLine = 16'000'000;
+// "" when every line of the page text fits kLongestPageLine, else the error that refuses
+// fileName (named in it).
+QString pageLinesError(const QString &fileName, const QString &text);
+// The file's bytes as they would be opened: pageLinesError of their text.
+QString pageBytesError(const QString &fileName, const QByteArray &bytes);
 // A file's bytes as page text (its final line break included) and its format; "" or an error.
 // *digest, when given, identifies the bytes read (to see later whether the file changed).
 QString readPageFile(const QString &fileName, qs::DecodedText *decoded, QByteArray *digest = nullptr);

@@ -164,4 +164,51 @@ TEST_F(PagesFixture, StatusFollowsTheActivePage)
     EXPECT_EQ(pages.activePage(), 1);
 }
 
+// A line of the longest length the editor takes opens; one character more is refused with the
+// file and the line named, and the page keeps its text and its name. UTF-16 counts characters,
+// not bytes.
+TEST_F(PagesFixture, TheLongestLineIsTakenAndOneCharacterMoreIsRefused)
+{
+    constexpr qsizetype limit = quillst::kLongestPageLine;
+    write(QStringLiteral("first.htm"), QByteArray("first\r\n"));
+    ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("first.htm"))), QString());
+    const QByteArray longest(limit, '0');
+    const auto utf16 = [](const QByteArray &ascii) {
+        QByteArray out("\xFF\xFE");
+        for (const char ch : ascii)
+            out.append(ch).append('\0');
+        return out;
+    };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int refusedLine;  // 0: opens
+    };
+    const Case cases[] = {
+        {"at the limit, last line", "a\r\n" + longest, 0},
+        {"at the limit, UTF-16", utf16("a\r\n" + longest.left(limit - 8) + "\r\n"), 0},
+        {"one more, second line", "a\r\n" + longest + "0\r\nb\r\n", 2},
+        {"one more, only line", longest + "0", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(QStringLiteral("long.htm"), c.bytes);
+        const QString error = pages.LoadPage(0, path(QStringLiteral("long.htm")));
+        if (c.refusedLine == 0) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(pages.PageFileName(0), path(QStringLiteral("long.htm")));
+            ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("first.htm"))), QString());
+            continue;
+        }
+        EXPECT_EQ(error, QStringLiteral("Cannot open file %1: its line %2 has %3 characters, and the editor takes "
+                                        "lines of up to %4.")
+                             .arg(path(QStringLiteral("long.htm")))
+                             .arg(c.refusedLine)
+                             .arg(limit + 1)
+                             .arg(limit));
+        EXPECT_EQ(a.text(), QStringLiteral("first\n"));
+        EXPECT_EQ(pages.PageFileName(0), path(QStringLiteral("first.htm")));
+    }
+}
+
 }  // namespace

@@ -94,6 +94,31 @@ TEST(MemoPage, LinesAreTheDisplayedLines)
                                 paragraph.mid(paragraph.indexOf(second)) + QStringLiteral("\nlast"));
 }
 
+// A page with a run longer than the widget wraps at word boundaries in good time wraps
+// anywhere; a later page without one goes back to word boundaries. The text is kept either way.
+TEST(MemoPage, AnUnbrokenRunBeyondTheLimitWrapsAnywhere)
+{
+    const qsizetype limit = quillst::kLongestWordToWrap;
+    struct Case {
+        QString text;
+        QTextOption::WrapMode mode;
+    };
+    const Case cases[] = {
+        {QString(limit + 1, u'0'), QTextOption::WrapAnywhere},
+        {QString(limit, u'0') + u' ' + QString(limit, u'1'), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {u"a\n"_qs + QString(limit, u'0') + u'0' + u"\nb"_qs, QTextOption::WrapAnywhere},
+        {QStringLiteral("short words"), QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    // Unwrapped, so the test does not wait for the layout it checks the choice for.
+    auto page = shownMemo(QString(), QPlainTextEdit::NoWrap, 120);
+    auto &memo = static_cast<OwnedMemo &>(*page);
+    for (const Case &c : cases) {
+        page->setText(c.text);
+        EXPECT_EQ(memo.memo()->wordWrapMode(), c.mode) << c.text.size();
+        EXPECT_EQ(page->text(), c.text);
+    }
+}
+
 // Non-breaking spaces, tabs and a CR that is no line break come back as they went in.
 TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
 {

@@ -1,5 +1,6 @@
 // Sequences that once lost a page or wrote over a file unseen, on the real main window: keys
 // for the commands, real boxes answered as a user would, real timers; then the files on disc.
+#include "components/lzh_codec.h"
 #include "tests/editor/page_files_fixture.h"
 
 #include <QKeyEvent>
@@ -188,6 +189,27 @@ TEST_F(PageGuard, KeysTypedRightAfterStartReachPageOne)
     EXPECT_EQ(focus, w().document1) << focus->objectName().toStdString();
     QTest::keyClicks(focus, QStringLiteral("first"));
     EXPECT_TRUE(w().document1->toPlainText().contains(QStringLiteral("first")));
+}
+
+// A ".CMP" file that expands to a line longer than the editor takes is refused with a box that
+// names it; no expanded ".HTM" is left beside it and the page stays as it was.
+TEST_F(PageGuard, ACompressedPageWithATooLongLineIsRefusedAndLeavesNoFile)
+{
+    const QByteArray page = "<P>" + QByteArray(quillst::kLongestPageLine + 1, '0') + "\r\n";
+    const std::vector<std::uint8_t> stream =
+        qs::lzhCompress(reinterpret_cast<const std::uint8_t *>(page.constData()), std::size_t(page.size()));
+    write("zeros.cmp", QByteArray(reinterpret_cast<const char *>(stream.data()), qsizetype(stream.size())));
+    start();
+    const QString before = w().document1->toPlainText();
+    script.then(typePath(path("zeros.cmp")));
+    script.then(press(QMessageBox::Ok));
+    key(Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(script.seen.size(), 2u) << ::testing::PrintToString(script.seen);
+    EXPECT_TRUE(script.seen[1].startsWith("Cannot open file " + path("zeros.cmp") + ": its line 1 has "))
+        << script.seen[1].toStdString();
+    EXPECT_FALSE(QFile::exists(path("zeros.HTM")));
+    EXPECT_EQ(w().document1->toPlainText(), before);
+    EXPECT_EQ(w().PageFileName(0), QString());
 }
 
 }  // namespace
