@@ -268,6 +268,17 @@ void TForm1::buildToolBars()
 
 void TForm1::buildPages()
 {
+    QWidget *canvas = buildClientArea();
+    buildNotebook(canvas);
+    buildDocumentPages();
+    connectContextMenus();
+    buildHiddenBuffers();
+    buildComponents();
+    connectPageSignals();
+}
+
+QWidget *TForm1::buildClientArea()
+{
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     auto *column = new QVBoxLayout(client);
@@ -281,7 +292,11 @@ void TForm1::buildPages()
     pbUtilStatusBar1->setObjectName(QStringLiteral("pbUtilStatusBar1"));
     column->addWidget(pbUtilStatusBar1);
     setCentralWidget(client);
+    return canvas;
+}
 
+void TForm1::buildNotebook(QWidget *canvas)
+{
     memopanel = new QTabWidget(canvas);
     memopanel->setObjectName(QStringLiteral("memopanel"));
     memopanel->setGeometry(56, 48, 567, 360);
@@ -290,7 +305,10 @@ void TForm1::buildPages()
     tabFont.setBold(true);
     tabFont.setItalic(true);
     memopanel->tabBar()->setFont(tabFont);
+}
 
+void TForm1::buildDocumentPages()
+{
     const char *const names[kPageCount] = {"document1", "document2", "document3"};
     QPlainTextEdit **memos[kPageCount] = {&document1, &document2, &document3};
     std::array<PageBuffer *, kPageCount> buffers{};
@@ -313,7 +331,10 @@ void TForm1::buildPages()
     }
     pages_ = std::make_unique<Pages>(buffers);
     pages_->onCaption = [this](int page, const QString &caption) { memopanel->setTabText(page, caption); };
+}
 
+void TForm1::connectContextMenus()
+{
     for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(document1), static_cast<QWidget *>(document3)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         // A text page reports the click in its viewport's coordinates.
@@ -326,7 +347,10 @@ void TForm1::buildPages()
             PopupMenu1->popup(origin->mapToGlobal(pos) - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
         });
     }
+}
 
+void TForm1::buildHiddenBuffers()
+{
     Memo2 = hiddenMemo(this, "Memo2", QStringLiteral("Memo2"));
     Memo3 = hiddenMemo(this, "Memo3", QString());
     Memo4 = hiddenMemo(this, "Memo4", QStringLiteral("\n"));
@@ -336,7 +360,10 @@ void TForm1::buildPages()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSortingEnabled(true);
     ListBox1->hide();
+}
 
+void TForm1::buildComponents()
+{
     MessageDialog1 = new qs::TMessageDialog(this);
     MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));
     MessageDialog1->MsgType = qs::mtWarning;
@@ -354,7 +381,10 @@ void TForm1::buildPages()
     BalloonHint1->setPosition(qs::bpBelowRight);
     BalloonHint1->setShadowDepth(8);
     BalloonHint1->setShape(qs::bsRoundRect);
+}
 
+void TForm1::connectPageSignals()
+{
     connect(document1, &QPlainTextEdit::textChanged, this, &TForm1::document1Change);
     connect(memopanel, &QTabWidget::currentChanged, this, &TForm1::memopanelChange);
     // Queued, so the click is handled once the notebook shows the clicked page.
