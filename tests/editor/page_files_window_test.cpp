@@ -38,6 +38,8 @@ TEST_F(PageFiles, EachPageKeepsItsOwnDirectory)
     typeAtEnd(QStringLiteral(" edited"));
     // Autosave ticks every 60 ms: it writes page 1 into siteA.
     EXPECT_TRUE(QTest::qWaitFor([&] { return read("siteA/index.htm") == " page one edited"; }, 3000));
+    // No autosave from here on, so the notice below is the save's own.
+    w().Timer1->stop();
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(read("siteA/index.htm"), QByteArray(" page one edited"));
     EXPECT_EQ(read("siteA/index.BAK"), QByteArray(" page one edited"));
