@@ -208,7 +208,7 @@ QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *
         *lossless = true;
     if (encoding == TextFormat::Utf16LE || encoding == TextFormat::Utf16BE)
         return encodeUtf16(text, encoding == TextFormat::Utf16LE);
-    return encodeUtf8KeepingStrays(text);
+    return text.toUtf8();
 }
 
 namespace {
@@ -275,7 +275,11 @@ QByteArray encodeDocument(const QString &text, const TextFormat &format, bool *l
         t += QLatin1Char('\n');
     if (format.crlf)
         t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    QByteArray out = encodeText(t, format.encoding, lossless);
+    // Only a document keeps stray bytes: they came from its own file.
+    QByteArray out = format.encoding == TextFormat::Utf8 ? encodeUtf8KeepingStrays(t)
+                                                         : encodeText(t, format.encoding, lossless);
+    if (format.encoding == TextFormat::Utf8 && lossless)
+        *lossless = true;
     if (format.bom) {
         switch (format.encoding) {
         case TextFormat::Utf8: out.prepend(kBom); break;

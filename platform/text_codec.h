@@ -46,8 +46,8 @@ bool isValidUtf8(const QByteArray &bytes);
 // The characters of bytes, UTF-8 (without a leading byte-order mark) when valid, else
 // Windows-1252; line breaks are left as they are.
 QString decodeText(const QByteArray &bytes, TextFormat::Encoding *encoding = nullptr);
-// text in encoding (UTF-16 without a byte-order mark; UTF-8 writes a kept stray byte back as
-// itself); a character Windows-1252 cannot hold is "?" and clears *lossless.
+// text in encoding (UTF-16 without a byte-order mark); a character Windows-1252 cannot hold is
+// "?" and clears *lossless. Only encodeDocument writes a kept stray byte back as itself.
 QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *lossless = nullptr);
 
 // UTF-8 to text keeping every character, a leading U+FEFF included (QString::fromUtf8 drops it).

@@ -24,12 +24,15 @@ TEST_F(PageGuard, CreateTemplateNeverThrowsTheFileAway)
     const QString typed = w().document1->toPlainText();
     EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\ntyped"; }, 3000));
 
-    // Typed again after the autosave: unsaved changes, so the question comes first.
+    // Typed again after the autosave: unsaved changes, so the question comes first. (Autosave
+    // waits meanwhile, so that no tick saves the page before the key.)
+    w().Timer1->stop();
     typeAtEnd(QStringLiteral("!"));
     script.then(press(QMessageBox::No));
     key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(w().document1->toPlainText(), typed + "!");
     EXPECT_EQ(w().PageFileName(0), path("A.htm"));
+    w().Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\ntyped!"; }, 3000));
 
     // Saved now: no question; the name prompt cancelled still gives the skeleton, on a page
