@@ -357,7 +357,7 @@ void FileCommands::Savefileas1Click()
         qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
     if (!error.isEmpty())
         showError(error);
-    else if (sameFile(SaveDialog3.FileName, pageName(page)))
+    else if (!pageName(page).isEmpty() && sameFile(SaveDialog3.FileName, pageName(page)))
         host_.pages->rememberDiskFile(page);
 }
 

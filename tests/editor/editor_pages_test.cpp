@@ -211,4 +211,30 @@ TEST_F(PagesFixture, TheLongestLineIsTakenAndOneCharacterMoreIsRefused)
     }
 }
 
+// A page's file counts as changed on disc only when its bytes differ from those the page last
+// read or wrote: the same bytes written again, or a file that is gone, are no change.
+TEST_F(PagesFixture, AFileChangesOnDiscWhenItsBytesDiffer)
+{
+    write(QStringLiteral("p.htm"), QByteArray("mine\r\n"));
+    ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("p.htm"))), QString());
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("mine\r\n"));  // rewritten, same bytes
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("theirs\r\n"));
+    EXPECT_TRUE(pages.fileChangedOnDisk(0));
+    ASSERT_EQ(pages.SavePage(0), QString());
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("again\r\n"));
+    ASSERT_EQ(pages.writePageFile(0), QString());  // autosave's write
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    QFile::remove(path(QStringLiteral("p.htm")));
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    // Named after a file that exists: changes from the moment it was named.
+    write(QStringLiteral("q.htm"), QByteArray("q\r\n"));
+    pages.setPageFileName(1, path(QStringLiteral("q.htm")));
+    EXPECT_FALSE(pages.fileChangedOnDisk(1));
+    write(QStringLiteral("q.htm"), QByteArray("q2\r\n"));
+    EXPECT_TRUE(pages.fileChangedOnDisk(1));
+}
+
 }  // namespace
