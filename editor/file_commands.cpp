@@ -33,12 +33,12 @@ const QString kSaving = QStringLiteral("Saving : ");
 const QString kAutoSaving = QStringLiteral("A-Saving : ");
 const QString kExitSaveFailed =
     QStringLiteral("\r\rRetry saves the page again, Ignore leaves without saving it, Cancel keeps the program running.");
-constexpr int kDialogNameLength = 79;
+constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
 
 QString changedOnDiskText(const QString &fileName)
 {
     return QStringLiteral("%1 was changed by another program since this page was opened or saved.").arg(fileName);
-}  // what the dialogs' name field takes
+}
 
 QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
 {
@@ -218,8 +218,8 @@ bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
 {
     // Unsaved text is asked about whether or not the page is named: an untitled page's typing
     // is lost as surely as a named one's.
-    const bool ask = pageChanged(page) || (askWhenNamed && !pageName(page).isEmpty());
-    return !ask || confirm(kOpenQuestion);
+    const bool asks = pageChanged(page) || (askWhenNamed && !pageName(page).isEmpty());
+    return !asks || confirm(kOpenQuestion);
 }
 
 int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
