@@ -295,13 +295,20 @@ void FileCommands::Loadtemplates1Click()
     // autosave during the question nor a save after a Cancel writes the template over it.
     if (!pageName(page).isEmpty())
         forgetFile(page);
-    // Asked until a name is given; Cancel leaves the page unnamed.
-    QString typed;
-    while (typed.isEmpty()) {
-        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
-            return;
+    // Asked until a name is given; Cancel leaves the page unnamed. A name that is taken is
+    // asked about first, since autosave would write the template over that file.
+    QString name;
+    while (name.isEmpty()) {
+        QString typed;
+        while (typed.isEmpty()) {
+            if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
+                return;
+        }
+        name = htmName(typed);
+        if (QFileInfo::exists(qs::AppPaths::resolve(name)) &&
+            !confirm(fileNameOnly(name) + QStringLiteral(" already exists, overwrite?")))
+            name.clear();
     }
-    const QString name = htmName(typed);
     host_.pages->setPageFileName(page, name);
     setInfoFileName(name);
 }
