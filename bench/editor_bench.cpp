@@ -1,6 +1,7 @@
 // The editor's start-up to the first shown main window, AppendToDocument and document1Change
 // on a 5 MB page, each beside a bare QPlainTextEdit doing the same edit, and a 5 MB page opened
-// and saved.
+// and saved; a page of one 10-million-character line opened, and typing in a 1 MB one-line page
+// beside a bare QPlainTextEdit on the same text.
 #include "bench/gui_bench_main.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
@@ -105,6 +107,105 @@ void BM_OpenAndSavePage_Editor5MB(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_OpenAndSavePage_Editor5MB)->Unit(benchmark::kMillisecond);
+
+// One line of `size` characters: minified markup (blanks between words), or with arg "unbroken",
+// a run of digits with no blank at all.
+QString oneLine(qsizetype size, bool unbroken)
+{
+    const QString piece = unbroken ? QStringLiteral("0123456789")
+                                   : QStringLiteral("<div class=\"c\"><a href=\"page.htm\">Link text</a></div>");
+    QString text = piece.repeated(size / piece.size() + 1);
+    text.truncate(size);
+    return text;
+}
+
+bool writePage(const QString &file, const QString &text)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) >= 0;
+}
+
+// A file of one 10-million-character line opened on the shown window's first page until the
+// window has painted it: reading, the length check, the widget's layout.
+void BM_OpenTenMillionCharacterLine_Editor(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("line.htm"));
+    if (!writePage(file, oneLine(10'000'000, state.range(0) != 0))) {
+        state.SkipWithError("cannot write the page");
+        return;
+    }
+    quillst::TForm1 *w = editorWith5MB();
+    for (auto _ : state) {
+        if (!w->LoadPage(0, file)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        w->document1->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        w->document1->setPlainText(QStringLiteral(" "));
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    delete w;
+}
+BENCHMARK(BM_OpenTenMillionCharacterLine_Editor)->ArgName("unbroken")->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+constexpr qsizetype kOneLinePage = 1024 * 1024;
+
+// One typed key in the middle of a 1 MB page of one line, opened from its file: the edit,
+// the widget's layout of the line, and document1Change.
+void BM_TypeInOneLinePage1MB_Editor(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("min.htm"));
+    if (!writePage(file, oneLine(kOneLinePage, false))) {
+        state.SkipWithError("cannot write the page");
+        return;
+    }
+    quillst::TForm1 *w = editorWith5MB();
+    if (!w->LoadPage(0, file)) {
+        state.SkipWithError("open failed");
+        delete w;
+        return;
+    }
+    QApplication::processEvents();
+    QTextCursor cursor(w->document1->document());
+    cursor.setPosition(int(kOneLinePage / 2));
+    w->document1->setTextCursor(cursor);
+    for (auto _ : state) {
+        w->document1->insertPlainText(QStringLiteral("x"));
+        QApplication::processEvents();
+    }
+    delete w;
+}
+BENCHMARK(BM_TypeInOneLinePage1MB_Editor)->Unit(benchmark::kMillisecond);
+
+// The same keys in a bare QPlainTextEdit of the first page's size and font, so both lay out the
+// same lines.
+void BM_TypeInOneLinePage1MB_BareMemo(benchmark::State &state)
+{
+    quillst::TForm1 *w = editorWith5MB();
+    const QSize size = w->document1->size();
+    const QFont font = w->document1->font();
+    delete w;
+    auto *memo = new QPlainTextEdit;
+    memo->resize(size);
+    memo->setFont(font);
+    memo->setPlainText(oneLine(kOneLinePage, false));
+    memo->show();
+    QApplication::processEvents();
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(int(kOneLinePage / 2));
+    memo->setTextCursor(cursor);
+    for (auto _ : state) {
+        memo->insertPlainText(QStringLiteral("x"));
+        QApplication::processEvents();
+    }
+    delete memo;
+}
+BENCHMARK(BM_TypeInOneLinePage1MB_BareMemo)->Unit(benchmark::kMillisecond);
 
 void BM_AppendAtEnd_BareMemo5MB(benchmark::State &state)
 {

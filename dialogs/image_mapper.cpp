@@ -165,34 +165,34 @@ void Timagemap::Viewcontents1Click()
 
 void Timagemap::Exit1Click()
 {
-    if (!saveMap())
+    if (saveMap() == SaveResult::Failed)
         return;
     exiting_ = true;
     close();
     exiting_ = false;
 }
 
-bool Timagemap::saveMap()
+Timagemap::SaveResult Timagemap::saveMap()
 {
     const auto answer = runCommonDialog(fileDialogRequest(CommonDialogRequest::SaveFile, this,
                                                           QStringLiteral("Select name for mapfile"),
                                                           QStringLiteral("Mapfile|*.MAP"), QStringLiteral("MAP"),
                                                           mapFile_));
     if (!answer)
-        return false;  // nothing written; the map stays for another try
+        return SaveResult::Cancelled;
     mapFile_ = answer->fileName;
     const QString error = saveTextFile(mapFile_, mapLines_);
     if (!error.isEmpty()) {
         qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
-        return false;
+        return SaveResult::Failed;
     }
-    return true;
+    return SaveResult::Saved;
 }
 
 void Timagemap::closeEvent(QCloseEvent *event)
 {
     // The close button does what "&Exit" does.
-    event->setAccepted(exiting_ || saveMap());
+    event->setAccepted(exiting_ || saveMap() != SaveResult::Failed);
 }
 
 }  // namespace quillst

@@ -1,6 +1,6 @@
 #pragma once
 // Timagemap, "IMAGE MAPPER (quillstead)": areas drawn with two clicks on a bitmap, each given
-// a link, collected as the lines of a map file that "&Exit" saves. Every activation asks for a
+// a link, collected as the lines of a map file that "&Exit" saves (Cancel leaves without one). Every activation asks for a
 // picture again and starts a new map.
 
 #include "dialogs/image_mapper_logic.h"
@@ -54,8 +54,10 @@ protected:
 
 private:
     void drawRubber(const MapCorners &corners);
-    // Asks for the map file's name and writes the map there; false when nothing was written.
-    bool saveMap();
+    // Asks for the map file's name and writes the map there. Cancel leaves without a file; a
+    // file that cannot be written keeps the mapper open for another name.
+    enum class SaveResult { Saved, Cancelled, Failed };
+    SaveResult saveMap();
 
     ImageMapDrawing drawing_;
     QStringList mapLines_;

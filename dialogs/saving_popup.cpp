@@ -31,11 +31,13 @@ qs::TAnimated *animation(QWidget *parent, const char *name, const QImage &strip,
 }  // namespace
 
 TForm26::TForm26(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Form26"));
     setFixedSize(200, 102);
+    // Only a notice: a click on it must not take the keyboard from the page.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     Animated1 = animation(this, "Animated1", qs::pageArrowStrip(8, kFrame), 20, 8);
     Animated2 = animation(this, "Animated2", qs::diskStrip(8, kFrame), 10, 200 - 8 - kFrame);
     label1 = new QLabel(QStringLiteral("Saving : 12345678.123"), this);

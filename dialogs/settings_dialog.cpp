@@ -450,8 +450,28 @@ void TForm20::setSiteFields(const qs::SiteRecord &site)
 
 qs::SiteRecord TForm20::siteFields() const { return {ftp_site->text(), ftp_user->text(), ftp_passw->text()}; }
 
+bool TForm20::siteFieldsFitOneLine()
+{
+    // A site list keeps each field on a line of its own: a pasted break would split a record.
+    const std::pair<const char *, QLineEdit *> named[] = {{"Name", ftp_site}, {"Username", ftp_user},
+                                                         {"Password", ftp_passw}};
+    for (const auto &[label, edit] : named) {
+        if (edit->text().contains(QLatin1Char('\n')) || edit->text().contains(QLatin1Char('\r'))) {
+            qs::MessageDlg(this,
+                           QStringLiteral("The site's %1 holds a line break; type it on one line.")
+                               .arg(QLatin1String(label)),
+                           qs::mtError, qs::mbOK);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TForm20::AddSiteClick()
 {
+    if (!siteFieldsFitOneLine())
+        return;
     sites_.add(siteFields());
     showSites();
 }
@@ -483,6 +503,8 @@ void TForm20::EditSiteClick()
             setSiteFields(*site);
         return;
     }
+    if (!siteFieldsFitOneLine())
+        return;
     sites_.finishEdit(siteFields());
     showSites();
     EditSite->setText(QStringLiteral("&Edit selected site"));

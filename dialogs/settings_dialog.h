@@ -106,6 +106,8 @@ protected:
 
 private:
     void loadSiteList();
+    // False, with a box naming the field, when a site field holds a line break.
+    bool siteFieldsFitOneLine();
     void showSites();
     void setSiteFields(const qs::SiteRecord &site);
     qs::SiteRecord siteFields() const;

@@ -35,6 +35,11 @@ const QString kExitSaveFailed =
     QStringLiteral("\r\rRetry saves the page again, Ignore leaves without saving it, Cancel keeps the program running.");
 constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
 
+QString changedOnDiskText(const QString &fileName)
+{
+    return QStringLiteral("%1 was changed by another program since this page was opened or saved.").arg(fileName);
+}
+
 QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
 {
     auto *action = new QAction(QString::fromLatin1(caption), host.fileMenu);
@@ -102,7 +107,7 @@ QString FileCommands::pageName(int page) const
 
 bool FileCommands::confirm(const QString &question) const
 {
-    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+    return ask(question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
 }
 
 void FileCommands::markSaved(int page)
@@ -136,7 +141,7 @@ bool FileCommands::SaveWithBackup(const QString &prefix)
 {
     const QString error = startSaving(prefix);
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
     return error.isEmpty();
 }
 
@@ -153,12 +158,29 @@ void FileCommands::forgetFile(int page)
 
 void FileCommands::Timer4Timer()
 {
-    if (pageName(active()).isEmpty())
-        return;
+    // Whatever page is active by now: the notice belongs to the save that started it.
+    endSavingNotice();
+}
+
+void FileCommands::endSavingNotice() const
+{
     if (Form26)
         Form26->closeSaving();
     host_.timer4->stop();
     host_.window->unsetCursor();
+}
+
+int FileCommands::ask(const QString &text, qs::TMsgDlgType type, qs::TMsgDlgButtons buttons) const
+{
+    // The notice stays on top of every window: it must not hide the box.
+    endSavingNotice();
+    return qs::MessageDlg(host_.window, text, type, buttons);
+}
+
+void FileCommands::showError(const QString &text) const
+{
+    endSavingNotice();
+    host_.showError(text);
 }
 
 void FileCommands::Newfile1Click()
@@ -196,8 +218,22 @@ bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
 {
     // Unsaved text is asked about whether or not the page is named: an untitled page's typing
     // is lost as surely as a named one's.
-    const bool ask = pageChanged(page) || (askWhenNamed && !pageName(page).isEmpty());
-    return !ask || confirm(kOpenQuestion);
+    const bool asks = pageChanged(page) || (askWhenNamed && !pageName(page).isEmpty());
+    return !asks || confirm(kOpenQuestion);
+}
+
+int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
+{
+    if (!host_.pages->fileChangedOnDisk(page))
+        return qs::mrYes;
+    const QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
+    return ask(question, qs::mtConfirmation, buttons);
+}
+
+void FileCommands::pageReplaced(int page)
+{
+    if (!pageName(page).isEmpty())
+        forgetFile(page);
 }
 
 void FileCommands::Openfile1Click()
@@ -220,10 +256,12 @@ void FileCommands::Openfile1Click()
     QString error;
     {
         qs::ScreenCursorScope hourglass(qs::crHourGlass);
-        error = expandFile(*compressed, chosen, htm);
+        // A page the editor would refuse leaves no expanded file behind.
+        error = expandFile(*compressed, chosen, htm,
+                           [&chosen](const QByteArray &bytes) { return pageBytesError(chosen, bytes); });
     }
     if (!error.isEmpty()) {
-        host_.showError(error);
+        showError(error);
         return;
     }
     if (host_.loadPage(page, htm))
@@ -250,20 +288,27 @@ void FileCommands::Loadtemplates1Click()
         return;
     const QString error = readTemplate(page, OpenDialog4.FileName);
     if (!error.isEmpty()) {
-        host_.showError(error);
+        showError(error);
         return;
     }
     // The page holds the template now and no longer names its old file, so neither an
     // autosave during the question nor a save after a Cancel writes the template over it.
     if (!pageName(page).isEmpty())
         forgetFile(page);
-    // Asked until a name is given; Cancel leaves the page unnamed.
-    QString typed;
-    while (typed.isEmpty()) {
-        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
-            return;
+    // Asked until a name is given; Cancel leaves the page unnamed. A name that is taken is
+    // asked about first, since autosave would write the template over that file.
+    QString name;
+    while (name.isEmpty()) {
+        QString typed;
+        while (typed.isEmpty()) {
+            if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
+                return;
+        }
+        name = htmName(typed);
+        if (QFileInfo::exists(qs::AppPaths::resolve(name)) &&
+            !confirm(fileNameOnly(name) + QStringLiteral(" already exists, overwrite?")))
+            name.clear();
     }
-    const QString name = htmName(typed);
     host_.pages->setPageFileName(page, name);
     setInfoFileName(name);
 }
@@ -302,6 +347,8 @@ void FileCommands::Savefile1Click()
         if (!host_.savePage(page))
             return;
     }
+    if (overwriteAnswer(page, qs::mbYes | qs::mbNo) != qs::mrYes)
+        return;
     if (SaveWithBackup(kSaving))
         host_.savePage(page);
 }
@@ -316,14 +363,16 @@ void FileCommands::Savefileas1Click()
     const QString error =
         qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
+    else if (!pageName(page).isEmpty() && sameFile(SaveDialog3.FileName, pageName(page)))
+        host_.pages->rememberDiskFile(page);
 }
 
 void FileCommands::Saveascompressed1Click()
 {
     const QString name = pageName(active());
     if (name.isEmpty()) {
-        qs::MessageDlg(host_.window, kNoDocument, qs::mtCustom, qs::mbOK);
+        ask(kNoDocument, qs::mtCustom, qs::mbOK);
         return;
     }
     // The file on disc is compressed, not the page's unsaved text.
@@ -334,7 +383,7 @@ void FileCommands::Saveascompressed1Click()
                              qs::AppPaths::resolve(changeExtension(name, QStringLiteral(".CMP"))));
     }
     if (!error.isEmpty())
-        host_.showError(error);
+        showError(error);
 }
 
 void FileCommands::Closecurrentfile1Click()
@@ -362,16 +411,21 @@ void FileCommands::Timer1Timer()
     if (name.isEmpty() || !host_.autoSaveOn() || autosaving_ || autosaveHeld_.at(page) == name)
         return;
     autosaving_ = true;
-    QString error = startSaving(kAutoSaving);
-    if (error.isEmpty()) {
-        qs::TextFormat format = host_.pages->format(page);
-        error = qs::writeUserFile(qs::AppPaths::resolve(name), encodePageText(host_.pages->buffer(page).text(), &format));
+    QString error;
+    if (host_.pages->fileChangedOnDisk(page)) {
+        // Another program's edit is never written over unseen: autosave of this file waits
+        // until the user saves the page, which asks first.
+        error = changedOnDiskText(name) + QStringLiteral(" Autosave leaves it alone until you save the page.");
+    } else {
+        error = startSaving(kAutoSaving);
+        if (error.isEmpty())
+            error = host_.pages->writePageFile(page);
     }
     if (error.isEmpty()) {
         markSaved(page);
     } else {
         autosaveHeld_.at(page) = name;
-        host_.showError(error);
+        showError(error);
     }
     autosaving_ = false;
 }
@@ -380,7 +434,7 @@ bool FileCommands::saveChangedPage(int page)
 {
     const QString question =
         QStringLiteral("Page ") + host_.pages->caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
-    const int answer = qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
+    const int answer = ask(question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
     if (answer == qs::mrNo)
         return true;
     if (answer != qs::mrYes)
@@ -391,6 +445,9 @@ bool FileCommands::saveChangedPage(int page)
             return false;
         host_.pages->setPageFileName(page, SaveDialog1.FileName);
     }
+    const int overwrite = overwriteAnswer(page, qs::mbYes | qs::mbNo | qs::mbCancel);
+    if (overwrite != qs::mrYes)
+        return overwrite == qs::mrNo;  // No: leave without this page
     return saveForExit([this, page] { return host_.pages->SavePage(page); });
 }
 
@@ -401,8 +458,7 @@ bool FileCommands::saveForExit(const std::function<QString()> &save)
         if (error.isEmpty())
             return true;
         // Never a dead end: the user may try again, leave without this page, or stay.
-        const int answer = qs::MessageDlg(host_.window, error + kExitSaveFailed, qs::mtError,
-                                          qs::mbRetry | qs::mbIgnore | qs::mbCancel);
+        const int answer = ask(error + kExitSaveFailed, qs::mtError, qs::mbRetry | qs::mbIgnore | qs::mbCancel);
         if (answer == qs::mrIgnore)
             return true;
         if (answer != qs::mrRetry)
@@ -418,8 +474,12 @@ bool FileCommands::Exittowindows1Click()
         const QString error = startSaving(kSaving);
         return error.isEmpty() ? host_.pages->SavePage(page) : error;
     };
-    if (named && !saveForExit(saveActive))
-        return false;
+    if (named) {
+        // No leaves the other program's file as it is, and the page without saving it.
+        const int answer = overwriteAnswer(page, qs::mbYes | qs::mbNo | qs::mbCancel);
+        if (answer != qs::mrNo && (answer != qs::mrYes || !saveForExit(saveActive)))
+            return false;
+    }
     // The active named page is saved now, or the user chose to leave without it.
     for (int other = 0; other < int(savedText_.size()); ++other) {
         if ((other != page || !named) && pageChanged(other) && !saveChangedPage(other))
@@ -428,7 +488,7 @@ bool FileCommands::Exittowindows1Click()
     if (named) {
         const QString error = host_.writeUsageStamp();
         if (!error.isEmpty())
-            host_.showError(error);
+            showError(error);
     }
     return true;
 }

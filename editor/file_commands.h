@@ -3,6 +3,7 @@
 // save with a backup copy, save as, save compressed, close, autosave and the exit's saving.
 // They reach the window through FileCommandsHost, so they build and test apart from it.
 
+#include "components/message_dialog.h"
 #include "editor/file_commands_dialog.h"
 
 #include <QObject>
@@ -87,15 +88,26 @@ public:
     bool SaveWithBackup(const QString &prefix);
     // Whether the page's text differs from what was last loaded or saved.
     bool pageChanged(int page) const;
+    // Asks the open command's question before the page's text is replaced: always when the page
+    // has unsaved changes, and also for any named page when askWhenNamed. False: keep the page.
+    bool mayReplacePage(int page, bool askWhenNamed) const;
+    // The page's text was replaced by another command: it no longer names its file, so neither
+    // autosave nor a save writes the new text over it.
+    void pageReplaced(int page);
 
 private:
     int active() const { return host_.activePage(); }
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
-    // Asks the open command's question before the page's text is replaced: always when the page
-    // has unsaved changes, and also for any named page when askWhenNamed. False: keep the page.
-    bool mayReplacePage(int page, bool askWhenNamed) const;
     void markSaved(int page);
+    // Closes the "Saving : " notice and ends the hourglass.
+    void endSavingNotice() const;
+    // A message box (or the error box) with the notice closed first.
+    int ask(const QString &text, qs::TMsgDlgType type, qs::TMsgDlgButtons buttons) const;
+    void showError(const QString &text) const;
+    // mrYes when the page's file is as the page left it; else the answer to whether the page
+    // may overwrite another program's change (buttons: mbYes | mbNo, and mbCancel at the exit).
+    int overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const;
     void setInfoFileName(const QString &fileName) const;
     bool saveChangedPage(int page);
     // A page's save at exit ("" or an error); a failure asks whether to retry, leave without

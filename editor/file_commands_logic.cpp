@@ -108,7 +108,8 @@ bool sameFile(const QString &a, const QString &b)
 
 namespace {
 
-QString runCompressor(qs::TLZHCompressor &compressor, const QString &from, const QString &to, bool compress)
+QString runCompressor(qs::TLZHCompressor &compressor, const QString &from, const QString &to, bool compress,
+                      const OutputCheck &check = {})
 {
     QFile CompressInFile(from);
     if (!CompressInFile.open(QIODevice::ReadOnly))
@@ -138,6 +139,8 @@ QString runCompressor(qs::TLZHCompressor &compressor, const QString &from, const
     }
     compressor.OnGetBytes = nullptr;
     compressor.OnPutBytes = nullptr;
+    if (error.isEmpty() && check)
+        error = check(CompressOutFile);
     if (!error.isEmpty())
         return error;
     return qs::writeUserFile(to, CompressOutFile);
@@ -152,11 +155,11 @@ QString compressFile(qs::TLZHCompressor &compressor, const QString &from, const 
     return runCompressor(compressor, from, to, true);
 }
 
-QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to)
+QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to, const OutputCheck &check)
 {
     if (sameFile(from, to))
         return QStringLiteral("%1 cannot be expanded into itself.").arg(from);
-    return runCompressor(compressor, from, to, false);
+    return runCompressor(compressor, from, to, false, check);
 }
 
 }  // namespace quillst

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qs {
 class TLZHCompressor;
 }
@@ -49,7 +51,11 @@ bool sameFile(const QString &a, const QString &b);
 // for the run (ReadCompressedBlock, WriteCompressedBlock). `to` is replaced only when the run
 // succeeded, as the user's file (through a link to its target); a damaged stream, a read or
 // write error leave it as it was. Returns "" or an error.
+// expandFile's check sees the expanded bytes before anything is written: an error it returns
+// is the run's, and `to` stays as it was.
+using OutputCheck = std::function<QString(const QByteArray &)>;
 QString compressFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
-QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to);
+QString expandFile(qs::TLZHCompressor &compressor, const QString &from, const QString &to,
+                   const OutputCheck &check = {});
 
 }  // namespace quillst

@@ -6,6 +6,7 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
+#include "dialogs/saving_popup.h"
 #include "editor/file_commands_install.h"
 #include "editor/intake_ui.h"
 #include "editor/macros_install.h"
@@ -97,6 +98,8 @@ TForm1::TForm1(QWidget *parent)
     }
     windowOptions = installWindowOptions(this);
     orderPopupMenu1();
+    // Keys typed as soon as the window is up go into the first page, not to a button.
+    document1->setFocus();
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }
 
@@ -161,6 +164,8 @@ void TForm1::installTagCommandsAndIntake()
     tags.pageBuffer = [this](int page) -> PageBuffer & { return pageBuffer(page); };
     tags.activePage = [this] { return activePage(); };
     tags.userName = [this] { return UserName; };
+    tags.mayReplacePage = [this](int page) { return fileCommands->mayReplacePage(page, false); };
+    tags.pageReplaced = [this](int page) { fileCommands->pageReplaced(page); };
     tagCommands = new TagCommands(tags, this);
     preferWindowShortcuts(this, {document1, document2, document3});
 
@@ -263,6 +268,17 @@ void TForm1::buildToolBars()
 
 void TForm1::buildPages()
 {
+    QWidget *canvas = buildClientArea();
+    buildNotebook(canvas);
+    buildDocumentPages();
+    connectContextMenus();
+    buildHiddenBuffers();
+    buildComponents();
+    connectPageSignals();
+}
+
+QWidget *TForm1::buildClientArea()
+{
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     auto *column = new QVBoxLayout(client);
@@ -276,7 +292,11 @@ void TForm1::buildPages()
     pbUtilStatusBar1->setObjectName(QStringLiteral("pbUtilStatusBar1"));
     column->addWidget(pbUtilStatusBar1);
     setCentralWidget(client);
+    return canvas;
+}
 
+void TForm1::buildNotebook(QWidget *canvas)
+{
     memopanel = new QTabWidget(canvas);
     memopanel->setObjectName(QStringLiteral("memopanel"));
     memopanel->setGeometry(56, 48, 567, 360);
@@ -285,9 +305,11 @@ void TForm1::buildPages()
     tabFont.setBold(true);
     tabFont.setItalic(true);
     memopanel->tabBar()->setFont(tabFont);
+}
 
+void TForm1::buildDocumentPages()
+{
     const char *const names[kPageCount] = {"document1", "document2", "document3"};
-    const char *const fonts[kPageCount] = {"Times New Roman CE", "Times New Roman", "Times New Roman CE"};
     QPlainTextEdit **memos[kPageCount] = {&document1, &document2, &document3};
     std::array<PageBuffer *, kPageCount> buffers{};
     for (int page = 0; page < kPageCount; ++page) {
@@ -295,7 +317,8 @@ void TForm1::buildPages()
         memo->setObjectName(QString::fromLatin1(names[page]));
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        QFont f(QString::fromLatin1(fonts[page]));
+        // One font for all three pages.
+        QFont f(QStringLiteral("Times New Roman CE"));
         f.setPixelSize(13);
         memo->setFont(f);
         setColours(memo, QPalette::Base, colour(kSilver), QPalette::Text, Qt::black);
@@ -308,7 +331,10 @@ void TForm1::buildPages()
     }
     pages_ = std::make_unique<Pages>(buffers);
     pages_->onCaption = [this](int page, const QString &caption) { memopanel->setTabText(page, caption); };
+}
 
+void TForm1::connectContextMenus()
+{
     for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(document1), static_cast<QWidget *>(document3)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         // A text page reports the click in its viewport's coordinates.
@@ -321,7 +347,10 @@ void TForm1::buildPages()
             PopupMenu1->popup(origin->mapToGlobal(pos) - QPoint(PopupMenu1->sizeHint().width() / 2, 0));
         });
     }
+}
 
+void TForm1::buildHiddenBuffers()
+{
     Memo2 = hiddenMemo(this, "Memo2", QStringLiteral("Memo2"));
     Memo3 = hiddenMemo(this, "Memo3", QString());
     Memo4 = hiddenMemo(this, "Memo4", QStringLiteral("\n"));
@@ -331,7 +360,10 @@ void TForm1::buildPages()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSortingEnabled(true);
     ListBox1->hide();
+}
 
+void TForm1::buildComponents()
+{
     MessageDialog1 = new qs::TMessageDialog(this);
     MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));
     MessageDialog1->MsgType = qs::mtWarning;
@@ -349,7 +381,10 @@ void TForm1::buildPages()
     BalloonHint1->setPosition(qs::bpBelowRight);
     BalloonHint1->setShadowDepth(8);
     BalloonHint1->setShape(qs::bsRoundRect);
+}
 
+void TForm1::connectPageSignals()
+{
     connect(document1, &QPlainTextEdit::textChanged, this, &TForm1::document1Change);
     connect(memopanel, &QTabWidget::currentChanged, this, &TForm1::memopanelChange);
     // Queued, so the click is handled once the notebook shows the clicked page.
@@ -493,6 +528,9 @@ PageBuffer &TForm1::pageBuffer(int page) const
 
 void TForm1::showError(const QString &text)
 {
+    // The saving notice stays on top of every window: it must not hide the box.
+    if (Form26)
+        Form26->closeSaving();
     qs::MessageDlg(this, text, qs::mtError, qs::mbOK, 0);
 }
 
@@ -565,6 +603,8 @@ void TForm1::memopanelClick()
 void TForm1::memopanelChange(int page)
 {
     pages_->setActivePage(page);
+    // Ctrl+Tab changes the page without a click on its tab.
+    showCurrentFileName();
 }
 
 QString TForm1::WriteUsageStamp()
@@ -587,6 +627,11 @@ void TForm1::terminate()
     // Inside the window manager's close the closing event itself hides the window.
     if (!inCloseEvent_)
         close();
+    // quit() asks every shown window to close first; one that refuses (a form with its own
+    // question) would keep the program running without its main window. They go with it.
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible())
+            other->hide();
     QCoreApplication::quit();
 }
 

@@ -173,7 +173,16 @@ private:
     void FormCreate();
     void buildMenus();
     void buildToolBars();
+    // The client area, the notebook with its three pages, the hidden buffers and the
+    // non-visual components, in that order.
     void buildPages();
+    QWidget *buildClientArea();  // the canvas for the bars and the notebook
+    void buildNotebook(QWidget *canvas);
+    void buildDocumentPages();
+    void connectContextMenus();
+    void buildHiddenBuffers();
+    void buildComponents();
+    void connectPageSignals();
     void buildTimers();
     void installTagCommandsAndIntake();
     void orderPopupMenu1();

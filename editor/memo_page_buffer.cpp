@@ -124,9 +124,25 @@ QString MemoPageBuffer::text() const
     return fromWidget(memo_->document()->toRawText());
 }
 
+qsizetype longestUnbrokenRun(const QString &text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar ch : text) {
+        run = ch.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 void MemoPageBuffer::setText(const QString &text)
 {
     chooseStandIns(text, false);
+    // The widget looks for a word boundary across the whole of a run without one before it
+    // breaks inside it, at a cost that grows with the square of the run: such a page wraps
+    // anywhere instead.
+    memo_->setWordWrapMode(longestUnbrokenRun(text) > kLongestWordToWrap ? QTextOption::WrapAnywhere
+                                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo_->setPlainText(toWidget(text));
 }
 
@@ -259,11 +275,9 @@ QString MemoPageBuffer::caretLineText() const
             length = line.textLength();
         }
     }
-    // Only the line is copied, never the block or the document around it.
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + start);
-    cursor.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
-    return fromWidget(cursor.selectedText());
+    // From the block's own text: a selection through a cursor would lay out the whole block's
+    // cursor positions again, which in a one-line page is the whole page per key.
+    return fromWidget(block.text().mid(start, length));
 }
 
 }  // namespace quillst

@@ -12,6 +12,12 @@ class QTextBlock;
 
 namespace quillst {
 
+// A page with a run of more characters than this without a blank or a line break wraps
+// anywhere, not at word boundaries (which takes the widget minutes on such a run).
+inline constexpr qsizetype kLongestWordToWrap = 100'000;
+// The longest run of characters in text without a blank or line break.
+qsizetype longestUnbrokenRun(const QString &text);
+
 class MemoPageBuffer : public PageBuffer {
 public:
     explicit MemoPageBuffer(QPlainTextEdit *memo);

@@ -22,8 +22,17 @@ QString fileNameOnly(const QString &path);
 // Page text in the file format it was read with; the page holds its final line break itself,
 // so none is added. Text the format cannot hold makes the format UTF-8.
 QByteArray encodePageText(const QString &text, TextFormat *format);
+// The longest line a page takes, in characters: the text widget lays a line of this length out
+// in a few seconds, and far longer ones overflow its layout.
+inline constexpr qsizetype kLongestPageLine = 16'000'000;
+// "" when every line of the page text fits kLongestPageLine, else the error that refuses
+// fileName (named in it).
+QString pageLinesError(const QString &fileName, const QString &text);
+// The file's bytes as they would be opened: pageLinesError of their text.
+QString pageBytesError(const QString &fileName, const QByteArray &bytes);
 // A file's bytes as page text (its final line break included) and its format; "" or an error.
-QString readPageFile(const QString &fileName, qs::DecodedText *decoded);
+// *digest, when given, identifies the bytes read (to see later whether the file changed).
+QString readPageFile(const QString &fileName, qs::DecodedText *decoded, QByteArray *digest = nullptr);
 
 class Pages {
 public:
@@ -53,6 +62,13 @@ public:
     // to its target) and shows its caption.
     // Returns "" or an error text; on error the file, text and caption stay as they were.
     QString SavePage(int page);
+    // SavePage without the caption (autosave).
+    QString writePageFile(int page);
+    // Whether another program changed the page's file since the page last read or wrote it
+    // (or was named after it). A file that is gone has nothing to lose.
+    bool fileChangedOnDisk(int page) const;
+    // Takes the file as it is on disc now as the one the page last wrote.
+    void rememberDiskFile(int page);
     // Reads the page's file into the page and shows its caption.
     QString LoadPage(int page);
     // Reads fileName into the page; only when that succeeds does the page take the name.
@@ -66,6 +82,7 @@ private:
     std::array<PageBuffer *, kPageCount> buffers_;
     std::array<QString, kPageCount> names_;
     std::array<TextFormat, kPageCount> formats_;
+    std::array<QByteArray, kPageCount> diskDigests_;  // of the bytes last read or written; "" for none
     int active_ = 0;
 };
 

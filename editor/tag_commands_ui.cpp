@@ -213,9 +213,14 @@ void TagCommands::run(const TagCommand &command)
             QApplication::processEvents();
         return;
     default:
-        runner_.run(command, host_.pageBuffer(host_.activePage()));
-        return;
+        break;
     }
+    const int page = host_.activePage();
+    const bool replaces = command.placement == TagCommand::ReplacePage;
+    if (replaces && host_.mayReplacePage && !host_.mayReplacePage(page))
+        return;
+    if (runner_.run(command, host_.pageBuffer(page)) && replaces && host_.pageReplaced)
+        host_.pageReplaced(page);
 }
 
 bool showForm(const QString &className)

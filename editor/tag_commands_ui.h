@@ -29,6 +29,10 @@ struct TagCommandHost {
     std::function<PageBuffer &(int page)> pageBuffer;
     std::function<int()> activePage;
     std::function<QString()> userName;
+    // A command that puts new text in the page's place asks this first (false: keep the page),
+    // and tells pageReplaced afterwards, so the page stops naming a file it no longer holds.
+    std::function<bool(int page)> mayReplacePage = {};
+    std::function<void(int page)> pageReplaced = {};
 };
 
 class TagCommands : public QObject {

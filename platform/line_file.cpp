@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace qs {
@@ -17,11 +18,17 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 QByteArray encodeLikeFile(const QString &text, TextFormat::Encoding encoding, bool bom) {
     bool lossless = true;
     QByteArray out = encodeText(text, encoding, &lossless);
+    // Windows-1252 bytes that happen to form valid UTF-8 would be read back as other characters.
+    if (lossless && encoding == TextFormat::Windows1252 && isValidUtf8(out) &&
+        std::any_of(out.cbegin(), out.cend(), [](char b) { return (b & 0x80) != 0; }))
+        lossless = false;
     if (!lossless) {
         out = text.toUtf8();
         encoding = TextFormat::Utf8;
     }
-    if (bom && encoding == TextFormat::Utf8)
+    // A text that itself starts with U+FEFF needs a mark before it, or reading would take that
+    // character for the mark and drop it.
+    if ((bom || text.startsWith(QChar(0xFEFF))) && encoding == TextFormat::Utf8)
         out.prepend(kUtf8Bom);
     return out;
 }
@@ -152,8 +159,17 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
     }
     for (qsizetype f = fieldsPerRecord - 1; f >= 0; --f) {
         const qsizetype line = first + f;
-        if (line < count)
-            text.replace(lines[size_t(line)].start, lines[size_t(line)].length, fields[f]);
+        if (line >= count)
+            continue;
+        const LineSpan span = lines[size_t(line)];
+        const qsizetype end = span.start + span.length;
+        // An empty line between a lone CR and an LF would leave the two as one CR LF, and the
+        // line would be gone: this line's own end becomes CR LF.
+        if (fields[f].isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r') && end < text.size() &&
+            text[end] == QLatin1Char('\n'))
+            text.replace(span.start, span.length + 1, QStringLiteral("\r\n"));
+        else
+            text.replace(span.start, span.length, fields[f]);
     }
 
     return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);

@@ -28,8 +28,10 @@ QString writeLineRecords(const QString &path, int fieldsPerRecord, const QList<Q
 // through writeUserFile: index at or past the number of records appends it (a last record cut
 // short, and any records between, padded with empty lines first). Only the lines of that record
 // change; every other byte stays as it was, line ends and records the writer would refuse
-// included, so a damaged record never blocks adding a good one. The file keeps its encoding
-// when the new fields fit it, else the whole file becomes UTF-8 with its text unchanged.
+// included, so a damaged record never blocks adding a good one (an empty field between a lone
+// CR and an LF gets CR LF as its own end, so the two do not join). The file keeps its encoding
+// when the new fields fit it and it reads back as the same text, else the whole file becomes
+// UTF-8 with its text unchanged; a text that starts with U+FEFF gets a byte-order mark before it.
 // Returns "" or an error text; on an error the file is left as it was.
 QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index, const QStringList &record,
                       QFile::Permissions perms = {});

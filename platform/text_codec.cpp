@@ -29,38 +29,135 @@ int windows1252Byte(char16_t c) {
 
 }  // namespace
 
-bool isValidUtf8(const QByteArray &bytes) {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
+namespace {
+
+// The length of the strict UTF-8 sequence that starts at p[i], or 0 when none does.
+int sequenceLength(const unsigned char *p, qsizetype i, qsizetype n) {
+    const unsigned char c = p[i];
+    if (c < 0x80)
+        return 1;
+    int len;
+    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > n || p[i + 1] < lo || p[i + 1] > hi)
+        return 0;
+    for (int k = 2; k < len; ++k)
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+    return len;
+}
+
+constexpr char16_t kStrayBase = 0xDC00;  // a kept stray byte b is U+DC00 + b (b >= 0x80)
+
+const unsigned char *bytesOf(const QByteArray &bytes) {
+    return reinterpret_cast<const unsigned char *>(bytes.constData());
+}
+
+// Sequences of several bytes and stray bytes.
+struct Utf8Count {
+    qsizetype multiByte = 0;
+    qsizetype stray = 0;
+};
+
+Utf8Count countUtf8(const QByteArray &bytes) {
+    Utf8Count count;
+    const unsigned char *p = bytesOf(bytes);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int len = sequenceLength(p, i, bytes.size());
+        if (len == 0)
+            ++count.stray;
+        else if (len > 1)
+            ++count.multiByte;
+        i += len ? len : 1;
+    }
+    return count;
+}
+
+// UTF-8 whose stray bytes become U+DC80..U+DCFF.
+QString decodeUtf8KeepingStrays(const QByteArray &bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    const unsigned char *p = bytesOf(bytes);
+    qsizetype run = 0;  // start of the valid run not yet decoded
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int len = sequenceLength(p, i, bytes.size());
+        if (len) {
+            i += len;
             continue;
         }
-        int len;
-        unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;  // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
+        out += decodeUtf8(bytes.mid(run, i - run));
+        out += QChar(char16_t(kStrayBase + p[i]));
+        run = ++i;
+    }
+    out += decodeUtf8(bytes.mid(run));
+    return out;
+}
+
+bool isKeptStray(const QString &text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    return c >= kStrayBase + 0x80 && c <= kStrayBase + 0xFF && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
+QByteArray encodeUtf8KeepingStrays(const QString &text) {
+    QByteArray out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLowSurrogate() || !isKeptStray(text, i))
+            continue;
+        out += QStringView(text).mid(run, i - run).toUtf8();
+        out += char(text[i].unicode() - kStrayBase);
+        run = i + 1;
+    }
+    if (run == 0)
+        return text.toUtf8();
+    out += QStringView(text).mid(run).toUtf8();
+    return out;
+}
+
+QString decodeUtf16(const QByteArray &bytes, bool littleEndian) {
+    QString out(bytes.size() / 2, Qt::Uninitialized);
+    const unsigned char *p = bytesOf(bytes);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const unsigned a = p[2 * i], b = p[2 * i + 1];
+        out[i] = QChar(char16_t(littleEndian ? (b << 8 | a) : (a << 8 | b)));
+    }
+    return out;
+}
+
+// Every UTF-16 unit as it stands, a lone surrogate included, so the bytes come back.
+QByteArray encodeUtf16(const QString &text, bool littleEndian) {
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        out[2 * i] = char(littleEndian ? c & 0xFF : c >> 8);
+        out[2 * i + 1] = char(littleEndian ? c >> 8 : c & 0xFF);
+    }
+    return out;
+}
+
+const QByteArray kUtf16LeBom("\xFF\xFE", 2);
+const QByteArray kUtf16BeBom("\xFE\xFF", 2);
+
+}  // namespace
+
+bool isValidUtf8(const QByteArray &bytes) {
+    const unsigned char *p = bytesOf(bytes);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int len = sequenceLength(p, i, bytes.size());
+        if (len == 0)
             return false;
-        }
-        if (i + len > n)
-            return false;
-        if (p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (int k = 2; k < len; ++k)
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
         i += len;
     }
     return true;
@@ -109,13 +206,48 @@ QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *
         return encodeWindows1252(text, lossless);
     if (lossless)
         *lossless = true;
+    if (encoding == TextFormat::Utf16LE || encoding == TextFormat::Utf16BE)
+        return encodeUtf16(text, encoding == TextFormat::Utf16LE);
     return text.toUtf8();
 }
 
+namespace {
+
+// The characters and encoding of a document's bytes; *bomLength: the byte-order mark's bytes.
+QString decodeDocumentText(const QByteArray &bytes, TextFormat::Encoding *encoding, int *bomLength) {
+    const bool even = bytes.size() % 2 == 0;
+    if (even && (bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom))) {
+        const bool little = bytes.startsWith(kUtf16LeBom);
+        *encoding = little ? TextFormat::Utf16LE : TextFormat::Utf16BE;
+        *bomLength = 2;
+        return decodeUtf16(bytes.mid(2), little);
+    }
+    const bool bom = bytes.startsWith(kBom);
+    const QByteArray body = bom ? bytes.mid(3) : bytes;
+    if (isValidUtf8(body)) {
+        *encoding = TextFormat::Utf8;
+        *bomLength = bom ? 3 : 0;
+        return decodeUtf8(body);
+    }
+    // Counted over the whole file, its byte-order mark included.
+    const Utf8Count count = countUtf8(bytes);
+    if (count.multiByte > 0 && count.multiByte >= count.stray) {
+        *encoding = TextFormat::Utf8;
+        *bomLength = bom ? 3 : 0;
+        return decodeUtf8KeepingStrays(body);
+    }
+    *encoding = TextFormat::Windows1252;
+    *bomLength = 0;
+    return decodeWindows1252(bytes);
+}
+
+}  // namespace
+
 DecodedText decodeDocument(const QByteArray &bytes) {
     DecodedText d;
-    d.text = decodeText(bytes, &d.format.encoding);
-    d.format.bom = d.format.encoding == TextFormat::Utf8 && bytes.startsWith(kBom);
+    int bomLength = 0;
+    d.text = decodeDocumentText(bytes, &d.format.encoding, &bomLength);
+    d.format.bom = bomLength > 0;
 
     // CR LF only when no LF stands alone; a file without any line break counts as CR LF, so
     // lines added to it get the style of new documents.
@@ -143,9 +275,19 @@ QByteArray encodeDocument(const QString &text, const TextFormat &format, bool *l
         t += QLatin1Char('\n');
     if (format.crlf)
         t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    QByteArray out = encodeText(t, format.encoding, lossless);
-    if (format.encoding == TextFormat::Utf8 && format.bom)
-        out.prepend(kBom);
+    // Only a document keeps stray bytes: they came from its own file.
+    QByteArray out = format.encoding == TextFormat::Utf8 ? encodeUtf8KeepingStrays(t)
+                                                         : encodeText(t, format.encoding, lossless);
+    if (format.encoding == TextFormat::Utf8 && lossless)
+        *lossless = true;
+    if (format.bom) {
+        switch (format.encoding) {
+        case TextFormat::Utf8: out.prepend(kBom); break;
+        case TextFormat::Utf16LE: out.prepend(kUtf16LeBom); break;
+        case TextFormat::Utf16BE: out.prepend(kUtf16BeBom); break;
+        case TextFormat::Windows1252: break;
+        }
+    }
     return out;
 }
 

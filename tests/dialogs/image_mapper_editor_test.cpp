@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -116,6 +117,28 @@ TEST_F(ImageToolsOnTheMainWindow, ItemsShowTheirForms)
     gif->click();
     EXPECT_TRUE(Form39->isVisible());
     EXPECT_TRUE(boxes.empty());
+}
+
+// The window manager closes the main window while the mapper is open and refuses to close
+// (its map file cannot be written): the program ends all the same, as the event loop it runs.
+TEST_F(ImageToolsOnTheMainWindow, ClosingTheMainWindowEndsTheProgramWithTheMapperOpen)
+{
+    QDir(home()).mkdir("taken.map");
+    item("Imagemapper1")->trigger();
+    ASSERT_TRUE(imagemap->isVisible());
+    setCommonDialogRunner([](const CommonDialogRequest &) {
+        CommonDialogAnswer answer;
+        answer.fileName = QStringLiteral("taken.map");
+        return std::optional<CommonDialogAnswer>(answer);
+    });
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // A program that runs on is stopped here, with another code.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    watchdog.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ TEST_F(ImageMapperTest, PictureErrorsLeaveTheMapAndAskOnce)
     }
 }
 
-TEST_F(ImageMapperTest, ExitCancelledOrRefusedWritesNothingAndStaysOpen)
+TEST_F(ImageMapperTest, ExitCancelledLeavesWithoutAFileAndRefusedStaysOpen)
 {
     writeBmp("pic.bmp", 20, 20);
     QDir(home()).mkdir("taken.map");
@@ -336,7 +336,9 @@ TEST_F(ImageMapperTest, ExitCancelledOrRefusedWritesNothingAndStaysOpen)
 
     answers = {""};
     form.Exit1->trigger();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(QDir(home()).entryList({"*.map", "*.MAP"}, QDir::Files), QStringList());
+    start(form, "pic.bmp");
     answers = {"taken.map"};
     form.Exit1->trigger();
     EXPECT_TRUE(form.isVisible());

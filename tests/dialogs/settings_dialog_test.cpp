@@ -517,13 +517,38 @@ TEST_F(SettingsDialogTest, SiteListThatCannotBeWrittenKeepsTheLists)
     EXPECT_EQ(texts(f.ListBox1), QStringList({"a.example.org"}));
     EXPECT_EQ(f.ftp_site->text(), QString("a.example.org"));
 
-    fields("b\r\nc", "ub", "pb");  // a line break would shift every record after it
+}
+
+// A line break pasted into a site field would shift every record after it: Add site and the
+// edit's second step refuse it, naming the field, and the list stays as it was.
+TEST_F(SettingsDialogTest, ASiteFieldWithALineBreakIsRefusedWhereItIsTyped)
+{
+    TForm20 &f = open();
+    fields("a.example.org", "ua", "pa");
     f.AddSite->click();
-    QDir().rmdir(sites());
+    struct Case {
+        const char *site, *user, *password, *field;
+    };
+    const Case cases[] = {{"b\r\nc\nd", "ub", "pb", "Name"},
+                          {"b.example.org", "u\nb", "pb", "Username"},
+                          {"b.example.org", "ub", "p\rb", "Password"}};
+    for (const Case &c : cases) {
+        messages.clear();
+        fields(c.site, c.user, c.password);
+        f.AddSite->click();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("The site's %1 holds a line break; type it on one line.")
+                                            .arg(QLatin1String(c.field))});
+        EXPECT_EQ(texts(f.ListBox1), QStringList({"a.example.org"}));
+    }
+    select(0);
+    f.EditSite->click();
+    fields("a\nb", "ua", "pa");
+    messages.clear();
+    f.EditSite->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(texts(f.ListBox1), QStringList({"a.example.org"}));
     f.SaveSiteList->click();
-    EXPECT_EQ(messages.size(), 2);
-    EXPECT_FALSE(QFileInfo::exists(sites()));
-    EXPECT_EQ(f.ListBox1->count(), 2);
+    EXPECT_EQ(sitesOnDisk(), (QList<qs::SiteRecord>{{"a.example.org", "ua", "pa"}}));
 }
 
 }  // namespace

@@ -164,4 +164,77 @@ TEST_F(PagesFixture, StatusFollowsTheActivePage)
     EXPECT_EQ(pages.activePage(), 1);
 }
 
+// A line of the longest length the editor takes opens; one character more is refused with the
+// file and the line named, and the page keeps its text and its name. UTF-16 counts characters,
+// not bytes.
+TEST_F(PagesFixture, TheLongestLineIsTakenAndOneCharacterMoreIsRefused)
+{
+    constexpr qsizetype limit = quillst::kLongestPageLine;
+    write(QStringLiteral("first.htm"), QByteArray("first\r\n"));
+    ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("first.htm"))), QString());
+    const QByteArray longest(limit, '0');
+    const auto utf16 = [](const QByteArray &ascii) {
+        QByteArray out("\xFF\xFE");
+        for (const char ch : ascii)
+            out.append(ch).append('\0');
+        return out;
+    };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int refusedLine;  // 0: opens
+    };
+    const Case cases[] = {
+        {"at the limit, last line", "a\r\n" + longest, 0},
+        {"at the limit, UTF-16", utf16("a\r\n" + longest.left(limit - 8) + "\r\n"), 0},
+        {"one more, second line", "a\r\n" + longest + "0\r\nb\r\n", 2},
+        {"one more, only line", longest + "0", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(QStringLiteral("long.htm"), c.bytes);
+        const QString error = pages.LoadPage(0, path(QStringLiteral("long.htm")));
+        if (c.refusedLine == 0) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(pages.PageFileName(0), path(QStringLiteral("long.htm")));
+            ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("first.htm"))), QString());
+            continue;
+        }
+        EXPECT_EQ(error, QStringLiteral("Cannot open file %1: its line %2 has %3 characters, and the editor takes "
+                                        "lines of up to %4.")
+                             .arg(path(QStringLiteral("long.htm")))
+                             .arg(c.refusedLine)
+                             .arg(limit + 1)
+                             .arg(limit));
+        EXPECT_EQ(a.text(), QStringLiteral("first\n"));
+        EXPECT_EQ(pages.PageFileName(0), path(QStringLiteral("first.htm")));
+    }
+}
+
+// A page's file counts as changed on disc only when its bytes differ from those the page last
+// read or wrote: the same bytes written again, or a file that is gone, are no change.
+TEST_F(PagesFixture, AFileChangesOnDiscWhenItsBytesDiffer)
+{
+    write(QStringLiteral("p.htm"), QByteArray("mine\r\n"));
+    ASSERT_EQ(pages.LoadPage(0, path(QStringLiteral("p.htm"))), QString());
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("mine\r\n"));  // rewritten, same bytes
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("theirs\r\n"));
+    EXPECT_TRUE(pages.fileChangedOnDisk(0));
+    ASSERT_EQ(pages.SavePage(0), QString());
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    write(QStringLiteral("p.htm"), QByteArray("again\r\n"));
+    ASSERT_EQ(pages.writePageFile(0), QString());  // autosave's write
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    QFile::remove(path(QStringLiteral("p.htm")));
+    EXPECT_FALSE(pages.fileChangedOnDisk(0));
+    // Named after a file that exists: changes from the moment it was named.
+    write(QStringLiteral("q.htm"), QByteArray("q\r\n"));
+    pages.setPageFileName(1, path(QStringLiteral("q.htm")));
+    EXPECT_FALSE(pages.fileChangedOnDisk(1));
+    write(QStringLiteral("q.htm"), QByteArray("q2\r\n"));
+    EXPECT_TRUE(pages.fileChangedOnDisk(1));
+}
+
 }  // namespace

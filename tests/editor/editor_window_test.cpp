@@ -19,6 +19,7 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
+#include <QFontInfo>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,31 @@ TEST(MemoPage, LinesAreTheDisplayedLines)
     quillst::insertLine(*page, 1, QStringLiteral("Z"));
     EXPECT_EQ(page->text(), paragraph.left(paragraph.indexOf(second)) + QStringLiteral("Z\n") +
                                 paragraph.mid(paragraph.indexOf(second)) + QStringLiteral("\nlast"));
+}
+
+// A page with a run longer than the widget wraps at word boundaries in good time wraps
+// anywhere; a later page without one goes back to word boundaries. The text is kept either way.
+TEST(MemoPage, AnUnbrokenRunBeyondTheLimitWrapsAnywhere)
+{
+    const qsizetype limit = quillst::kLongestWordToWrap;
+    struct Case {
+        QString text;
+        QTextOption::WrapMode mode;
+    };
+    const Case cases[] = {
+        {QString(limit + 1, u'0'), QTextOption::WrapAnywhere},
+        {QString(limit, u'0') + u' ' + QString(limit, u'1'), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {u"a\n"_qs + QString(limit, u'0') + u'0' + u"\nb"_qs, QTextOption::WrapAnywhere},
+        {QStringLiteral("short words"), QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    // Unwrapped, so the test does not wait for the layout it checks the choice for.
+    auto page = shownMemo(QString(), QPlainTextEdit::NoWrap, 120);
+    auto &memo = static_cast<OwnedMemo &>(*page);
+    for (const Case &c : cases) {
+        page->setText(c.text);
+        EXPECT_EQ(memo.memo()->wordWrapMode(), c.mode) << c.text.size();
+        EXPECT_EQ(page->text(), c.text);
+    }
 }
 
 // Non-breaking spaces, tabs and a CR that is no line break come back as they went in.
@@ -311,7 +337,8 @@ TEST_F(Editor, TypedTextStaysAndOnlyTheFirstPageFeedsTheUndoBuffer)
     EXPECT_EQ(w.document2->toPlainText(), QStringLiteral(" <P>typed"));
     EXPECT_EQ(w.document3->toPlainText(), QStringLiteral(" <P>typed"));
     EXPECT_EQ(w.Memo3->toPlainText(), undoBefore);
-    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : None"));
+    // The status bar names the active page's file: none on page 3.
+    EXPECT_EQ(w.pbUtilStatusBar1->LeftMessage(), QStringLiteral("Current filename : "));
     EXPECT_EQ(quillst::Form29->linesInDocument(), QStringLiteral("None"));
 
     w.memopanel->setCurrentIndex(0);
@@ -394,6 +421,10 @@ TEST_F(Editor, FontsTheSettingsDialogLeftEmptyKeepTheDesignFonts)
                            w.pbUtilStatusBar1->font().family(), w.font().family()};
     };
     const QStringList design = fonts(open());
+    // One font on all three pages, as the screen shows it too.
+    EXPECT_EQ(design[1], design[0]);
+    EXPECT_EQ(design[2], design[0]);
+    EXPECT_EQ(QFontInfo(window->document2->font()).family(), QFontInfo(window->document1->font()).family());
     window.reset();
     QDir().mkpath(home.filePath(QStringLiteral("config/quillstead")));
     ASSERT_EQ(quillst::saveSettingsDialog(iniPath(), {}, qs::SysInfo::instance(), qs::SecretStore::forUser(),
@@ -419,7 +450,7 @@ TEST_F(Editor, UnreadableSettingsGiveDefaults)
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
     EXPECT_EQ(w.document1->font().family(), QStringLiteral("Times New Roman CE"));
-    EXPECT_EQ(w.document2->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(w.document2->font().family(), QStringLiteral("Times New Roman CE"));
     EXPECT_EQ(w.UserName, QStringLiteral("not filled in"));
 }
 

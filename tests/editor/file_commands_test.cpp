@@ -462,6 +462,16 @@ TEST_F(FileCommandsWindow, OpenTemplatesNamesThePageWithoutWriting)
     fc().Loadtemplates1->trigger();
     EXPECT_EQ(w().PageFileName(0), QString());
     EXPECT_EQ(qs::test::readAll(path("MYPAGE.HTM")), QByteArray("mine\r\n"));
+    // A name that is taken is asked about: No asks for a name again, Yes names the page.
+    boxes.clear();
+    w().memopanel->setCurrentIndex(1);
+    choose(QStringLiteral("START.TPL"));
+    inputs = {{true, QStringLiteral("mypage")}, {true, QStringLiteral("mypage")}};
+    answers = {qs::mrNo, qs::mrYes};
+    fc().Loadtemplates1->trigger();
+    EXPECT_EQ(boxes, (std::vector<QString>{"MYPAGE.HTM already exists, overwrite?", "MYPAGE.HTM already exists, overwrite?"}));
+    EXPECT_EQ(w().PageFileName(1), path(QStringLiteral("MYPAGE.HTM")));
+    EXPECT_EQ(qs::test::readAll(path("MYPAGE.HTM")), QByteArray("mine\r\n"));
     // Cancel in the name box ends the command instead of asking for ever.
     w().memopanel->setCurrentIndex(2);
     choose(QStringLiteral("START.TPL"));

@@ -123,6 +123,14 @@ TEST_F(LineFileTest, PutsOneRecordAndKeepsEveryOtherByte) {
          {QString::fromUtf8("\u65e5")}, "Caf\xc3\xa9\r\n\r\n\r\n\xe6\x97\xa5\r\n\r\n\r\n"},
         {"a byte-order mark stays", "\xef\xbb\xbf" "a\r\nb\r\nc\r\n", 1, {"x"},
          "\xef\xbb\xbf" "a\r\nb\r\nc\r\nx\r\n\r\n\r\n"},
+        {"an empty field between a lone CR and an LF", "a\rb\nc\nd\ne\nf\n", 0, {"a", "", "c"},
+         "a\r\r\nc\nd\ne\nf\n"},
+        {"a first field that starts with U+FEFF", "", 0, {QString(QChar(0xFEFF)) + "x"},
+         "\xef\xbb\xbf\xef\xbb\xbfx\r\n\r\n\r\n"},
+        {"Windows-1252 bytes that would read as UTF-8: all UTF-8", "\xc3\xa9\r\n\xe9\r\n\r\n", 0,
+         {QString::fromUtf8("\u00c3\u00a9"), "plain"}, "\xc3\x83\xc2\xa9\r\nplain\r\n\r\n"},
+        {"U+FEFF first in a Windows-1252 file", "\xe9\r\n\r\n\r\n", 0, {QString(QChar(0xFEFF)) + "x"},
+         "\xef\xbb\xbf\xef\xbb\xbfx\r\n\r\n\r\n"},
     };
     for (const Case &c : cases) {
         writeRaw(path(), c.before);

@@ -5,6 +5,16 @@
 namespace qs {
 namespace {
 
+// text as UTF-16 bytes after the byte-order mark of that order.
+QByteArray utf16(const QString &text, bool little) {
+    QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar ch : text) {
+        const char hi = char(ch.unicode() >> 8), lo = char(ch.unicode() & 0xFF);
+        out.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    return out;
+}
+
 TEST(TextCodecTest, OpeningAndSavingAnUnchangedFileGivesIdenticalBytes) {
     struct Case {
         const char *what;
@@ -23,7 +33,7 @@ TEST(TextCodecTest, OpeningAndSavingAnUnchangedFileGivesIdenticalBytes) {
         {"two BOMs: the second is text", "\xEF\xBB\xBF\xEF\xBB\xBFx", E::Utf8, true, false, true},
         {"1252 CR LF final", "caf\xe9\r\n\x80\x93\r\n", E::Windows1252, true, true, false},
         {"1252 LF no final", "caf\xe9\nx", E::Windows1252, false, false, false},
-        {"1252 with a BOM-like start", "\xEF\xBB\xBF\xe9\r\n", E::Windows1252, true, true, false},
+        {"UTF-8 BOM and a stray byte", "\xEF\xBB\xBF\xe9\r\n", E::Utf8, true, true, true},
         {"empty", "", E::Utf8, true, false, false},
         {"one CR LF", "\r\n", E::Utf8, true, false, false},
         {"one LF", "\n", E::Utf8, false, false, false},
@@ -35,6 +45,13 @@ TEST(TextCodecTest, OpeningAndSavingAnUnchangedFileGivesIdenticalBytes) {
         {"overlong UTF-8 is 1252", "\xc0\xaf\r\n", E::Windows1252, true, true, false},
         {"encoded surrogate is 1252", "\xed\xa0\x80", E::Windows1252, true, false, false},
         {"cut UTF-8 is 1252", "ab\xe2\x82", E::Windows1252, true, false, false},
+        {"UTF-16LE", utf16(QString::fromUtf8("caf\u00e9\r\n\u65e5\r\n"), true), E::Utf16LE, true, true, true},
+        {"UTF-16BE LF", utf16(QString::fromUtf8("a\nb"), false), E::Utf16BE, false, false, true},
+        {"UTF-16 lone surrogate", utf16(QString(QChar(0xD800)) + "x\r\n", true), E::Utf16LE, true, true, true},
+        {"UTF-16 mark, odd length, is 1252", "\xFF\xFE" "a", E::Windows1252, true, false, false},
+        {"UTF-8 with a stray byte", "caf\xc3\xa9 \xe9t\xc3\xa9\r\n", E::Utf8, true, true, false},
+        {"UTF-8 BOM with stray bytes", "\xEF\xBB\xBF\xc3\xa9\xc3\xa9\xff\xfe", E::Utf8, true, false, true},
+        {"more strays than sequences is 1252", "\xc3\xa9\xe9\xe8", E::Windows1252, true, false, false},
     };
     for (const Case &c : cases) {
         const DecodedText d = decodeDocument(c.bytes);
@@ -61,6 +78,31 @@ TEST(TextCodecTest, TextHoldsLfBreaksWithoutTheFinalOne) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(decodeDocument(c.bytes).text, c.text) << c.bytes.toStdString();
+}
+
+// A typed character goes into the file in the file's own encoding: UTF-16 stays UTF-16, and a
+// UTF-8 page with a stray byte stays UTF-8 with that byte as it was.
+TEST(TextCodecTest, EditsAreSavedInTheEncodingOfTheFile) {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString shown;  // the text as read
+        QByteArray saved;  // after "\u00e9" is added at the end
+    };
+    const Case cases[] = {
+        {"UTF-16LE", utf16("a\r\nb\r\n", true), "a\nb", utf16(QString::fromUtf8("a\r\nb\u00e9\r\n"), true)},
+        {"UTF-16BE", utf16("x", false), "x", utf16(QString::fromUtf8("x\u00e9"), false)},
+        {"stray byte", "caf\xc3\xa9 \x92\n", QString::fromUtf8("caf\u00e9 ") + QChar(0xDC92),
+         "caf\xc3\xa9 \x92\xc3\xa9\n"},
+    };
+    for (const Case &c : cases) {
+        DecodedText d = decodeDocument(c.bytes);
+        EXPECT_EQ(d.text, c.shown) << c.what;
+        d.text += QString::fromUtf8("\u00e9");
+        bool lossless = false;
+        EXPECT_EQ(encodeDocument(d.text, d.format, &lossless), c.saved) << c.what;
+        EXPECT_TRUE(lossless) << c.what;
+    }
 }
 
 TEST(TextCodecTest, EveryWindows1252ByteRoundTrips) {
