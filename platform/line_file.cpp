@@ -152,8 +152,15 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
     }
     for (qsizetype f = fieldsPerRecord - 1; f >= 0; --f) {
         const qsizetype line = first + f;
-        if (line < count)
-            text.replace(lines[size_t(line)].start, lines[size_t(line)].length, fields[f]);
+        if (line >= count)
+            continue;
+        const LineSpan span = lines[size_t(line)];
+        // An emptied line between a lone CR and an LF would join them into one CR LF and
+        // take every later line one place up: the CR gets its LF.
+        const qsizetype end = span.start + span.length;
+        const bool joins = fields[f].isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r')
+                           && end < text.size() && text[end] == QLatin1Char('\n');
+        text.replace(span.start, span.length, joins ? QStringLiteral("\n") : fields[f]);
     }
 
     return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);

@@ -123,6 +123,8 @@ TEST_F(LineFileTest, PutsOneRecordAndKeepsEveryOtherByte) {
          {QString::fromUtf8("\u65e5")}, "Caf\xc3\xa9\r\n\r\n\r\n\xe6\x97\xa5\r\n\r\n\r\n"},
         {"a byte-order mark stays", "\xef\xbb\xbf" "a\r\nb\r\nc\r\n", 1, {"x"},
          "\xef\xbb\xbf" "a\r\nb\r\nc\r\nx\r\n\r\n\r\n"},
+        {"an emptied line between a lone CR and an LF keeps its place", "a\rb\nc\r\nd\r\ne\r\nf\r\n", 0,
+         {"a", "", "c"}, "a\r\n\nc\r\nd\r\ne\r\nf\r\n"},
     };
     for (const Case &c : cases) {
         writeRaw(path(), c.before);
