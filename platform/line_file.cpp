@@ -155,12 +155,17 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
         if (line >= count)
             continue;
         const LineSpan span = lines[size_t(line)];
-        // An emptied line between a lone CR and an LF would join them into one CR LF and
-        // take every later line one place up: the CR gets its LF.
         const qsizetype end = span.start + span.length;
-        const bool joins = fields[f].isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r')
-                           && end < text.size() && text[end] == QLatin1Char('\n');
-        text.replace(span.start, span.length, joins ? QStringLiteral("\n") : fields[f]);
+        QString with = fields[f];
+        if (with.isEmpty() && end == text.size()) {
+            with = QStringLiteral("\r\n");   // an empty last line without a break would be no line
+        } else if (with.isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r')
+                   && text[end] == QLatin1Char('\n')) {
+            // Between a lone CR and an LF it would join them into one CR LF and take every
+            // later line one place up: the CR gets its LF.
+            with = QStringLiteral("\n");
+        }
+        text.replace(span.start, span.length, with);
     }
 
     return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);

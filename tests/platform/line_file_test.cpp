@@ -125,6 +125,8 @@ TEST_F(LineFileTest, PutsOneRecordAndKeepsEveryOtherByte) {
          "\xef\xbb\xbf" "a\r\nb\r\nc\r\nx\r\n\r\n\r\n"},
         {"an emptied line between a lone CR and an LF keeps its place", "a\rb\nc\r\nd\r\ne\r\nf\r\n", 0,
          {"a", "", "c"}, "a\r\n\nc\r\nd\r\ne\r\nf\r\n"},
+        {"an emptied last line without a break stays a line", "a\r\nb\r\nc\r\nd\r\ne\r\nf", 1, {"x", "y", ""},
+         "a\r\nb\r\nc\r\nx\r\ny\r\n\r\n"},
     };
     for (const Case &c : cases) {
         writeRaw(path(), c.before);
