@@ -13,15 +13,12 @@
 
 namespace {
 
-// In memory where the system has it: every put syncs the file to its disc.
-QString scratchFile()
+// A directory of its own for each input, in memory where the system has it (every put syncs the
+// file to its disc), removed as the input ends: libFuzzer ends a run without the exit handlers.
+QString scratchBase()
 {
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                       ? QStringLiteral("/dev/shm/qs_line_file_fuzz.XXXXXX")
-                                       : QDir::tempPath() + QStringLiteral("/qs_line_file_fuzz.XXXXXX"));
-    if (!dir.isValid())
-        std::abort();
-    return dir.filePath(QStringLiteral("records.dat"));
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/qs_line_file_fuzz.XXXXXX")
+                                                     : QDir::tempPath() + QStringLiteral("/qs_line_file_fuzz.XXXXXX");
 }
 
 }  // namespace
@@ -42,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList record = texts[data[2] % 4].mid(0, fieldsPerRecord);
     const QByteArray bytes(reinterpret_cast<const char *>(data + 3), qsizetype(size - 3));
 
-    const QString path = scratchFile();
+    const QTemporaryDir scratch(scratchBase());
+    if (!scratch.isValid())
+        std::abort();
+    const QString path = scratch.filePath(QStringLiteral("records.dat"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
