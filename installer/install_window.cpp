@@ -190,6 +190,7 @@ bool TForm1::copyfile(const QString &fileName, char kind, bool program)
         ShowError(error);
         return false;
     }
+    copied_ << fileName;
     return true;
 }
 
@@ -221,7 +222,7 @@ void TForm1::Button1Click()
         field->setEnabled(false);
     copying_ = true;
     cancelRequested_ = false;
-    QStringList copied;
+    copied_.clear();
     bool stopped = false;
     for (const CopyStep &step : copySequence()) {
         NeatoMeter1->setCompleted(NeatoMeter1->Completed() + 1);
@@ -229,7 +230,6 @@ void TForm1::Button1Click()
             stopped = true;
             break;
         }
-        copied << step.file;
         if (cancelRequested_)
             break;
     }
@@ -241,7 +241,7 @@ void TForm1::Button1Click()
     if (cancelRequested_) {
         NeatoMeter1->setCaption(QStringLiteral("Install cancelled"));
         ShowNotice(QStringLiteral("The install was cancelled; no menu entries were made. Copied to %1: %2")
-                       .arg(installDir_, copied.isEmpty() ? QStringLiteral("nothing") : copied.join(QStringLiteral(", "))));
+                       .arg(installDir_, copied_.isEmpty() ? QStringLiteral("nothing") : copied_.join(QStringLiteral(", "))));
         QDialog::reject();
         return;
     }

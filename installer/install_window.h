@@ -71,6 +71,7 @@ private:
     QString installDir_;
     bool copying_ = false;
     bool cancelRequested_ = false;
+    QStringList copied_;   // the files this install has copied so far, for the notice after a cancel
 };
 
 }  // namespace qsinstall
