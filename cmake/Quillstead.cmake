@@ -6,6 +6,10 @@
 
 set(QS_WARNINGS -Wall -Wextra)
 
+# Built with clang and -DQS_LIBFUZZER=ON, the fuzz targets are libFuzzer programs (qs_fuzz), and
+# every library is instrumented for coverage too, so that libFuzzer sees the code it tests.
+option(QS_LIBFUZZER "Build fuzz targets for libFuzzer" OFF)
+
 # Includes the fragments of the calling folder.
 macro(qs_include_fragments)
   file(GLOB _qs_fragments CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
@@ -27,6 +31,10 @@ function(qs_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${QS_WARNINGS})
+  if(QS_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link,address)
+    target_link_options(${name} INTERFACE -fsanitize=fuzzer-no-link,address)
+  endif()
   if(A_CORE)
     target_link_libraries(${name} PUBLIC Qt6::Core)
   elseif(A_GUI)
@@ -82,7 +90,6 @@ endfunction()
 # qs_fuzz(<name> SOURCES ... LIBS ... CORPUS <dir>): a fuzz entry point
 # (LLVMFuzzerTestOneInput) built as a plain program that replays its saved corpus; the
 # replay is a test. Built with clang and -DQS_LIBFUZZER=ON it is a libFuzzer target instead.
-option(QS_LIBFUZZER "Build fuzz targets for libFuzzer" OFF)
 function(qs_fuzz name)
   cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})

@@ -6,21 +6,27 @@
 
 namespace qvftp {
 
-FtpRunner::FtpRunner(TFtp &ftp) : m_ftp(ftp)
+FtpRunner::FtpRunner(TFtp &ftp)
+    : m_ftp(ftp), m_previousReady(ftp.OnFtpReady), m_previousError(ftp.OnFtpError)
 {
-    TNotifyEvent ready = ftp.OnFtpReady;
-    ftp.OnFtpReady = [this, ready](TFtp *sender) {
+    ftp.OnFtpReady = [this](TFtp *sender) {
         m_ready = true;
-        if (ready)
-            ready(sender);
+        if (m_previousReady)
+            m_previousReady(sender);
     };
-    TFtpInfoEvent error = ftp.OnFtpError;
-    ftp.OnFtpError = [this, error](TFtp *sender, FtpInfo code, const QByteArray &text) {
+    ftp.OnFtpError = [this](TFtp *sender, FtpInfo code, const QByteArray &text) {
         if (m_error == ftpNone)
             m_error = code;
-        if (error)
-            error(sender, code, text);
+        if (m_previousError)
+            m_previousError(sender, code, text);
     };
+}
+
+// The engine outlives many runners: a handler left behind would write to a runner that is gone.
+FtpRunner::~FtpRunner()
+{
+    m_ftp.OnFtpReady = m_previousReady;
+    m_ftp.OnFtpError = m_previousError;
 }
 
 namespace {

@@ -15,7 +15,11 @@ struct FtpRunResult {
 
 class FtpRunner {
 public:
+    // Chains itself before the engine's ready and error handlers until it leaves scope.
     explicit FtpRunner(TFtp &ftp);
+    ~FtpRunner();
+    FtpRunner(const FtpRunner &) = delete;
+    FtpRunner &operator=(const FtpRunner &) = delete;
 
     // Starts the operation and waits for its end; limitMs bounds the wait (ftpTimeOut), 0 or
     // less leaves it to the engine's own time limits, which end every wait without progress.
@@ -26,6 +30,8 @@ public:
 
 private:
     TFtp &m_ftp;
+    TNotifyEvent m_previousReady;
+    TFtpInfoEvent m_previousError;
     bool m_ready = false;
     FtpInfo m_error = ftpNone;
 };

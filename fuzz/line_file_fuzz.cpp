@@ -8,11 +8,24 @@
 #include "platform/line_file.h"
 #include "platform/text_codec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// A directory of its own for each input, in memory where the system has it (every put syncs the
+// file to its disc), removed as the input ends: libFuzzer ends a run without the exit handlers.
+QString scratchBase()
+{
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/qs_line_file_fuzz.XXXXXX")
+                                                     : QDir::tempPath() + QStringLiteral("/qs_line_file_fuzz.XXXXXX");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -33,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         record << text;
     }
 
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("records.dat"));
+    const QTemporaryDir scratch(scratchBase());
+    if (!scratch.isValid())
+        std::abort();
+    const QString path = scratch.filePath(QStringLiteral("records.dat"));
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size())
         std::abort();

@@ -11,14 +11,14 @@ namespace qsinstall {
 const QList<CopyStep> &copySequence()
 {
     static const QList<CopyStep> steps = {
-        {QStringLiteral("quillst"), 's'},      {QStringLiteral("readme.htm"), 's'},
+        {QStringLiteral("quillst"), 's', true},      {QStringLiteral("readme.htm"), 's'},
         {QStringLiteral("new.htm"), 's'},      {QStringLiteral("libimlib221.so"), 'w'},
         {QStringLiteral("samples.htm"), 's'},  {QStringLiteral("help.htm"), 's'},
         {QStringLiteral("demo.cmp"), 's'},     {QStringLiteral("macro.dat"), 's'},
         {QStringLiteral("default.stp"), 's'},  {QStringLiteral("url.dat"), 's'},
-        {QStringLiteral("javscrip.htm"), 's'}, {QStringLiteral("qlslong.sh"), 's'},
+        {QStringLiteral("javscrip.htm"), 's'}, {QStringLiteral("qlslong.sh"), 's', true},
         {QStringLiteral("readme.1st"), 's'},   {QStringLiteral("html.svg"), 's'},
-        {QStringLiteral("qv_ftp"), 's'},
+        {QStringLiteral("qv_ftp"), 's', true},
     };
     return steps;
 }
@@ -57,7 +57,7 @@ QList<ProgramItem> programItems(const QString &installDir)
     };
 }
 
-QString copyFileWhole(const QString &source, const QString &target, const CopyProgress &progress)
+QString copyFileWhole(const QString &source, const QString &target, bool program, const CopyProgress &progress)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -76,17 +76,23 @@ QString copyFileWhole(const QString &source, const QString &target, const CopyPr
         if (progress)
             progress(in.pos(), size);
     }
-    return qs::writeUserFile(target, bytes, installedMode(in.permissions()));
+    return qs::writeUserFile(target, bytes, installedMode(program));
 }
 
-QFile::Permissions installedMode(QFile::Permissions source)
+QFile::Permissions installedMode(bool program)
 {
-    // A distribution on a FAT stick or from an archive may have every file at 0777: only
-    // whether the file is a program is taken from it; the umask decides the rest.
     const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                        | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     const QFile::Permissions execute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return (source & (execute | QFile::ExeUser)) ? readWrite | execute : readWrite;
+    return program ? readWrite | execute : readWrite;
+}
+
+QString refusedInstallDir(const QString &installDir)
+{
+    if (installDir.contains(QLatin1Char('%')))
+        return QStringLiteral("Cannot install in %1: the desktop menu cannot start programs from a directory "
+                              "whose name holds a %").arg(installDir);
+    return QString();
 }
 
 }  // namespace qsinstall

@@ -11,7 +11,8 @@ namespace qsinstall {
 
 struct CopyStep {
     QString file;
-    char kind;  // 's': the install directory; 'w': the system directory of the settings directory
+    char kind;             // 's': the install directory; 'w': the system directory of the settings directory
+    bool program = false;  // a program is installed executable; every other file is not, whatever its source
 };
 
 // The files in the order they are copied. The two VBX files of the old system have no
@@ -38,13 +39,17 @@ QList<ProgramItem> programItems(const QString &installDir);
 
 // Copies source to target, reading in blocks of 2048 bytes and reporting the position after
 // each block. The target is written as the user's own file: replaced whole or not at all,
-// through a link at the target, refused when read-only, with the user's umask; only the
-// execute bits come from the source, so programs stay programs. "" on success, else the error.
+// through a link at the target, refused when read-only, with the user's umask (installedMode).
+// "" on success, else the error.
 using CopyProgress = std::function<void(qint64 position, qint64 size)>;
-QString copyFileWhole(const QString &source, const QString &target, const CopyProgress &progress = {});
+QString copyFileWhole(const QString &source, const QString &target, bool program, const CopyProgress &progress = {});
 
-// The mode an installed copy is given before the umask: 0777 for a source with an execute
-// bit, else 0666.
-QFile::Permissions installedMode(QFile::Permissions source);
+// The mode an installed copy is given before the umask: 0777 for a program, else 0666. The
+// source's own mode says nothing: a FAT stick or an archive may give every file 0777.
+QFile::Permissions installedMode(bool program);
+
+// Why a directory cannot be installed in, "" when it can: desktop launchers find no program
+// whose path holds a '%' (the entry's escape "%%" is taken literally when they look for it).
+QString refusedInstallDir(const QString &installDir);
 
 }  // namespace qsinstall

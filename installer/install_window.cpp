@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent)
                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     ShowError = [this](const QString &message) { QMessageBox::critical(this, QStringLiteral("Error"), message); };
+    ShowNotice = [this](const QString &message) { QMessageBox::information(this, QStringLiteral("Install"), message); };
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(label(QStringLiteral("State groupname"), this), 0, 0);
@@ -164,7 +165,7 @@ void TForm1::applyDirectoryRule(bool showInLabel)
         DirLabel->setText(installDir_);
 }
 
-bool TForm1::copyfile(const QString &fileName, char kind)
+bool TForm1::copyfile(const QString &fileName, char kind, bool program)
 {
     const QString targetDir = kind == 'w' ? qs::AppPaths::systemDir() : installDir_;
     if (!QDir().mkpath(targetDir)) {
@@ -181,13 +182,16 @@ bool TForm1::copyfile(const QString &fileName, char kind)
     Gauge1->setMaxValue(static_cast<long>(QFileInfo(source).size()));
     if (kind == 'w')
         QApplication::beep();
-    const QString error = copyFileWhole(source, target, [this](qint64 position, qint64) {
+    // Events after every block keep the window painted and let Cancel and close be seen.
+    const QString error = copyFileWhole(source, target, program, [this](qint64 position, qint64) {
         Gauge1->setProgress(static_cast<long>(position));
+        QCoreApplication::processEvents();
     });
     if (!error.isEmpty()) {
         ShowError(error);
         return false;
     }
+    copied_ << fileName;
     return true;
 }
 
@@ -203,15 +207,44 @@ void TForm1::Button1Click()
         ShowError(QStringLiteral("State a groupname for the program group to be created"));
         return;
     }
+    if (const QString refused = refusedInstallDir(installDir_); !refused.isEmpty()) {
+        ShowError(refused);
+        return;
+    }
     if (!QFileInfo(installDir_).isDir() && !QDir().mkdir(installDir_)) {
         ShowError(QStringLiteral("Cannot create the directory %1").arg(installDir_));
         return;
     }
     NeatoMeter1->setCompleted(0);
+    // While copying, only Cancel and close are live: a second start or a changed field would
+    // copy into another directory halfway.
+    const QList<QWidget *> fields = {Button1, Edit1, Edit2, DriveComboBox1};
+    for (QWidget *field : fields)
+        field->setEnabled(false);
+    copying_ = true;
+    cancelRequested_ = false;
+    copied_.clear();
+    bool stopped = false;
     for (const CopyStep &step : copySequence()) {
         NeatoMeter1->setCompleted(NeatoMeter1->Completed() + 1);
-        if (!copyfile(step.file, step.kind))
-            return;
+        if (!copyfile(step.file, step.kind, step.program)) {
+            stopped = true;
+            break;
+        }
+        if (cancelRequested_)
+            break;
+    }
+    copying_ = false;
+    for (QWidget *field : fields)
+        field->setEnabled(true);
+    if (stopped)
+        return;
+    if (cancelRequested_) {
+        NeatoMeter1->setCaption(QStringLiteral("Install cancelled"));
+        ShowNotice(QStringLiteral("The install was cancelled; no menu entries were made. Copied to %1: %2")
+                       .arg(installDir_, copied_.isEmpty() ? QStringLiteral("nothing") : copied_.join(QStringLiteral(", "))));
+        QDialog::reject();
+        return;
     }
     NeatoMeter1->setCaption(QStringLiteral("All files copied"));
 
@@ -234,6 +267,15 @@ void TForm1::Button1Click()
     form2->setFailedEntries(failed);
     form2->show();
     form2->raise();
+}
+
+void TForm1::reject()
+{
+    if (copying_) {
+        cancelRequested_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace qsinstall

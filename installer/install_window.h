@@ -44,12 +44,16 @@ public:
     // Questions and errors, replaceable for tests: a Yes/No question, an error box.
     std::function<bool(const QString &question)> AskYesNo;
     std::function<void(const QString &message)> ShowError;
+    // The notice after a cancelled copy, replaceable for tests.
+    std::function<void(const QString &message)> ShowNotice;
 
     QString InstallDir() const { return installDir_; }
     void applyDirectoryRule(bool showInLabel);
     // Copies one file of the sequence; false when the install must stop.
-    bool copyfile(const QString &fileName, char kind);
+    bool copyfile(const QString &fileName, char kind, bool program = false);
     void Button1Click();
+    // Cancel and the window's close: during the copy they stop it after the current file.
+    void reject() override;
 
     QLineEdit *Edit1 = nullptr;  // "State groupname"
     QLineEdit *Edit2 = nullptr;  // "State directory name"
@@ -65,6 +69,9 @@ public:
 
 private:
     QString installDir_;
+    bool copying_ = false;
+    bool cancelRequested_ = false;
+    QStringList copied_;   // the files this install has copied so far, for the notice after a cancel
 };
 
 }  // namespace qsinstall

@@ -34,8 +34,15 @@ bool nameExists(const QString &path) {
 }
 
 QString ensureDir(const QString &dir, bool privateMode) {
-    if (QFileInfo(dir).isDir())
+    if (QFileInfo(dir).isDir()) {
+        // A private folder made open by an older version or by hand is closed again.
+        struct stat st;
+        const QByteArray name = QFile::encodeName(dir);
+        if (privateMode && ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 077) != 0)
+            ::chmod(name.constData(), st.st_mode & 0700);
         return dir;
+    }
     QDir().mkpath(QFileInfo(dir).absolutePath());
     if (privateMode)
         ::mkdir(QFile::encodeName(dir).constData(), 0700);
@@ -71,7 +78,7 @@ QString AppPaths::dataHome() { return xdgDir("XDG_DATA_HOME", QStringLiteral(".l
 QString AppPaths::configHome() { return xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config")); }
 
 QString AppPaths::windowsDir() {
-    return ensureDir(configHome() + QStringLiteral("/quillstead"), false);
+    return ensureDir(configHome() + QStringLiteral("/quillstead"), true);
 }
 
 QString AppPaths::systemDir() {

@@ -63,10 +63,14 @@ inline bool bitmapPixelsComplete(const QByteArray &bytes)
         return false;
     // Uncompressed rows (plain or with bit fields) are whole 32-bit words, one per line.
     const bool rows = compression == 0 || compression == 3 || compression == 6;
-    const qint64 needed = rows ? (width * bits + 31) / 32 * 4 * (height < 0 ? -height : height) : imageSize;
+    // Header fields are outside input: a size that does not fit in 64 bits is refused, never wrapped.
+    qint64 needed = imageSize;
+    if (rows && __builtin_mul_overflow((width * bits + 31) / 32 * 4, height < 0 ? -height : height, &needed))
+        return false;
     // A file that gives no pixel offset has its pixels after the headers at the earliest.
     const qint64 start = pixelsAt < 14 + qint64(infoSize) ? 14 + qint64(infoSize) : pixelsAt;
-    return start + needed <= bytes.size();
+    qint64 end = 0;
+    return !__builtin_add_overflow(start, needed, &end) && end <= bytes.size();
 }
 
 }  // namespace qs

@@ -163,13 +163,18 @@ QString putLineRecord(const QString &path, int fieldsPerRecord, qsizetype index,
             continue;
         const LineSpan span = lines[size_t(line)];
         const qsizetype end = span.start + span.length;
-        // An empty line between a lone CR and an LF would leave the two as one CR LF, and the
-        // line would be gone: this line's own end becomes CR LF.
-        if (fields[f].isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r') && end < text.size() &&
-            text[end] == QLatin1Char('\n'))
-            text.replace(span.start, span.length + 1, QStringLiteral("\r\n"));
-        else
-            text.replace(span.start, span.length, fields[f]);
+        QString with = fields[f];
+        qsizetype replaced = span.length;
+        if (with.isEmpty() && end == text.size()) {
+            with = QStringLiteral("\r\n");   // an empty last line without a break would be no line
+        } else if (with.isEmpty() && span.start > 0 && text[span.start - 1] == QLatin1Char('\r')
+                   && text[end] == QLatin1Char('\n')) {
+            // An empty line between a lone CR and an LF would leave the two as one CR LF, and the
+            // line would be gone: this line's own end becomes CR LF.
+            with = QStringLiteral("\r\n");
+            ++replaced;
+        }
+        text.replace(span.start, replaced, with);
     }
 
     return writeUserFile(path, encodeLikeFile(text, encoding, bom), perms);

@@ -32,6 +32,20 @@ bool needsQuotes(const QString &arg)
     return false;
 }
 
+// A program is a file with an execute bit that holds a binary or a "#!" script. The bit alone
+// says nothing: on a FAT stick or from an archive every document has it too.
+bool isProgram(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == "\x7f""ELF" || start.startsWith("#!");
+}
+
 }  // namespace
 
 ProgmanService::ProgmanService(Places places) : places_(std::move(places))
@@ -172,9 +186,8 @@ bool ProgmanService::addItem(const QStringList &args)
     const QString icon = args.value(2).isEmpty() ? QString() : QFileInfo(args.value(2)).absoluteFilePath();
 
     // Programs run themselves; documents open in the program the desktop associates with them.
-    const QFileInfo info(target);
     QString exec = quoteExecArgument(target);
-    if (!(info.isFile() && info.isExecutable()))
+    if (!isProgram(target))
         exec = QStringLiteral("xdg-open ") + exec;
 
     const QString groupId = kPrefix + safeFileName(group_);

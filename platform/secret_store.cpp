@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sodium.h>
 #include <unistd.h>
 
@@ -26,13 +30,30 @@ bool SecretStore::isProtected(const QString &stored)
     return stored.startsWith(kPrefix);
 }
 
+// A key that others can read is no secret: its mode goes back to 0600 before it is used, and a
+// key whose mode cannot be restored (another owner's file) is refused.
 static QByteArray readKey(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    QByteArray key = file.read(crypto_secretbox_KEYBYTES + 1);
-    return key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
+    QByteArray key;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0) {
+        qWarning("The key file %s is open to other users and its mode cannot be set to 0600: %s; "
+                 "the passwords it seals are not used.", name.constData(), strerror(errno));
+        ::close(fd);
+        return {};
+    }
+    key.resize(crypto_secretbox_KEYBYTES + 1);
+    const ssize_t got = ::read(fd, key.data(), key.size());
+    ::close(fd);
+    return got == crypto_secretbox_KEYBYTES ? key.left(got) : QByteArray();
 }
 
 QByteArray SecretStore::key() const

@@ -2,6 +2,7 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "components/win95_gauge.h"
+#include "tests/support/paint_counter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,18 +33,7 @@ private:
     qs::MessageBoxRunner saved_;
 };
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using qs::test::PaintCounter;
 
 QImage render(QWidget &widget)
 {

@@ -417,7 +417,8 @@ public:
 private:
     void poll(int tries)
     {
-        QTimer::singleShot(2, [this, tries] {
+        // Bound to the helper's life: a poll still pending when it leaves scope never runs.
+        QTimer::singleShot(2, &alive_, [this, tries] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 ++refusals;
@@ -449,6 +450,7 @@ private:
     CommonDialogRunner previous_;
     QString name_;
     bool typed_ = false;
+    QObject alive_;
 };
 
 TEST_F(MapEditorTest, ANewNameTypedInTheRealDialogIsSavedTo)

@@ -196,10 +196,11 @@ TEST_F(LocalFiles, OpenHandsOverDocumentsButNoPrograms)
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     const QByteArray elf = program.readAll();
     struct Case { const char *name; QByteArray bytes; bool executable, openable; };
+    static const char gif[] = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
     const Case cases[] = {
         {"page.htm", "<html><body>hi</body></html>", false, true},
         {"notes.txt", "plain words", false, true},
-        {"picture.gif", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 19), false, true},
+        {"picture.gif", QByteArray(gif, sizeof gif - 1), false, true},
         {"run.txt", "plain words", true, false},
         {"launcher.desktop", "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n", false, false},
         {"innocent.txt", "[Desktop Entry]\nType=Application\nExec=touch /tmp/x\n", false, false},

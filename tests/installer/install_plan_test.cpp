@@ -71,7 +71,7 @@ TEST(CopyFileWhole, CopiesInBlocksAndKeepsPermissions)
         QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(target, "old contents");
         QList<qint64> seen;
-        EXPECT_EQ(qsinstall::copyFileWhole(source, target, [&](qint64 pos, qint64 size) {
+        EXPECT_EQ(qsinstall::copyFileWhole(source, target, true, [&](qint64 pos, qint64 size) {
             seen << pos;
             EXPECT_EQ(size, c.size);
         }), QString());
@@ -97,13 +97,16 @@ mode_t modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
 }
 
-TEST(CopyFileWhole, CopiesTakeTheUmaskAndOnlyTheExecuteBitOfTheSource)
+TEST(CopyFileWhole, ModesComeFromTheKindOfFileAndTheUmaskNeverFromTheSource)
 {
     QTemporaryDir dir;
-    struct Case { mode_t source; mode_t umask; mode_t expected; };
+    struct Case { bool program; mode_t source; mode_t umask; mode_t expected; };
     const Case cases[] = {
-        {0777, 022, 0755}, {0666, 022, 0644}, {0700, 022, 0755}, {0744, 077, 0700},
-        {0600, 002, 0664}, {0444, 022, 0644}, {0500, 022, 0755},
+        {false, 0644, 022, 0644}, {false, 0755, 022, 0644}, {false, 0777, 022, 0644},
+        {false, 0644, 077, 0600}, {false, 0755, 077, 0600}, {false, 0777, 077, 0600},
+        {true, 0644, 022, 0755},  {true, 0755, 022, 0755},  {true, 0777, 022, 0755},
+        {true, 0644, 077, 0700},  {true, 0755, 077, 0700},  {true, 0777, 077, 0700},
+        {false, 0444, 002, 0664}, {true, 0500, 002, 0775},
     };
     for (const Case &c : cases) {
         const QString source = dir.filePath("src"), target = dir.filePath("dst");
@@ -112,20 +115,30 @@ TEST(CopyFileWhole, CopiesTakeTheUmaskAndOnlyTheExecuteBitOfTheSource)
         QFile::remove(target);
         writeFile(source, "bytes");
         ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), c.source), 0);
+        const char *kind = c.program ? "program" : "data file";
         {
             ScopedUmask mask(c.umask);
-            EXPECT_EQ(qsinstall::copyFileWhole(source, target), QString());
+            EXPECT_EQ(qsinstall::copyFileWhole(source, target, c.program), QString());
         }
-        EXPECT_EQ(modeOf(target), c.expected) << std::oct << c.source << " under " << c.umask;
+        EXPECT_EQ(modeOf(target), c.expected) << kind << " from " << std::oct << c.source << " under " << c.umask;
         // A copy over an earlier one gets the same mode, whatever that one had.
         ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
         {
             ScopedUmask mask(c.umask);
-            EXPECT_EQ(qsinstall::copyFileWhole(source, target), QString());
+            EXPECT_EQ(qsinstall::copyFileWhole(source, target, c.program), QString());
         }
-        EXPECT_EQ(modeOf(target), c.expected) << "replaced, " << std::oct << c.source;
+        EXPECT_EQ(modeOf(target), c.expected) << "replaced, " << kind << " from " << std::oct << c.source;
         EXPECT_EQ(readAll(target), "bytes");
     }
+}
+
+TEST(CopySequence, OnlyTheProgramsAreInstalledAsPrograms)
+{
+    QStringList programs;
+    for (const auto &step : qsinstall::copySequence())
+        if (step.program)
+            programs << step.file;
+    EXPECT_EQ(programs, (QStringList{"quillst", "qlslong.sh", "qv_ftp"}));
 }
 
 TEST(CopyFileWhole, LinkAtTheTargetKeepsPointingAtTheInstalledCopy)
@@ -134,7 +147,7 @@ TEST(CopyFileWhole, LinkAtTheTargetKeepsPointingAtTheInstalledCopy)
     writeFile(dir.filePath("src"), "new contents");
     writeFile(dir.filePath("elsewhere"), "old install");
     ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("dst")));
-    EXPECT_EQ(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst")), QString());
+    EXPECT_EQ(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst"), false), QString());
     EXPECT_TRUE(QFileInfo(dir.filePath("dst")).isSymLink());
     EXPECT_EQ(readAll(dir.filePath("elsewhere")), "new contents");
 }
@@ -145,7 +158,7 @@ TEST(CopyFileWhole, ReadOnlyTargetIsRefusedAndKept)
     writeFile(dir.filePath("src"), "new contents");
     writeFile(dir.filePath("dst"), "kept");
     ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("dst")).constData(), 0444), 0);
-    const QString error = qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst"));
+    const QString error = qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("dst"), false);
     EXPECT_TRUE(error.contains("read-only")) << error.toStdString();
     EXPECT_EQ(readAll(dir.filePath("dst")), "kept");
 }
@@ -154,13 +167,13 @@ TEST(CopyFileWhole, FailuresLeaveTheTargetAsItWas)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("old"), "keep me");
-    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("missing"), dir.filePath("old")), QString());
+    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("missing"), dir.filePath("old"), false), QString());
     EXPECT_EQ(readAll(dir.filePath("old")), "keep me");
 
     writeFile(dir.filePath("src"), "data");
     QDir().mkdir(dir.filePath("adir"));
-    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("adir")), QString());
-    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("old/below")), QString());
+    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("adir"), false), QString());
+    EXPECT_NE(qsinstall::copyFileWhole(dir.filePath("src"), dir.filePath("old/below"), false), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
 }
 
@@ -176,7 +189,7 @@ TEST(CopyFileWhole, FullDiskLeavesNoPartialFile)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(qsinstall::copyFileWhole(source, target).isEmpty() ? 0 : 7);
+        _exit(qsinstall::copyFileWhole(source, target, false).isEmpty() ? 0 : 7);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -5,6 +5,7 @@
 #include "platform/dde_client.h"
 #include "platform/progman_service.h"
 #include "platform/widgets/file_system_controls.h"
+#include "platform/widgets/gauge.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,11 +15,17 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
+
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include "tests/installer/recording_progman.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -136,6 +143,76 @@ TEST_F(InstallWindowTest, FromAWorldWritableSourceNothingInstalledIsWritableByOt
     // Programs stay programs, documents do not become programs.
     EXPECT_EQ(QFileInfo(form.InstallDir() + "/quillst").permissions() & QFile::ExeOther, QFile::ExeOther);
     EXPECT_EQ(QFileInfo(form.InstallDir() + "/help.htm").permissions() & QFile::ExeOwner, QFile::Permissions());
+}
+
+TEST_F(InstallWindowTest, CancelOrCloseDuringTheCopyStopsAfterTheFileWithNoMenuEntries)
+{
+    // The first file is long enough for many blocks: the window must show them as they go.
+    const QByteArray program(600 * 1024, 'p');
+    struct Case { const char *how; std::function<void(qsinstall::TForm1 &)> stop; };
+    const Case cases[] = {
+        {"Cancel", [](qsinstall::TForm1 &f) { f.Button2->click(); }},
+        {"the window's close", [](qsinstall::TForm1 &f) { f.close(); }},
+    };
+    for (const Case &c : cases) {
+        qsinstall::TForm1 window;
+        window.SourceDir = dist;
+        window.DriveComboBox1->setLocations({base});
+        window.Edit2->setText(QStringLiteral("Cancelled ") + c.how);
+        window.AskYesNo = [](const QString &) { return true; };
+        window.ShowError = [this](const QString &m) { errors << m; };
+        QStringList notices;
+        window.ShowNotice = [&](const QString &m) { notices << m; };
+        qs::test::writeFile(dist + "/quillst", program);
+        window.show();
+        QApplication::processEvents();
+        bool rejected = false;
+        QObject::connect(&window, &QDialog::rejected, [&] { rejected = true; });
+
+        qs::test::PaintCounter gaugePaints;
+        window.Gauge1->installEventFilter(&gaugePaints);
+        QList<long> seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const long at = window.Gauge1->Progress();
+            if (seen.isEmpty() || seen.last() != at)
+                seen << at;
+            if (at > 0 && at < window.Gauge1->MaxValue() && gaugePaints.paints > 1 && seen.size() > 2)
+                c.stop(window);
+        });
+        watch.start(0);
+        window.Button1->click();
+        watch.stop();
+
+        const QString target = window.InstallDir();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(readAll(target + "/quillst"), program) << c.how << ": the file under way is copied whole";
+        EXPECT_FALSE(QFileInfo::exists(target + "/readme.htm")) << c.how << ": nothing after it";
+        EXPECT_TRUE(progman->commands.isEmpty()) << c.how << ": no menu entries";
+        EXPECT_FALSE(window.form2->isVisible()) << c.how;
+        ASSERT_EQ(notices.size(), 1) << c.how;
+        EXPECT_TRUE(notices.first().contains("no menu entries")) << notices.first().toStdString();
+        EXPECT_TRUE(notices.first().contains(target + ": quillst")) << notices.first().toStdString();
+        EXPECT_TRUE(rejected) << c.how << ": the installer ends";
+        EXPECT_FALSE(window.isVisible()) << c.how;
+        // The gauge moved through the file, and was painted as it did.
+        ASSERT_GE(seen.size(), 3) << c.how;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << c.how;
+        EXPECT_GT(gaugePaints.paints, 1) << c.how;
+        EXPECT_EQ(window.NeatoMeter1->Completed(), 1) << c.how << ": the overall meter is on the first file";
+    }
+}
+
+TEST_F(InstallWindowTest, ADirectoryWhoseNameHoldsAPercentSignIsRefusedBeforeCopying)
+{
+    form.Edit2->setText("50% off");
+    form.Button1->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("50% off")) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains("cannot start programs")) << errors.first().toStdString();
+    EXPECT_TRUE(QDir(base).isEmpty()) << "nothing is copied";
+    EXPECT_TRUE(progman->commands.isEmpty());
+    EXPECT_TRUE(form.Button1->isEnabled());
 }
 
 TEST_F(InstallWindowTest, TheOverallMeterStartsEmptyAndAGroupNeedsAName)

@@ -127,6 +127,57 @@ TEST_F(ProgmanTest, BuiltInServiceWritesValidDesktopEntries)
     }
 }
 
+// The Exec line of the one entry the service made for `target`.
+QString execLineFor(const QString &apps, const QString &target)
+{
+    qsinstall::TProgMan progman;
+    progman.OpenConversation();
+    progman.CreateGroup(QStringLiteral("g"));
+    progman.AddItem(target, QStringLiteral("item"), QString());
+    progman.CloseConversation();
+    QFile entry(apps + "/quillstead-g-item.desktop");
+    if (!entry.open(QIODevice::ReadOnly))
+        return QStringLiteral("no entry");
+    for (const QByteArray &line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            return QString::fromUtf8(line.mid(5));
+    return QStringLiteral("no Exec line");
+}
+
+TEST_F(ProgmanTest, DocumentsOpenAsDocumentsWhateverTheirMode)
+{
+    QTemporaryDir home;
+    const QString apps = home.filePath("apps");
+    qs::DdeRegistry::instance().registerService(
+        QStringLiteral("progman"),
+        std::make_shared<qs::ProgmanService>(qs::ProgmanService::Places{apps, home.filePath("dirs"), home.filePath("menus")}));
+    QFile elf(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(elf.open(QIODevice::ReadOnly));
+    struct Case { const char *name; QByteArray bytes; QFile::Permissions mode; bool program; };
+    const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions rwx = rw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions all = rwx | QFile::WriteGroup | QFile::WriteOther;
+    const Case cases[] = {
+        {"new.htm", "<html><body>new</body></html>", rw, false},
+        {"help.htm", "<html><body>help</body></html>", rwx, false},
+        {"readme.htm", "#!/bin/sh\n<html>", rw, false},
+        {"demo.cmp", QByteArray("\x1f\x8b\x08", 3), all, false},
+        {"readme.1st", "text", all, false},
+        {"quillst", elf.readAll(), rwx, true},
+        {"qlslong.sh", "#!/bin/sh\nexec ./quillst\n", rwx, true},
+    };
+    for (const Case &c : cases) {
+        const QString target = home.filePath(QString::fromLatin1(c.name));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(c.mode));
+        const QString exec = execLineFor(apps, target);
+        EXPECT_EQ(exec, c.program ? target : "xdg-open " + target) << c.name << " of mode " << std::oct << int(c.mode);
+    }
+}
+
 TEST(ProgmanCommands, ParseAndEscape)
 {
     QString name;

@@ -3,6 +3,8 @@
 #include "installer/install_plan.h"
 #include "installer/install_window.h"
 #include "platform/app_paths.h"
+#include "platform/dde_client.h"
+#include "platform/progman_service.h"
 #include "platform/user_data_file.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/support/temp_home.h"
@@ -59,9 +61,24 @@ QStringList execArguments(const QString &entryFile)
     return args;
 }
 
+// Waits for `count` lines in a file that a launched program writes after the launcher returned.
+QStringList linesOnceThere(const QString &file, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < 100 && lines.size() < count; ++i) {
+        QThread::msleep(30);
+        lines = QString::fromUtf8(readAll(file)).split('\n', Qt::SkipEmptyParts);
+    }
+    lines.sort();
+    return lines;
+}
+
 // Every entry's program exists; the three document entries launch through the desktop's
 // launcher and hand their document to the opener, here a stand-in that records what it is given.
-void checkEntriesLaunch(const QString &root, const QString &installed, const QStringList &entries)
+// With `programRecord`, the editor's entry is launched too: the installed "editor" is then a
+// stand-in that writes its path there.
+void checkEntriesLaunch(const QString &root, const QString &installed, const QStringList &entries,
+                        const QString &programRecord = QString())
 {
     const QString applications = root + "/data/applications";
     QStringList documents;
@@ -74,6 +91,9 @@ void checkEntriesLaunch(const QString &root, const QString &installed, const QSt
             documents << entry;
     }
     ASSERT_EQ(documents.size(), 3) << documents.join(' ').toStdString();
+    QStringList launched = documents;
+    if (!programRecord.isEmpty())
+        launched = entries;
     const QString gio = QStandardPaths::findExecutable("gio");
     ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is needed to launch the entries";
 
@@ -84,7 +104,7 @@ void checkEntriesLaunch(const QString &root, const QString &installed, const QSt
     QFile::setPermissions(stubs + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", stubs + ":" + env.value("PATH"));
-    for (const QString &entry : documents) {
+    for (const QString &entry : launched) {
         QProcess launch;
         launch.setProcessEnvironment(env);
         launch.start(gio, {"launch", applications + "/" + entry});
@@ -92,13 +112,11 @@ void checkEntriesLaunch(const QString &root, const QString &installed, const QSt
         EXPECT_EQ(launch.exitCode(), 0) << entry.toStdString() << ": " << launch.readAllStandardError().toStdString();
     }
     // The launcher starts the opener and returns: wait for its three lines.
-    QStringList opened;
-    for (int i = 0; i < 100 && opened.size() < 3; ++i) {
-        QThread::msleep(30);
-        opened = QString::fromUtf8(readAll(record)).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(linesOnceThere(record, 3),
+              (QStringList{installed + "/help.htm", installed + "/new.htm", installed + "/readme.htm"}));
+    if (!programRecord.isEmpty()) {
+        EXPECT_EQ(linesOnceThere(programRecord, 1), QStringList{installed + "/quillst"});
     }
-    opened.sort();
-    EXPECT_EQ(opened, (QStringList{installed + "/help.htm", installed + "/new.htm", installed + "/readme.htm"}));
 }
 
 TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
@@ -159,6 +177,55 @@ TEST(WholeInstall, FromTheDistributionDirectoryTheInstalledEditorFindsItsFiles)
     ASSERT_TRUE(imaging.bind(quillst::TImagingLibrary::defaultDirectories()));
     EXPECT_TRUE(imaging.boundPath().startsWith(qs::AppPaths::systemDir())) << imaging.boundPath().toStdString();
     qs::AppPaths::setProgramDir(QString());
+}
+
+// Directory names a user may choose: every entry made for them launches through the desktop's
+// launcher; a name the launchers cannot start a program from is refused before anything is copied.
+TEST(WholeInstall, EveryEntryLaunchesFromAwkwardDirectoryNames)
+{
+    struct Case { const char *name; bool installs; };
+    const Case cases[] = {
+        {"Quill Stead", true},        {"it's \"quoted\"", true}, {"$HOME and $(id)", true},
+        {"`id` & more; (x)", true},   {"Grüße ünd ß", true},      {"-dash", true},
+        {"50% off", false},           {"%%", false},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir home;
+        const QString root = QDir(home.path()).canonicalPath();
+        qs::test::ScopedHome scopedHome(root);
+        qs::DdeRegistry::instance().registerService("progman", std::make_shared<qs::ProgmanService>());
+
+        // A distribution whose editor only writes down where it was started from.
+        const QString dist = root + "/dist", ran = root + "/ran.txt";
+        QDir().mkpath(dist);
+        for (const auto &step : qsinstall::copySequence())
+            qs::test::writeFile(dist + "/" + step.file, "shipped " + step.file.toUtf8());
+        qs::test::writeFile(dist + "/quillst", "#!/bin/sh\nprintf '%s\\n' \"$0\" >> '" + QFile::encodeName(ran) + "'\n");
+
+        QStringList errors;
+        qsinstall::TForm1 form;
+        form.SourceDir = dist;
+        form.DriveComboBox1->setLocations({root});
+        form.Edit2->setText(QString::fromUtf8(c.name));
+        form.AskYesNo = [](const QString &) { return true; };
+        form.ShowError = [&](const QString &m) { errors << m; };
+        form.Button1->click();
+
+        const QString installed = root + "/" + QString::fromUtf8(c.name);
+        const QStringList entries = QDir(root + "/data/applications").entryList({"*.desktop"}, QDir::Files);
+        if (!c.installs) {
+            ASSERT_EQ(errors.size(), 1) << c.name;
+            EXPECT_TRUE(errors.first().contains(installed)) << errors.first().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(installed)) << c.name << ": nothing copied";
+            EXPECT_TRUE(entries.isEmpty()) << c.name << ": no menu entries";
+            continue;
+        }
+        ASSERT_TRUE(errors.isEmpty()) << c.name << ": " << errors.join('\n').toStdString();
+        ASSERT_EQ(entries.size(), 4) << c.name << ": " << entries.join(' ').toStdString();
+        SCOPED_TRACE(c.name);
+        checkEntriesLaunch(root, installed, entries, ran);
+    }
+    qs::DdeRegistry::instance().registerService("progman", std::make_shared<qs::ProgmanService>());
 }
 
 }  // namespace

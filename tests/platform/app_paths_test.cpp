@@ -39,13 +39,26 @@ TEST_F(AppPathsTest, DefaultsBelowHomeWhenXdgIsUnsetOrRelative) {
     }
 }
 
-TEST_F(AppPathsTest, DriveRootIsPrivate) {
-    const mode_t old = ::umask(0);  // even a permissive umask must not open it up
-    const QString root = AppPaths::driveRoot();
-    ::umask(old);
-    struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(root).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+TEST_F(AppPathsTest, SettingsAndDataFoldersArePrivate) {
+    struct Case { const char *name; QString (*place)(); QString path; };
+    const Case cases[] = {
+        {"settings folder", &AppPaths::windowsDir, home() + "/config/quillstead"},
+        {"data folder", &AppPaths::driveRoot, home() + "/data/quillstead"},
+    };
+    for (const Case &c : cases) {
+        const QByteArray name = QFile::encodeName(c.path);
+        for (bool existing : {false, true}) {
+            if (existing) {  // left open by an older version or by hand
+                ASSERT_EQ(::chmod(name.constData(), 0755), 0);
+            }
+            const mode_t old = ::umask(0);  // even a permissive umask must not open it up
+            EXPECT_EQ(c.place(), c.path);
+            ::umask(old);
+            struct stat st;
+            ASSERT_EQ(::stat(name.constData(), &st), 0) << c.name;
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << c.name << (existing ? " made 0755 before" : " made now");
+        }
+    }
 }
 
 TEST_F(AppPathsTest, RootFilesAreFoundWithoutRegardToCase) {

@@ -60,6 +60,10 @@ TEST(BitmapFile, PixelDataAsLongAsTheHeaderPromises)
         {"no width", bmp(0, 2, 24, 0, 0, 16), false},
         {"no height", bmp(2, 0, 24, 0, 0, 16), false},
         {"64 bits a pixel", bmp(2, 2, 64, 0, 0, 64), false},
+        // Sizes whose product does not fit in 64 bits: wrapped, they would pass a few bytes as whole.
+        {"huge width, height and bits", bmp(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 0, 16), false},
+        {"huge top-down", bmp(0x7FFFFFFF, -0x7FFFFFFF - 1, 32, 0, 0, 16), false},
+        {"just past 63 bits", bmp(0x7FFFFFFF, 0x40000001, 32, 0, 0, 16), false},
         {"headers cut", bmp(2, 2, 24, 0, 0, 16).left(30), false},
         {"not a bitmap", QByteArray("GIF89a") + QByteArray(100, '\0'), false},
         {"empty", QByteArray(), false},

@@ -131,6 +131,8 @@ TEST_F(LineFileTest, PutsOneRecordAndKeepsEveryOtherByte) {
          {QString::fromUtf8("\u00c3\u00a9"), "plain"}, "\xc3\x83\xc2\xa9\r\nplain\r\n\r\n"},
         {"U+FEFF first in a Windows-1252 file", "\xe9\r\n\r\n\r\n", 0, {QString(QChar(0xFEFF)) + "x"},
          "\xef\xbb\xbf\xef\xbb\xbfx\r\n\r\n\r\n"},
+        {"an emptied last line without a break stays a line", "a\r\nb\r\nc\r\nd\r\ne\r\nf", 1, {"x", "y", ""},
+         "a\r\nb\r\nc\r\nx\r\ny\r\n\r\n"},
     };
     for (const Case &c : cases) {
         writeRaw(path(), c.before);

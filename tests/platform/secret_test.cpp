@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SecretTest : public ::testing::Test {
@@ -32,6 +34,23 @@ TEST_F(SecretTest, ProtectedValuesOpenOnlyWithTheirKey)
     // Two seals of one value differ (fresh nonce), and both open.
     EXPECT_NE(store.protect(QStringLiteral("a")), store.protect(QStringLiteral("a")));
     EXPECT_EQ(QFileInfo(path("user.key")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(SecretTest, AKeyFileOpenToOthersIsMadePrivateAgain)
+{
+    const QString keyFile = path("user.key");
+    const QString sealed = qs::SecretStore(keyFile).protect(QStringLiteral("hunter2"));
+    for (const mode_t open : {0644, 0666, 0604, 0640}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(keyFile).constData(), open), 0);
+        const qs::SecretStore store(keyFile);
+        EXPECT_EQ(store.unprotect(sealed), QStringLiteral("hunter2")) << std::oct << open;
+        // A site-list save seals through the key too, and leaves it private.
+        ASSERT_EQ(qs::writeSiteList(path("ftp_lst.ftp"), {{QStringLiteral("h"), QStringLiteral("u"), QStringLiteral("p")}},
+                                    store), QString());
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(keyFile).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << open;
+    }
 }
 
 TEST_F(SecretTest, TamperedOrForeignValuesReadAsEmptyAndPlainOnesAsTheyStand)
