@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "tests/dialogs/damaged_pictures.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/activate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 
 namespace quillst {
 namespace {
+
+using qs::test::activate;
 
 class MapperFixture : public qs::test::TempHome {
 protected:
@@ -96,12 +99,6 @@ protected:
         box.exec();
         boxWasActive = boxWasActive || tries <= 200;
         activate(parent->window());  // as the window manager does
-    }
-    static void activate(QWidget *w)
-    {
-        QApplication::setActiveWindow(w);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
     void writeBmp(const QString &name, int w, int h)
     {

@@ -12,6 +12,7 @@
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/dialogs/settings_test_support.h"
+#include "tests/support/activate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,12 +33,7 @@
 namespace quillst {
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using qs::test::activate;
 
 class SettingsDialogTest : public test::SettingsHome {
 protected:

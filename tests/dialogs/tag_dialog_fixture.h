@@ -6,6 +6,7 @@
 #include "dialogs/handoff.h"
 #include "dialogs/settings_dialog_boxes.h"
 #include "platform/app_paths.h"
+#include "tests/support/activate.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -25,12 +26,7 @@ QT_END_NAMESPACE
 
 namespace tagdialogs {
 
-inline void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 using qs::test::readAll;
 using qs::test::writeFile;

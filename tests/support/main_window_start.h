@@ -2,6 +2,7 @@
 // The editor's main window as the window tests start it.
 
 #include "editor/main_window.h"
+#include "tests/support/activate.h"
 #include "platform/app_paths.h"
 
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <memory>
 
 namespace qs::test {
-
-// The window becomes the active one, and the events of that have been handled.
-inline void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
 
 // An empty QUILLST.INI: the settings exist, every value at its default, so the main window
 // raises no missing-settings warning. False when the file cannot be written.
