@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(QDir(root).mkpath("program"));
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         qs::AppPaths::setProgramDir(root + "/program");
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         quillst::Handoff::clearAll();
         savedBoxes = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.append(r.text);
@@ -68,7 +68,7 @@ protected:
         quillst::setCommonDialogRunner(savedDialogs);
         qs::AppPaths::setProgramDir(QString());
         quillst::Handoff::clearAll();
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     // The next common dialog closes with OK and this colour or file, or with Cancel.
@@ -91,7 +91,7 @@ protected:
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QStringList boxes;
     std::deque<std::optional<quillst::CommonDialogAnswer>> answers;
     std::vector<quillst::CommonDialogRequest> requests;

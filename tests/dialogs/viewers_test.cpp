@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
+        currentDir.emplace();
         pictures = home() + "/pictures";
         QDir().mkpath(pictures);
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
     void writeBmp(const QString &name, QSize size)
@@ -63,7 +63,7 @@ protected:
         emit files->DblClick();
     }
 
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QString pictures;
     QStringList messages;
 };

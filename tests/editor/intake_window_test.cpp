@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
         scopedHome.emplace(root);
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         Handoff::clearAll();
         writeSettings();
         ASSERT_TRUE(QDir(root).mkpath("pics"));
@@ -90,7 +90,7 @@ protected:
         qs::setMessageBoxRunner({});
         qs::setInputBoxRunner({});
         Handoff::clearAll();
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     void writeSettings()
@@ -113,7 +113,7 @@ protected:
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QMainWindow main;
     QPlainTextEdit *memos[3] = {};
     PlainPageBuffer pages[3];
@@ -301,7 +301,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
         scopedHome.emplace(root);
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.append(r.text);
             return int(qs::mrOk);
@@ -323,13 +323,13 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QStringList boxes;
     qs::MessageBoxRunner saved;
     qs::test::FormGlobals forms;

@@ -172,11 +172,9 @@ private:
 
 // A new user's home and working directory for as long as the object lives.
 struct NewUser {
-    NewUser() : home(dir.path()), savedDir(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~NewUser() { QDir::setCurrent(savedDir); }
     QTemporaryDir dir;
-    qs::test::ScopedHome home;
-    QString savedDir;
+    qs::test::ScopedHome home{dir.path()};
+    qs::test::ScopedCurrentDir current{dir.path()};
 };
 
 // The program as installed, started by a new user: it comes up, paints its window and stays
