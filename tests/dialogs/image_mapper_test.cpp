@@ -38,8 +38,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
-        QDir::setCurrent(home());
+        currentDir.emplace(home());
         qs::Clock::setInstance(&clock);
         QLocale::setDefault(QLocale::c());
         setCommonDialogRunner([this](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
@@ -78,7 +77,7 @@ protected:
         qs::setInputBoxRunner({});
         qs::Clock::setInstance(nullptr);
         QLocale::setDefault(QLocale::system());
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
     // The boxes the forms open are real modal windows over them: when one closes, the form
@@ -133,7 +132,7 @@ protected:
     QStringList messages;
     QStringList prompts;
     bool boxWasActive = false;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 using ImageMapperTest = MapperFixture;

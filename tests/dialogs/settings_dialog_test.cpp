@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         SettingsHome::SetUp();
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             messages << r.text;
             return int(answerYes ? qs::mrYes : qs::mrNo);
@@ -53,7 +53,7 @@ protected:
         form.reset();
         setCommonDialogRunner({});
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
         SettingsHome::TearDown();
     }
 
@@ -96,7 +96,7 @@ protected:
     std::unique_ptr<TForm20> form;
     QStringList messages;
     bool answerYes = true;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 TEST_F(SettingsDialogTest, ActivationLoadsTheFileAndDiscardsUnsavedEdits)
