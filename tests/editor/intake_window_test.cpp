@@ -50,7 +50,8 @@ namespace {
 using qs::test::activate;
 using qs::test::readAll;
 
-class IntakeWindowTest : public ::testing::Test {
+// A new user's home holding pics/logo.gif; the current directory is put back at the end.
+class IntakeHome : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,12 +59,28 @@ protected:
         root = QDir(home.path()).canonicalPath();
         scopedHome.emplace(root);
         currentDir.emplace();
-        Handoff::clearAll();
-        writeSettings();
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         QFile gif(root + "/pics/logo.gif");
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
         gif.close();
+    }
+    void TearDown() override { currentDir.reset(); }
+
+    QTemporaryDir home;
+    std::optional<qs::test::ScopedHome> scopedHome;
+    QString root;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
+};
+
+class IntakeWindowTest : public IntakeHome {
+protected:
+    void SetUp() override
+    {
+        IntakeHome::SetUp();
+        if (HasFatalFailure())
+            return;
+        Handoff::clearAll();
+        writeSettings();
 
         main.setObjectName("Form1");
         for (int i = 0; i < 3; ++i)
@@ -90,7 +107,7 @@ protected:
         qs::setMessageBoxRunner({});
         qs::setInputBoxRunner({});
         Handoff::clearAll();
-        currentDir.reset();
+        IntakeHome::TearDown();
     }
 
     void writeSettings()
@@ -110,10 +127,6 @@ protected:
     }
 
     const QString imgLine = R"(<IMG SRC="logo.gif" Align=center ALT="Graphic should be here" ><br>)";
-    QTemporaryDir home;
-    std::optional<qs::test::ScopedHome> scopedHome;
-    QString root;
-    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QMainWindow main;
     QPlainTextEdit *memos[3] = {};
     PlainPageBuffer pages[3];
@@ -294,23 +307,18 @@ TEST_F(IntakeWindowTest, BoxesInsideTheIntakeActivatingTheWindowDoNotRunItAgain)
 
 namespace {
 
-class MainWindowIntake : public ::testing::Test {
+class MainWindowIntake : public IntakeHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        root = QDir(home.path()).canonicalPath();
-        scopedHome.emplace(root);
-        currentDir.emplace();
+        IntakeHome::SetUp();
+        if (HasFatalFailure())
+            return;
         saved = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.append(r.text);
             return int(qs::mrOk);
         });
         ASSERT_TRUE(qs::test::writeEmptySettings());
-        ASSERT_TRUE(QDir(root).mkpath("pics"));
-        QFile gif(root + "/pics/logo.gif");
-        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
-        gif.close();
         Handoff::clearAll();
 
         forms.create(Form29);
@@ -323,13 +331,9 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
-        currentDir.reset();
+        IntakeHome::TearDown();
     }
 
-    QTemporaryDir home;
-    std::optional<qs::test::ScopedHome> scopedHome;
-    QString root;
-    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QStringList boxes;
     qs::MessageBoxRunner saved;
     qs::test::FormGlobals forms;
