@@ -1,4 +1,5 @@
 #include "components/exec.h"
+#include "tests/support/temp_home.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,7 +106,7 @@ TEST_F(ExecTest, ProgramThatCannotStartReportsItsCode)
 
 TEST_F(ExecTest, BareNameIsFoundOnPathNeverInTheCurrentDirectory)
 {
-    const QString saved = QDir::currentPath();
+    const qs::test::ScopedCurrentDir back;
     const QByteArray savedPath = qgetenv("PATH");
     ASSERT_TRUE(QFile::copy(kRecorder, dir.filePath(QStringLiteral("qs-recorder"))));
     QFile::setPermissions(dir.filePath(QStringLiteral("qs-recorder")), QFile::ReadOwner | QFile::ExeOwner);
@@ -123,7 +124,6 @@ TEST_F(ExecTest, BareNameIsFoundOnPathNeverInTheCurrentDirectory)
     EXPECT_EQ(exec.Returncode(), 0);
 
     qputenv("PATH", savedPath);
-    QDir::setCurrent(saved);
 }
 
 TEST_F(ExecTest, WaitEndsWithTheProgramOrAtTheTimeOut)

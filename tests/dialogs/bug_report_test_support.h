@@ -19,7 +19,7 @@ protected:
     {
         TempHome::SetUp();
         QLocale::setDefault(QLocale::c());
-        savedCurrent_ = QDir::currentPath();
+        currentDir_.emplace();
         ASSERT_TRUE(QDir().mkpath(work()));
         ASSERT_TRUE(QDir().mkpath(temp()));
         ASSERT_TRUE(QDir::setCurrent(work()));
@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         qs::SysInfo::setInstance(nullptr);
-        QDir::setCurrent(savedCurrent_);
+        currentDir_.reset();
         QLocale::setDefault(QLocale::system());
         TempHome::TearDown();
     }
@@ -54,7 +54,7 @@ protected:
     qs::ScopedClock scopedClock{clock};
 
 private:
-    QString savedCurrent_;
+    std::optional<qs::test::ScopedCurrentDir> currentDir_;
 };
 
 }  // namespace quillst::test

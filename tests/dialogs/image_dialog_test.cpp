@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         root = QDir(home.path()).canonicalPath();
         scopedHome.emplace(root);
-        saved = QDir::currentPath();
+        currentDir.emplace();
         QDir(root).mkpath("pics");
         for (const char *name : {"logo.gif", "photo.JPG"}) {
             QFile f(root + "/pics/" + name);
@@ -55,7 +55,7 @@ protected:
         form.reset();
         Handoff::clearAll();
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(saved);
+        currentDir.reset();
     }
 
     void select(const QString &name)
@@ -68,7 +68,7 @@ protected:
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     std::unique_ptr<TForm3> form;
 };
 

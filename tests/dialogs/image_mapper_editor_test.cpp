@@ -32,8 +32,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
-        QDir::setCurrent(home());
+        currentDir.emplace(home());
         QDir().mkpath(qs::AppPaths::windowsDir());
         ASSERT_TRUE(qs::test::writeEmptySettings());
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
@@ -56,7 +55,7 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner({});
         setCommonDialogRunner({});
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
     QAction *item(const char *id) const { return window->tagCommands->action(QLatin1String(id)); }
@@ -65,7 +64,7 @@ protected:
     std::vector<Box> boxes;
     qs::test::FormGlobals forms;
     std::unique_ptr<TForm1> window;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 TEST_F(ImageToolsOnTheMainWindow, MapperWarnsEveryTimeFromItemAndButton)

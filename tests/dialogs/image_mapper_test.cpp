@@ -12,6 +12,7 @@
 #include "tests/dialogs/damaged_pictures.h"
 #include "tests/dialogs/large_pictures.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/activate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,13 +34,14 @@
 namespace quillst {
 namespace {
 
+using qs::test::activate;
+
 class MapperFixture : public qs::test::TempHome {
 protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
-        QDir::setCurrent(home());
+        currentDir.emplace(home());
         previousLimit = QImageReader::allocationLimit();
         qs::allowLargePictures();  // as the editor's start-up does
         qs::Clock::setInstance(&clock);
@@ -81,7 +83,7 @@ protected:
         qs::Clock::setInstance(nullptr);
         QImageReader::setAllocationLimit(previousLimit);
         QLocale::setDefault(QLocale::system());
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
     // The boxes the forms open are real modal windows over them: when one closes, the form
@@ -102,12 +104,6 @@ protected:
         box.exec();
         boxWasActive = boxWasActive || tries <= 200;
         activate(parent->window());  // as the window manager does
-    }
-    static void activate(QWidget *w)
-    {
-        QApplication::setActiveWindow(w);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
     void writeBmp(const QString &name, int w, int h)
     {
@@ -143,7 +139,7 @@ protected:
     QStringList prompts;
     bool boxWasActive = false;
     int previousLimit = 0;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 using ImageMapperTest = MapperFixture;

@@ -5,6 +5,7 @@
 #include "platform/app_paths.h"
 #include "platform/line_file.h"
 #include "tests/platform/platform_test_env.h"
+#include "tests/support/activate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 
 namespace quillst {
 namespace {
+
+using qs::test::activate;
 
 TEST(MacroRecords, SavingAddsNewNamesAndReplacesTheRecordOfAKnownOne)
 {
@@ -59,12 +62,6 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             out << list->item(i)->text();
         return out;
-    }
-    static void activate(QWidget *w)
-    {
-        QApplication::setActiveWindow(w);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
     }
     QString copy() const { return qs::AppPaths::driveRoot() + "/macro.dat"; }
 

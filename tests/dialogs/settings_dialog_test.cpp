@@ -12,6 +12,7 @@
 #include "platform/site_list.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/dialogs/settings_test_support.h"
+#include "tests/support/activate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,19 +33,14 @@
 namespace quillst {
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using qs::test::activate;
 
 class SettingsDialogTest : public test::SettingsHome {
 protected:
     void SetUp() override
     {
         SettingsHome::SetUp();
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             messages << r.text;
             return int(answerYes ? qs::mrYes : qs::mrNo);
@@ -57,7 +53,7 @@ protected:
         form.reset();
         setCommonDialogRunner({});
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
         SettingsHome::TearDown();
     }
 
@@ -100,7 +96,7 @@ protected:
     std::unique_ptr<TForm20> form;
     QStringList messages;
     bool answerYes = true;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 TEST_F(SettingsDialogTest, ActivationLoadsTheFileAndDiscardsUnsavedEdits)

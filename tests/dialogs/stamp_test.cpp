@@ -48,8 +48,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
-        QDir::setCurrent(home());
+        currentDir.emplace(home());
         setCommonDialogRunner([this](const CommonDialogRequest &r) -> std::optional<CommonDialogAnswer> {
             requests.push_back(r);
             if (answer.isEmpty())
@@ -69,7 +68,7 @@ protected:
     {
         setCommonDialogRunner({});
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
 
@@ -77,7 +76,7 @@ protected:
     QString answer;
     QList<CommonDialogRequest> requests;
     QStringList messages;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 TEST_F(StampDialogTest, WritesTheChosenFileAndCloses)

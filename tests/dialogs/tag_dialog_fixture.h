@@ -6,6 +6,7 @@
 #include "dialogs/handoff.h"
 #include "dialogs/common_dialogs.h"
 #include "platform/app_paths.h"
+#include "tests/support/activate.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -25,12 +26,7 @@ QT_END_NAMESPACE
 
 namespace tagdialogs {
 
-inline void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 using qs::test::readAll;
 using qs::test::writeFile;
@@ -49,7 +45,7 @@ protected:
         ASSERT_TRUE(QDir(root).mkpath("program"));
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         qs::AppPaths::setProgramDir(root + "/program");
-        savedDir = QDir::currentPath();
+        currentDir.emplace();
         quillst::Handoff::clearAll();
         savedBoxes = qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             boxes.append(r.text);
@@ -72,7 +68,7 @@ protected:
         quillst::setCommonDialogRunner(savedDialogs);
         qs::AppPaths::setProgramDir(QString());
         quillst::Handoff::clearAll();
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
     }
 
     // The next common dialog closes with OK and this colour or file, or with Cancel.
@@ -95,7 +91,7 @@ protected:
     QTemporaryDir home;
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QStringList boxes;
     std::deque<std::optional<quillst::CommonDialogAnswer>> answers;
     std::vector<quillst::CommonDialogRequest> requests;

@@ -43,8 +43,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
-        QDir::setCurrent(home());
+        currentDir.emplace(home());
         qs::setMessageBoxRunner([this](const qs::MessageBoxRequest &r) {
             messages << r.text;
             return int(qs::mrOk);
@@ -54,13 +53,13 @@ protected:
     void TearDown() override
     {
         qs::setMessageBoxRunner({});
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
 
     TForm18 form;
     QStringList messages;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
 };
 
 TEST_F(TemplateDialogTest, CreateThenSaveUnderTheDefaultNameInTheCurrentDirectory)

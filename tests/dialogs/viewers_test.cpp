@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         TempHome::SetUp();
-        saved = QDir::currentPath();
+        currentDir.emplace();
         pictures = home() + "/pictures";
         QDir().mkpath(pictures);
         previousLimit = QImageReader::allocationLimit();
@@ -49,7 +49,7 @@ protected:
     {
         qs::setMessageBoxRunner({});
         QImageReader::setAllocationLimit(previousLimit);
-        QDir::setCurrent(saved);
+        currentDir.reset();
         TempHome::TearDown();
     }
     void writeBmp(const QString &name, QSize size)
@@ -75,7 +75,7 @@ protected:
     }
 
     int previousLimit = 0;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QString pictures;
     QStringList messages;
 };

@@ -2,6 +2,7 @@
 #include "components/drag_blotter.h"
 #include "dialogs/win_status.h"
 #include "platform/sys_info.h"
+#include "tests/support/activate.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,11 +12,7 @@
 namespace quillst {
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 class WinStatusTest : public ::testing::Test {
 protected:

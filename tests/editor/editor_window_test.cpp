@@ -16,6 +16,7 @@
 #include "platform/sys_info.h"
 #include "tests/editor/page_cases.h"
 #include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -205,10 +206,7 @@ protected:
     }
     TForm1 &open()
     {
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        QApplication::processEvents();
+        window = qs::test::showInactiveMainWindow();
         return *window;
     }
 

@@ -13,6 +13,7 @@
 #include "editor/page_lines.h"
 #include "platform/clock.h"
 #include "tests/support/form_globals.h"
+#include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -59,10 +60,7 @@ protected:
         });
         forms.create(quillst::Form29);
         forms.create(quillst::Form26);
-        window = std::make_unique<TForm1>();
-        window->resize(800, 600);
-        window->show();
-        QApplication::processEvents();
+        window = qs::test::showInactiveMainWindow();
     }
     void TearDown() override
     {

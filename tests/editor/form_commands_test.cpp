@@ -45,8 +45,7 @@ protected:
     {
         dir = new QTemporaryDir;
         home = new qs::test::ScopedHome(dir->path());
-        savedDir = QDir::currentPath();
-        QDir::setCurrent(dir->path());
+        currentDir = new qs::test::ScopedCurrentDir(dir->path());
         qs::setMessageBoxRunner([](const qs::MessageBoxRequest &r) {
             boxes().push_back(r);
             return int(qs::mrOk);
@@ -62,7 +61,7 @@ protected:
         qs::setMessageBoxRunner({});
         quillst::setCommonDialogRunner({});
         qs::setInputBoxRunner({});
-        QDir::setCurrent(savedDir);
+        delete currentDir;
         delete home;
         delete dir;
     }
@@ -116,7 +115,7 @@ protected:
 
     static inline QTemporaryDir *dir = nullptr;
     static inline qs::test::ScopedHome *home = nullptr;
-    static inline QString savedDir;
+    static inline qs::test::ScopedCurrentDir *currentDir = nullptr;
 };
 
 // Counts the Show and Hide events a widget gets.

@@ -39,8 +39,7 @@ protected:
     {
         TempHome::SetUp();
         root = QDir(home()).canonicalPath();
-        savedDir = QDir::currentPath();
-        QDir::setCurrent(root);
+        currentDir.emplace(root);
         QLocale::setDefault(QLocale::c());
         writeRaw(qs::AppPaths::windowsDir() + "/QUILLST.INI",
               "[Userinfo]\r\nname=Ann\r\nemail=ann@example.org\r\nStampfile=my.stp\r\n"
@@ -69,12 +68,12 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(savedBox);
         qs::setCommonDialogRunner(savedFiles);
-        QDir::setCurrent(savedDir);
+        currentDir.reset();
         TempHome::TearDown();
     }
 
     QString root;
-    QString savedDir;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QStringList boxes;
     std::function<void()> onBox;
     std::vector<qs::CommonDialogRequest> dialogs;

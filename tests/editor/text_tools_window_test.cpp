@@ -55,11 +55,9 @@ protected:
         forms.create(Form25);
         forms.create(Form28);
         forms.create(Form29);
-        window = std::make_unique<TForm1>();
-        window->Timer7->stop();  // refreshed by the tests themselves
-        window->resize(800, 600);
-        window->show();
-        quillst::test::activate(window.get());
+        window = qs::test::showMainWindow([](TForm1 &form) {
+            form.Timer7->stop();  // refreshed by the tests themselves
+        });
         boxes.clear();  // the missing-settings warning
     }
     void TearDown() override

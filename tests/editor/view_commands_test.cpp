@@ -122,17 +122,14 @@ TEST_F(ViewCommandsTest, F10ShowsTheFileAsSavedNotThePageText)
         window->setPageFileName(window->activePage(), file);
         window->document1->setPlainText("<TITLE>Unsaved</TITLE>");
         window->document1->setFocus();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        qs::test::activate(window.get());
         QTest::keyClick(window->document1, Qt::Key_F10);
         QApplication::processEvents();
         QApplication::processEvents();
 
         EXPECT_EQ(qs::readViewRequest(), file);
         ASSERT_TRUE(Form7->isVisible());
-        QApplication::setActiveWindow(Form7);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        qs::test::activate(Form7);
         EXPECT_EQ(Form7->HTMLViewer1->Title(), "On disk " + name);
     }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();

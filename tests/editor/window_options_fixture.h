@@ -7,6 +7,7 @@
 #include "editor/tip_dialog.h"
 #include "editor/window_options_ui.h"
 #include "tests/editor/modal_cancel.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/temp_home.h"
 
 #include <QApplication>
@@ -58,38 +59,27 @@ struct ModalSeen {
 };
 
 // Closes every modal box a few milliseconds after it comes up and records it. `whileOpen`
-// runs once inside the first box, from a timer of its own, before that box is closed.
+// runs once inside the first box, before that box is closed.
 class ModalCloser {
 public:
-    explicit ModalCloser(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
+    explicit ModalCloser(std::function<void()> whileOpen = {})
     {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
+        script_.onShown([this](QWidget *modal) {
+            ModalSeen now{modal->objectName(), {}};
+            if (auto *tip = qobject_cast<quillst::TTipDialog *>(modal))
+                now.tip = tip->currentTipText();
+            seen.push_back(now);
+        });
+        if (whileOpen)
+            script_.then([whileOpen = std::move(whileOpen)](QWidget *modal) {
+                whileOpen();
+                cancelModal(modal);
+            });
     }
     std::vector<ModalSeen> seen;
 
 private:
-    void tick()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        ModalSeen now{modal->objectName(), {}};
-        if (auto *tip = qobject_cast<quillst::TTipDialog *>(modal))
-            now.tip = tip->currentTipText();
-        if (seen.empty() || !(seen.back() == now))
-            seen.push_back(now);
-        if (whileOpen_) {
-            // From another timer, so this one stays free to close what the hook may open.
-            QTimer::singleShot(0, std::exchange(whileOpen_, {}));
-            return;
-        }
-        cancelModal(modal);
-    }
-
-    QTimer timer_;
-    std::function<void()> whileOpen_;
+    qs::test::ModalScript script_;
 };
 
 }  // namespace quillst_test

@@ -17,6 +17,7 @@
 #include "editor/window_options_ui.h"
 #include "tests/editor/modal_cancel.h"
 #include "tests/editor/shown_windows.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/temp_home.h"
 
@@ -132,52 +133,39 @@ QString label(const QWidget *w)
 
 // Photographs each modal box once it is on the screen and closes it the way a user who wants
 // nothing would: Escape's button of a message box, Cancel of a dialog.
-class ModalCloser : public QObject {
+class ModalCloser {
 public:
-    ModalCloser()
+    ModalCloser() : script_(40)
     {
-        timer_.setInterval(40);
-        connect(&timer_, &QTimer::timeout, this, &ModalCloser::tick);
-        timer_.start();
+        script_.onShown([](QWidget *) {});
+        // Photographed once it is on the screen and painted, or after two seconds at most.
+        script_.readyWhen(
+            [](QWidget *modal, qint64 shownMs) { return shownMs >= 2000 || onScreen(modal, grabScreen()); });
+        script_.otherwise([this](QWidget *modal) {
+            const QImage screen = grabScreen();
+            shots().save(screen, QStringLiteral("modal ") + label(modal));
+            EXPECT_TRUE(onScreen(modal, screen)) << label(modal).toStdString();
+            seen.append(label(modal));
+            quillst_test::cancelModal(modal);
+        });
     }
     QStringList seen;
 
 private:
-    void tick()
+    static bool onScreen(QWidget *modal, const QImage &screen)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal != pending_) {
-            pending_ = modal;
-            waited_ = 0;
-            return;
-        }
-        if (!modal)
-            return;
-        // Photographed once it is on the screen and painted, or after two seconds at most.
         const bool exposed = modal->windowHandle() && modal->windowHandle()->isExposed();
-        const QImage screen = grabScreen();
-        const bool done = exposed && painted(screen, modal->frameGeometry());
-        if (!done && ++waited_ < 50)
-            return;
-        shots().save(screen, QStringLiteral("modal ") + label(modal));
-        EXPECT_TRUE(done) << label(modal).toStdString();
-        seen.append(label(modal));
-        pending_ = nullptr;
-        quillst_test::cancelModal(modal);
+        return exposed && painted(screen, modal->frameGeometry());
     }
 
-    QTimer timer_;
-    QWidget *pending_ = nullptr;
-    int waited_ = 0;
+    qs::test::ModalScript script_;
 };
 
 // A new user's home and working directory for as long as the object lives.
 struct NewUser {
-    NewUser() : home(dir.path()), savedDir(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~NewUser() { QDir::setCurrent(savedDir); }
     QTemporaryDir dir;
-    qs::test::ScopedHome home;
-    QString savedDir;
+    qs::test::ScopedHome home{dir.path()};
+    qs::test::ScopedCurrentDir current{dir.path()};
 };
 
 // The program as installed, started by a new user: it comes up, paints its window and stays

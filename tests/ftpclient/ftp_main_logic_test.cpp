@@ -3,6 +3,7 @@
 // text-editor lookup.
 #include "ftpclient/ftp_main_logic.h"
 #include "ftpclient/ftp_main_viewer.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -299,13 +300,14 @@ TEST_F(LocalFiles, SystemLookupNeverFindsAnEditorInTheCurrentDirectory)
     const QString planted = at(QStringLiteral("gedit"));
     writeFile(planted, "#!/bin/sh\n");
     QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString savedDir = QDir::currentPath();
     const QByteArray savedPath = qgetenv("PATH");
-    QDir::setCurrent(dir.path() + QStringLiteral("/panel"));
-    qputenv("PATH", ".:" + savedPath);
-    const QString found = EditorLookup::system().findProgram(QStringLiteral("gedit"));
+    QString found;
+    {
+        const qs::test::ScopedCurrentDir inPanel(dir.path() + QStringLiteral("/panel"));
+        qputenv("PATH", ".:" + savedPath);
+        found = EditorLookup::system().findProgram(QStringLiteral("gedit"));
+    }
     qputenv("PATH", savedPath);
-    QDir::setCurrent(savedDir);
     EXPECT_NE(QFileInfo(found).canonicalFilePath(), QFileInfo(planted).canonicalFilePath()) << found.toStdString();
     EXPECT_TRUE(found.isEmpty() || found.startsWith(u'/')) << found.toStdString();
 }

@@ -1,6 +1,7 @@
 // When a form's activation handler runs: from another window of the program yes; after a box
 // the form opened, or back from another program, no.
 #include "platform/activation.h"
+#include "tests/support/activate.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,11 +13,7 @@ using namespace qs;
 
 namespace {
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-}
+using qs::test::activate;
 
 class ActivationTest : public ::testing::Test {
 protected:

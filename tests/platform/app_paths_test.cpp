@@ -99,11 +99,10 @@ TEST_F(AppPathsTest, ResolveMatchesEachComponent) {
 TEST_F(AppPathsTest, ResolveWorksOnRelativePaths) {
     QDir().mkpath(dir() + "/cwd/Sub");
     writeRaw(dir() + "/cwd/Sub/Site.FTP", "x");
-    const QString old = QDir::currentPath();
+    const test::ScopedCurrentDir back;
     ASSERT_TRUE(QDir::setCurrent(dir() + "/cwd"));
     EXPECT_EQ(AppPaths::resolve("sub/site.ftp"), "Sub/Site.FTP");
     EXPECT_EQ(AppPaths::resolve("SITE.ftp"), "SITE.ftp");
-    QDir::setCurrent(old);
 }
 
 TEST_F(AppPathsTest, ProgramDirIsTheRunningProgramsUnlessOverridden) {

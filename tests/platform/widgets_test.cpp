@@ -3,6 +3,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "platform/widgets/gauge.h"
 #include "platform/widgets/gif_box.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMovie>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace qs;
 
@@ -30,13 +32,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        saved = QDir::currentPath();
+        currentDir.emplace();
         root = QDir(tmp.path()).canonicalPath();
     }
-    void TearDown() override { QDir::setCurrent(saved); }
+    void TearDown() override { currentDir.reset(); }
 
     QTemporaryDir tmp;
-    QString saved;
+    std::optional<qs::test::ScopedCurrentDir> currentDir;
     QString root;
 };
 

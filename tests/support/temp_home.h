@@ -43,10 +43,12 @@ private:
 };
 
 // The process's current directory is `dir` for as long as a ScopedCurrentDir lives (file
-// dialogs change it, bare names are taken from it).
+// dialogs change it, bare names are taken from it). Made with no directory, it only puts
+// back the one it found, whatever the test moved to since.
 class ScopedCurrentDir {
 public:
     explicit ScopedCurrentDir(const QString &dir) : m_saved(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ScopedCurrentDir() : m_saved(QDir::currentPath()) {}
     ~ScopedCurrentDir() { QDir::setCurrent(m_saved); }
     ScopedCurrentDir(const ScopedCurrentDir &) = delete;
     ScopedCurrentDir &operator=(const ScopedCurrentDir &) = delete;

@@ -286,12 +286,10 @@ TEST_F(ImagingLibrary, FoundInTheSystemDirectoryNeverTheCurrentOne)
     QDir().mkpath(programDir);
     qs::AppPaths::setProgramDir(programDir);
     {
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dist);
+        const qs::test::ScopedCurrentDir inDist(dist);
         TImagingLibrary library;
         EXPECT_FALSE(library.bind(TImagingLibrary::defaultDirectories()));
         EXPECT_FALSE(library.bind({QStringLiteral("."), QString()})) << "relative directories are not searched";
-        QDir::setCurrent(saved);
     }
     const QString installed = qs::AppPaths::systemDir() + QStringLiteral("/libimlib221.so");
     ASSERT_TRUE(QFile::copy(dist + QStringLiteral("/libimlib221.so"), installed));

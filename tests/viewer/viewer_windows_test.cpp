@@ -4,6 +4,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/view_request.h"
+#include "tests/support/activate.h"
 #include "tests/viewer/viewer_widget_support.h"
 #include "viewer/html_viewer_logic.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 const QStringList kShippedPages = {"help.htm", "readme.htm", "new.htm", "samples.htm", "javscrip.htm"};
 
-void activate(QWidget *window)
-{
-    QApplication::setActiveWindow(window);
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using qs::test::activate;
 
 QString textAtTop(const THTMLViewer *viewer)
 {
