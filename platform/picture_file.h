@@ -23,8 +23,9 @@ inline void allowLargePictures() { QImageReader::setAllocationLimit(kPictureMemo
 // would take more than kPictureMemoryLimitMb; empty when it fits.
 inline QString pictureTooLarge(QSize size)
 {
-    const qint64 bytes = qint64(qMax(0, size.width())) * qMax(0, size.height()) * 4;  // 32 bits a pixel
-    if (bytes <= qint64(kPictureMemoryLimitMb) << 20)
+    // Counted in pixels of 32 bits: two sides near 2^31 would overflow a count in bytes.
+    const qint64 pixels = qint64(qMax(0, size.width())) * qMax(0, size.height());
+    if (pixels <= (qint64(kPictureMemoryLimitMb) << 20) / 4)
         return QString();
     return QStringLiteral("Picture too large: %1 x %2 pixels need more than %3 MB of memory")
         .arg(size.width())

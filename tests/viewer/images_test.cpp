@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace quillst;
 using namespace quillst::test;
 using qs::test::writeFile;
@@ -278,6 +280,33 @@ TEST_F(ImagingLibrary, ReadsCameraSizedPicturesOfEveryKind)
     writeFile(tmp.filePath(QStringLiteral("huge.gif")), quillst::test::tooLargeGif());
     EXPECT_FALSE(library.loadPicture(tmp.filePath(QStringLiteral("huge.gif"))));
     QImageReader::setAllocationLimit(previousLimit);
+}
+
+// The memory bound by the sizes a header gives, up to sides that would overflow a count in bytes.
+TEST(Pictures, TooLargeByTheHeadersSize)
+{
+    struct Case {
+        QSize size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{8000, 6000}, false},
+        {{16384, 16384}, false},   // exactly 1024 MB at 32 bits a pixel
+        {{16384, 16385}, true},
+        {{0, 0}, false},
+        {{-1, -1}, false},        // no size known: the reader decides
+        {{INT_MAX, INT_MAX}, true},
+        {{INT_MAX, 1}, true},
+    };
+    for (const Case &c : cases) {
+        const QString message = qs::pictureTooLarge(c.size);
+        EXPECT_EQ(!message.isEmpty(), c.refused) << c.size.width() << "x" << c.size.height();
+        if (c.refused) {
+            EXPECT_TRUE(message.startsWith(QStringLiteral("Picture too large: %1 x %2 pixels")
+                                               .arg(c.size.width())
+                                               .arg(c.size.height())));
+        }
+    }
 }
 
 TEST_F(ImagingLibrary, FoundInTheSystemDirectoryNeverTheCurrentOne)
