@@ -174,7 +174,6 @@ private:
     std::unique_ptr<TPreFormated> current_;
     quint8 mask_ = 0;
     QString link_;
-    bool linkFont_ = false;
     bool centre_ = false;
     bool pendingBlank_ = false;
 };
