@@ -8,11 +8,12 @@
 #include "dialogs/info_screen.h"
 #include "editor/file_commands_install.h"
 #include "editor/intake_ui.h"
-#include "editor/macros_install.h"
+#include "editor/macros_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
 #include "editor/text_tools_install.h"
 #include "editor/tool_glyphs.h"
+#include "editor/user_tags_ui.h"
 #include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
 #include "editor/window_options_install.h"
@@ -88,7 +89,8 @@ TForm1::TForm1(QWidget *parent)
     buildTimers();
     FormCreate();
     installTagCommandsAndIntake();
-    macroCommands = installMacroCommands(this);
+    new UserTagCommands(*this, ListBox1, memopanel->parentWidget(), *tagCommands, this);
+    macroCommands = new MacroCommands(*this, macrotimer, *tagCommands, this);
     textTools = installTextTools(this);
     // The search across the disc stands after the Edit menu's own search items.
     if (QAction *acrossDisc = tagCommands->action(QStringLiteral("Searchreplaceacrossdisc1"))) {
@@ -494,6 +496,62 @@ PageBuffer &TForm1::pageBuffer(int page) const
 void TForm1::showError(const QString &text)
 {
     qs::MessageDlg(this, text, qs::mtError, qs::mbOK, 0);
+}
+
+void TForm1::setActivePage(int page)
+{
+    memopanel->setCurrentIndex(page);
+}
+
+QString TForm1::value(Value which) const
+{
+    switch (which) {
+    case Value::UserName:
+        return UserName;
+    case Value::UserEmail:
+        return UserEmail;
+    case Value::BrowserPath:
+        return BrowserPath;
+    case Value::StampFileName:
+        return StampFileName;
+    }
+    return QString();
+}
+
+bool &TForm1::switchOn(Switch which)
+{
+    return which == Switch::AutoSave ? AutoSaveOn : MacroCheckOn;
+}
+
+QMenuBar *TForm1::mainMenu()
+{
+    return menuBar();
+}
+
+QMenu *TForm1::menu(Menu which)
+{
+    switch (which) {
+    case Menu::File:
+        return FileMenu;
+    case Menu::Edit:
+        return EditMenu;
+    case Menu::Document:
+        return DocumentMenu;
+    case Menu::Options:
+        return OptionsMenu;
+    case Menu::Help:
+        return HelpMenu;
+    case Menu::Context:
+        return PopupMenu1;
+    case Menu::Heading:
+        return PopupMenu2;
+    }
+    return nullptr;
+}
+
+QToolButton *TForm1::addButton(Bar bar, const QString &name, const QString &hint, const QString &caption)
+{
+    return addToolButton(bar == Bar::Top ? Panel1 : Panel3, name, hint, QIcon(), caption);
 }
 
 bool TForm1::SavePage(int page)

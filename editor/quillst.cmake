@@ -1,6 +1,7 @@
 # The editor's logic without widgets: pages and their operations, settings read at start,
 # the main window's layout.
 qs_library(qs_editor_core CORE SOURCES
+  editor_shell.h
   page_buffer.h page_buffer.cpp
   page_lines.h page_lines.cpp
   pages.h pages.cpp
