@@ -11,7 +11,7 @@
 #include "editor/macros_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
-#include "editor/text_tools_install.h"
+#include "editor/text_tools_ui.h"
 #include "editor/tool_glyphs.h"
 #include "editor/user_tags_ui.h"
 #include "editor/view_commands_install.h"
@@ -91,7 +91,7 @@ TForm1::TForm1(QWidget *parent)
     installTagCommandsAndIntake();
     new UserTagCommands(*this, ListBox1, memopanel->parentWidget(), *tagCommands, this);
     macroCommands = new MacroCommands(*this, macrotimer, *tagCommands, this);
-    textTools = installTextTools(this);
+    textTools = new TextTools(*this, Memo3, undoBuffer(), repeatBuffer(), this);
     // The search across the disc stands after the Edit menu's own search items.
     if (QAction *acrossDisc = tagCommands->action(QStringLiteral("Searchreplaceacrossdisc1"))) {
         EditMenu->removeAction(acrossDisc);
