@@ -16,7 +16,7 @@
 #include "editor/user_tags_ui.h"
 #include "editor/view_commands_install.h"
 #include "editor/window_layout.h"
-#include "editor/window_options_install.h"
+#include "editor/window_options_ui.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -97,7 +97,7 @@ TForm1::TForm1(QWidget *parent)
         EditMenu->removeAction(acrossDisc);
         EditMenu->addAction(acrossDisc);
     }
-    windowOptions = installWindowOptions(this);
+    windowOptions = new WindowOptions(*this, Panel1, Panel3, memopanel, BalloonHint1, SpeedButton26, this);
     orderPopupMenu1();
     qs::FormActivation::watch(this, [this] { FormActivate(); });
 }

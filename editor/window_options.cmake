@@ -4,6 +4,5 @@ qs_library(qs_window_options_core CORE SOURCES window_options.h window_options.c
 qs_library(qs_window_options WIDGETS SOURCES
   tip_dialog.h tip_dialog.cpp
   window_options_ui.h window_options_ui.cpp
-  window_options_install.h
-  LIBS qs_window_options_core qs_balloon qs_msgdlg)
+  LIBS qs_window_options_core qs_editor_core qs_balloon qs_msgdlg qs_status_bar)
 target_link_libraries(qs_editor PUBLIC qs_window_options qs_balloon)
