@@ -14,7 +14,7 @@
 #include "editor/text_tools_ui.h"
 #include "editor/tool_glyphs.h"
 #include "editor/user_tags_ui.h"
-#include "editor/view_commands_install.h"
+#include "editor/view_commands.h"
 #include "editor/window_layout.h"
 #include "editor/window_options_ui.h"
 #include "platform/activation.h"
@@ -380,7 +380,7 @@ void TForm1::FormCreate()
 {
     // The file commands; they set the compressor's block handlers for each of its runs.
     fileCommands = installFileCommands(this);
-    viewCommands = installViewCommands(this);
+    viewCommands = new ViewCommands(*this, Viewdocumentviaexternalbrowser1, Exittowindows1, Exec1, this);
     pbUtilStatusBar1->setFontColor(colour(kBlue));
     pbUtilStatusBar1->setColor(colour(kSilver));
     QFont barFont(QStringLiteral("MS Serif"));
