@@ -166,12 +166,7 @@ void TForm1::installTagCommandsAndIntake()
     tagCommands = new TagCommands(tags, this);
     preferWindowShortcuts(this, {document1, document2, document3});
 
-    IntakeHost host;
-    host.window = this;
-    host.pageBuffer = tags.pageBuffer;
-    host.pageMemo = [this](int page) { return pageMemo(page); };
-    host.activePage = tags.activePage;
-    intake = new IntakeUi(host, this);
+    intake = new IntakeUi(*this, this);
 }
 
 TForm1::~TForm1()

@@ -11,6 +11,7 @@
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
+#include "tests/support/fake_editor_shell.h"
 #include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
@@ -54,16 +55,8 @@ protected:
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
         gif.close();
 
-        main.setObjectName("Form1");
-        for (int i = 0; i < 3; ++i)
-            memos[i] = new QPlainTextEdit(&main);
-        main.setCentralWidget(memos[0]);
-        IntakeHost host;
-        host.window = &main;
-        host.pageBuffer = [this](int p) -> PageBuffer & { return pages[p]; };
-        host.pageMemo = [this](int p) { return memos[p]; };
-        host.activePage = [] { return 1; };
-        intake = new IntakeUi(host, &main);
+        main.setActivePage(1);
+        intake = new IntakeUi(main, &main);
         qs::FormActivation::watch(&main, [this] {
             ++activations;
             intake->FormActivate();
@@ -103,9 +96,9 @@ protected:
     std::optional<qs::test::ScopedHome> scopedHome;
     QString root;
     QString savedDir;
-    QMainWindow main;
-    QPlainTextEdit *memos[3] = {};
-    PlainPageBuffer pages[3];
+    qs::test::FakeEditorShell main;
+    QPlainTextEdit *(&memos)[3] = main.memos;
+    PlainPageBuffer (&pages)[3] = main.buffers;
     IntakeUi *intake = nullptr;
     int activations = 0;  // runs of the main window's activation handler
     TForm3 form3;
