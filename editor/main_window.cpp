@@ -152,18 +152,7 @@ void TForm1::orderPopupMenu1()
 
 void TForm1::installTagCommandsAndIntake()
 {
-    TagCommandHost tags;
-    tags.window = this;
-    tags.menuBar = menuBar();
-    tags.popupMenu1 = PopupMenu1;
-    tags.popupMenu2 = PopupMenu2;
-    tags.addToolButton = [this](const QString &name, const QString &hint, const QString &caption) {
-        return addToolButton(Panel1, name, hint, QIcon(), caption);
-    };
-    tags.pageBuffer = [this](int page) -> PageBuffer & { return pageBuffer(page); };
-    tags.activePage = [this] { return activePage(); };
-    tags.userName = [this] { return UserName; };
-    tagCommands = new TagCommands(tags, this);
+    tagCommands = new TagCommands(*this, this);
     preferWindowShortcuts(this, {document1, document2, document3});
 
     intake = new IntakeUi(*this, this);
