@@ -61,21 +61,23 @@ ViewCommands::ViewCommands(EditorShell &shell, QAction *externalBrowserItem, QAc
             QKeySequence(Qt::ALT | Qt::Key_P), &ViewCommands::PrintDocument);
     addItem(file, exitItem_, QStringLiteral("Setupprinter1"), QStringLiteral("Setup printer"),
             QKeySequence(Qt::ALT | Qt::Key_Z), &ViewCommands::SetupPrinter);
-    addItem(shell_.menu(EditorShell::Menu::Help), nullptr, QStringLiteral("OnlineHelp1"), QStringLiteral("Online &Help"),
+    QMenu *help = shell_.menu(EditorShell::Menu::Help);
+    addItem(help, nullptr, QStringLiteral("OnlineHelp1"), QStringLiteral("Online &Help"),
             QKeySequence(Qt::ALT | Qt::Key_H), &ViewCommands::ShowHelp);
-    addItem(shell_.menu(EditorShell::Menu::Help), nullptr, QStringLiteral("Information1"), QStringLiteral("Information"),
+    addItem(help, nullptr, QStringLiteral("Information1"), QStringLiteral("Information"),
             QKeySequence(Qt::ALT | Qt::Key_I), &ViewCommands::ShowInformation);
 
     QMenu *views = new QMenu(QStringLiteral("View documents"), shell_.shellWindow());
     views->setObjectName(QStringLiteral("Viewdocuments1"));
-    shell_.menu(EditorShell::Menu::Context)->addMenu(views);
+    QMenu *popup = shell_.menu(EditorShell::Menu::Context);
+    popup->addMenu(views);
     addItem(views, nullptr, QStringLiteral("Viewdocumentinternal1"), QStringLiteral("View document (internal)"), {},
             &ViewCommands::ViewInternal);
     addItem(views, nullptr, QStringLiteral("Viewdocumentexternal1"), QStringLiteral("View document (external)"), {},
             &ViewCommands::ViewExternal);
     addItem(views, nullptr, QStringLiteral("Viewdocumentnetscape1"), QStringLiteral("View document (netscape)"), {},
             &ViewCommands::ViewNetscape);
-    addItem(shell_.menu(EditorShell::Menu::Context), nullptr, QStringLiteral("Onlinehelpfile1"), QStringLiteral("Online helpfile"), {},
+    addItem(popup, nullptr, QStringLiteral("Onlinehelpfile1"), QStringLiteral("Online helpfile"), {},
             &ViewCommands::ShowHelp);
 
     struct Button { bool top; const char *name; const char *hint; void (ViewCommands::*handler)(); };
@@ -93,7 +95,8 @@ ViewCommands::ViewCommands(EditorShell &shell, QAction *externalBrowserItem, QAc
         {true, "SpeedButton28", "Displays information about quillstead", &ViewCommands::ShowInformation},
     };
     for (const Button &b : buttons)
-        if (QAbstractButton *button = shell_.addButton(b.top ? EditorShell::Bar::Top : EditorShell::Bar::Left, QString::fromLatin1(b.name), QString::fromLatin1(b.hint)))
+        if (QAbstractButton *button = shell_.addButton(b.top ? EditorShell::Bar::Top : EditorShell::Bar::Left,
+                                                       QString::fromLatin1(b.name), QString::fromLatin1(b.hint)))
             connect(button, &QAbstractButton::clicked, this, b.handler);
 }
 
