@@ -36,6 +36,11 @@ public:
     virtual void setActivePage(int page) = 0;
     virtual QPlainTextEdit *pageMemo(int page) const = 0;
     virtual PageBuffer &pageBuffer(int page) const = 0;
+    // Save and load show their own error box and return false on failure.
+    virtual bool SavePage(int page) = 0;
+    virtual bool LoadPage(int page, const QString &fileName) = 0;
+    // "Current filename : " and the active page's file name, in the status bar.
+    virtual void showCurrentFileName() = 0;
 
     virtual qs::TpbUtilStatusBar *shellStatusBar() = 0;
     // The class library's error box.
@@ -44,6 +49,8 @@ public:
     virtual QString value(Value which) const = 0;
     // The switches commands turn on and off.
     virtual bool &switchOn(Switch which) = 0;
+    // The settings file's usage stamp; "" or the error text.
+    virtual QString WriteUsageStamp() = 0;
 
     // The menu bar with its top-level menus in place, and the menus commands add items to.
     virtual QMenuBar *mainMenu() = 0;

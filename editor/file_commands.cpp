@@ -3,6 +3,7 @@
 #include "components/input_dialog.h"
 #include "components/lzh_compressor.h"
 #include "components/message_dialog.h"
+#include "components/status_bar.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/program_version.h"
 #include "dialogs/saving_popup.h"
@@ -35,38 +36,43 @@ const QString kExitSaveFailed =
     QStringLiteral("\r\rRetry saves the page again, Ignore leaves without saving it, Cancel keeps the program running.");
 constexpr int kDialogNameLength = 79;  // what the dialogs' name field takes
 
-QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
+QAction *fileItem(QMenu *fileMenu, QAction *insertBefore, const char *name, const char *caption,
+                  const QKeySequence &shortcut)
 {
-    auto *action = new QAction(QString::fromLatin1(caption), host.fileMenu);
+    auto *action = new QAction(QString::fromLatin1(caption), fileMenu);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    host.fileMenu->insertAction(host.insertBefore, action);
+    fileMenu->insertAction(insertBefore, action);
     return action;
 }
 
 }  // namespace
 
-FileCommands::FileCommands(FileCommandsHost host, QObject *parent)
+FileCommands::FileCommands(EditorShell &shell, QAction *insertBefore, QTimer *timer4, QObject *parent)
     : QObject(parent),
       OpenDialog1(false, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM|Compressed html file|*.CMP"),
                   QStringLiteral("Load htm file")),
       SaveDialog1(true, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM"), QStringLiteral("Save html file(s)")),
       SaveDialog3(true, QStringLiteral("HTM"), QStringLiteral("HTML|*.HTM"), QStringLiteral("Save file as..")),
       OpenDialog4(false, QStringLiteral("TPL"), QStringLiteral("Templates|*.TPL"), QStringLiteral("Load templates")),
-      host_(std::move(host))
+      shell_(shell),
+      timer4_(timer4)
 {
     savedText_.fill(QStringLiteral(" "));  // each memo's text at start
     compressed = new qs::TLZHCompressor(this);
     compressed->setObjectName(QStringLiteral("compressed"));
 
-    Newfile1 = fileItem(host_, "Newfile1", "&New file", QKeySequence(Qt::ALT | Qt::Key_N));
-    Openfile1 = fileItem(host_, "Openfile1", "&Open file", QKeySequence(Qt::ALT | Qt::Key_O));
-    Loadtemplates1 = fileItem(host_, "Loadtemplates1", "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    Savefile1 = fileItem(host_, "Savefile1", "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Savefileas1 = fileItem(host_, "Savefileas1", "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1));
-    Saveascompressed1 =
-        fileItem(host_, "Saveascompressed1", "Save file as (compressed)", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    Closecurrentfile1 = fileItem(host_, "Closecurrentfile1", "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C));
+    QMenu *const menu = shell_.menu(EditorShell::Menu::File);
+    QAction *const before = insertBefore;
+    Newfile1 = fileItem(menu, before, "Newfile1", "&New file", QKeySequence(Qt::ALT | Qt::Key_N));
+    Openfile1 = fileItem(menu, before, "Openfile1", "&Open file", QKeySequence(Qt::ALT | Qt::Key_O));
+    Loadtemplates1 = fileItem(menu, before, "Loadtemplates1", "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    Savefile1 = fileItem(menu, before, "Savefile1", "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Savefileas1 = fileItem(menu, before, "Savefileas1", "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1));
+    Saveascompressed1 = fileItem(menu, before, "Saveascompressed1", "Save file as (compressed)",
+                                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    Closecurrentfile1 =
+        fileItem(menu, before, "Closecurrentfile1", "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C));
     connect(Newfile1, &QAction::triggered, this, &FileCommands::Newfile1Click);
     connect(Openfile1, &QAction::triggered, this, &FileCommands::Openfile1Click);
     connect(Loadtemplates1, &QAction::triggered, this, &FileCommands::Loadtemplates1Click);
@@ -75,18 +81,17 @@ FileCommands::FileCommands(FileCommandsHost host, QObject *parent)
     connect(Saveascompressed1, &QAction::triggered, this, &FileCommands::Saveascompressed1Click);
     connect(Closecurrentfile1, &QAction::triggered, this, &FileCommands::Closecurrentfile1Click);
 
-    if (host_.addTopButton) {
-        NewFileButton = host_.addTopButton(QStringLiteral("NewFileButton"), QStringLiteral("Create new html file"));
-        SpeedButton1 = host_.addTopButton(QStringLiteral("SpeedButton1"), QStringLiteral("Open existing html file"));
-        SaveFileButton = host_.addTopButton(QStringLiteral("SaveFileButton"), QStringLiteral("Save current html file"));
-        connect(NewFileButton, &QToolButton::clicked, this, &FileCommands::Newfile1Click);
-        connect(SpeedButton1, &QToolButton::clicked, this, &FileCommands::SpeedButton1Click);
-        connect(SaveFileButton, &QToolButton::clicked, this, &FileCommands::Savefile1Click);
-    }
+    const auto top = EditorShell::Bar::Top;
+    NewFileButton = shell_.addButton(top, QStringLiteral("NewFileButton"), QStringLiteral("Create new html file"));
+    SpeedButton1 = shell_.addButton(top, QStringLiteral("SpeedButton1"), QStringLiteral("Open existing html file"));
+    SaveFileButton = shell_.addButton(top, QStringLiteral("SaveFileButton"), QStringLiteral("Save current html file"));
+    connect(NewFileButton, &QToolButton::clicked, this, &FileCommands::Newfile1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &FileCommands::SpeedButton1Click);
+    connect(SaveFileButton, &QToolButton::clicked, this, &FileCommands::Savefile1Click);
 
     // A caption is shown when a page was just saved or loaded: that text is on disc now.
-    auto shown = host_.pages->onCaption;
-    host_.pages->onCaption = [this, shown](int page, const QString &caption) {
+    auto shown = shell_.pages().onCaption;
+    shell_.pages().onCaption = [this, shown](int page, const QString &caption) {
         if (shown)
             shown(page, caption);
         markSaved(page);
@@ -97,23 +102,23 @@ FileCommands::~FileCommands() = default;
 
 QString FileCommands::pageName(int page) const
 {
-    return host_.pages->PageFileName(page);
+    return shell_.pages().PageFileName(page);
 }
 
 bool FileCommands::confirm(const QString &question) const
 {
-    return qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+    return qs::MessageDlg(shell_.shellWindow(), question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
 }
 
 void FileCommands::markSaved(int page)
 {
-    savedText_.at(page) = host_.pages->buffer(page).text();
+    savedText_.at(page) = shell_.pages().buffer(page).text();
     autosaveHeld_.at(page).clear();
 }
 
 bool FileCommands::pageChanged(int page) const
 {
-    return host_.pages->buffer(page).text() != savedText_.at(page);
+    return shell_.pages().buffer(page).text() != savedText_.at(page);
 }
 
 void FileCommands::setInfoFileName(const QString &fileName) const
@@ -125,8 +130,8 @@ void FileCommands::setInfoFileName(const QString &fileName) const
 QString FileCommands::startSaving(const QString &prefix)
 {
     const QString name = pageName(active());
-    host_.window->setCursor(Qt::WaitCursor);
-    host_.timer4->start();
+    shell_.shellWindow()->setCursor(Qt::WaitCursor);
+    timer4_->start();
     if (Form26)
         Form26->showSaving(prefix + fileNameOnly(name));
     return makeBackup(name);
@@ -136,7 +141,7 @@ bool FileCommands::SaveWithBackup(const QString &prefix)
 {
     const QString error = startSaving(prefix);
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
     return error.isEmpty();
 }
 
@@ -144,10 +149,10 @@ void FileCommands::forgetFile(int page)
 {
     // Not a save: the page's text still counts as changed.
     const QString saved = savedText_.at(page);
-    host_.pages->setPageFileName(page, QString());
-    host_.pages->showCaption(page);
+    shell_.pages().setPageFileName(page, QString());
+    shell_.pages().showCaption(page);
     savedText_.at(page) = saved;
-    host_.showCurrentFileName();
+    shell_.showCurrentFileName();
     setInfoFileName(QStringLiteral("None"));
 }
 
@@ -157,8 +162,8 @@ void FileCommands::Timer4Timer()
         return;
     if (Form26)
         Form26->closeSaving();
-    host_.timer4->stop();
-    host_.window->unsetCursor();
+    timer4_->stop();
+    shell_.shellWindow()->unsetCursor();
 }
 
 void FileCommands::Newfile1Click()
@@ -172,23 +177,25 @@ void FileCommands::Newfile1Click()
     const QString oldName = pageName(page);
     if (!oldName.isEmpty())
         forgetFile(page);
-    PageBuffer &buffer = host_.pages->buffer(page);
+    PageBuffer &buffer = shell_.pages().buffer(page);
     buffer.setText(QStringLiteral("\n"));
     const QDateTime now = qs::Clock::instance().now();
     const QString date = qs::Clock::shortDateText(now);
     const QString time = qs::Clock::longTimeText(now);
-    for (const QString &line : newFileHead(ProgramVersion, date, time, host_.userName(), host_.userEmail()))
+    for (const QString &line : newFileHead(ProgramVersion, date, time, shell_.value(EditorShell::Value::UserName),
+                                           shell_.value(EditorShell::Value::UserEmail)))
         appendToDocument(buffer, line + QLatin1Char('\r'));
-    const QString pageTitle = qs::InputBox(host_.window, QStringLiteral("State name of page"), QString(), QString());
+    const QString pageTitle =
+        qs::InputBox(shell_.shellWindow(), QStringLiteral("State name of page"), QString(), QString());
     for (const QString &line : newFileTail(pageTitle, date, time))
         appendToDocument(buffer, line + QLatin1Char('\r'));
 
     SaveDialog1.FileName = fileNameOnly(oldName).toUpper().left(kDialogNameLength);
     // Cancel writes nothing; the page stays unnamed.
-    if (!SaveDialog1.Execute(host_.window))
+    if (!SaveDialog1.Execute(shell_.shellWindow()))
         return;
-    host_.pages->setPageFileName(page, SaveDialog1.FileName);
-    if (host_.savePage(page))
+    shell_.pages().setPageFileName(page, SaveDialog1.FileName);
+    if (shell_.SavePage(page))
         setInfoFileName(pageName(page));
 }
 
@@ -205,11 +212,11 @@ void FileCommands::Openfile1Click()
     const int page = active();
     if (!mayReplacePage(page, true))
         return;
-    if (!OpenDialog1.Execute(host_.window))
+    if (!OpenDialog1.Execute(shell_.shellWindow()))
         return;
     const QString chosen = OpenDialog1.FileName;
     if (!isCompressedName(chosen)) {
-        host_.loadPage(page, chosen);
+        shell_.LoadPage(page, chosen);
         return;
     }
     if (!QFileInfo(chosen).isFile())
@@ -223,10 +230,10 @@ void FileCommands::Openfile1Click()
         error = expandFile(*compressed, chosen, htm);
     }
     if (!error.isEmpty()) {
-        host_.showError(error);
+        shell_.showError(error);
         return;
     }
-    if (host_.loadPage(page, htm))
+    if (shell_.LoadPage(page, htm))
         setInfoFileName(htm);
 }
 
@@ -235,9 +242,9 @@ void FileCommands::SpeedButton1Click()
     const int page = active();
     if (!mayReplacePage(page, false))
         return;
-    if (!OpenDialog1.Execute(host_.window))
+    if (!OpenDialog1.Execute(shell_.shellWindow()))
         return;
-    if (host_.loadPage(page, OpenDialog1.FileName))
+    if (shell_.LoadPage(page, OpenDialog1.FileName))
         setInfoFileName(OpenDialog1.FileName);
 }
 
@@ -246,11 +253,11 @@ void FileCommands::Loadtemplates1Click()
     const int page = active();
     if (!mayReplacePage(page, true))
         return;
-    if (!OpenDialog4.Execute(host_.window) || OpenDialog4.FileName.isEmpty())
+    if (!OpenDialog4.Execute(shell_.shellWindow()) || OpenDialog4.FileName.isEmpty())
         return;
     const QString error = readTemplate(page, OpenDialog4.FileName);
     if (!error.isEmpty()) {
-        host_.showError(error);
+        shell_.showError(error);
         return;
     }
     // The page holds the template now and no longer names its old file, so neither an
@@ -260,11 +267,11 @@ void FileCommands::Loadtemplates1Click()
     // Asked until a name is given; Cancel leaves the page unnamed.
     QString typed;
     while (typed.isEmpty()) {
-        if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
+        if (!qs::InputQuery(shell_.shellWindow(), QStringLiteral("Filename ? "), QString(), typed))
             return;
     }
     const QString name = htmName(typed);
-    host_.pages->setPageFileName(page, name);
+    shell_.pages().setPageFileName(page, name);
     setInfoFileName(name);
 }
 
@@ -273,7 +280,7 @@ QString FileCommands::readTemplate(int page, const QString &fileName)
     qs::DecodedText decoded;
     const QString error = readPageFile(fileName, &decoded);
     if (error.isEmpty())
-        host_.pages->buffer(page).setText(decoded.text);
+        shell_.pages().buffer(page).setText(decoded.text);
     return error;
 }
 
@@ -291,39 +298,40 @@ void FileCommands::Savefile1Click()
 {
     const int page = active();
     if (pageName(page).isEmpty()) {
-        const QString typed = qs::InputBox(host_.window, QStringLiteral("State new filename "), QString(), QString());
+        const QString typed =
+            qs::InputBox(shell_.shellWindow(), QStringLiteral("State new filename "), QString(), QString());
         if (typed.isEmpty())
             return;
         SaveDialog1.FileName = htmName(typed).left(kDialogNameLength);
         // The dialog's choice names the page; Cancel writes nothing and leaves it unnamed.
-        if (!SaveDialog1.Execute(host_.window))
+        if (!SaveDialog1.Execute(shell_.shellWindow()))
             return;
-        host_.pages->setPageFileName(page, SaveDialog1.FileName);
-        if (!host_.savePage(page))
+        shell_.pages().setPageFileName(page, SaveDialog1.FileName);
+        if (!shell_.SavePage(page))
             return;
     }
     if (SaveWithBackup(kSaving))
-        host_.savePage(page);
+        shell_.SavePage(page);
 }
 
 void FileCommands::Savefileas1Click()
 {
-    if (!SaveDialog3.Execute(host_.window) || SaveDialog3.FileName.isEmpty())
+    if (!SaveDialog3.Execute(shell_.shellWindow()) || SaveDialog3.FileName.isEmpty())
         return;
     // The active page is written; its name, caption and backup stay as they are.
     const int page = active();
-    qs::TextFormat format = host_.pages->format(page);
+    qs::TextFormat format = shell_.pages().format(page);
     const QString error =
-        qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
+        qs::writeUserFile(SaveDialog3.FileName, encodePageText(shell_.pages().buffer(page).text(), &format));
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
 }
 
 void FileCommands::Saveascompressed1Click()
 {
     const QString name = pageName(active());
     if (name.isEmpty()) {
-        qs::MessageDlg(host_.window, kNoDocument, qs::mtCustom, qs::mbOK);
+        qs::MessageDlg(shell_.shellWindow(), kNoDocument, qs::mtCustom, qs::mbOK);
         return;
     }
     // The file on disc is compressed, not the page's unsaved text.
@@ -334,7 +342,7 @@ void FileCommands::Saveascompressed1Click()
                              qs::AppPaths::resolve(changeExtension(name, QStringLiteral(".CMP"))));
     }
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
 }
 
 void FileCommands::Closecurrentfile1Click()
@@ -342,10 +350,10 @@ void FileCommands::Closecurrentfile1Click()
     const int page = active();
     if (pageName(page).isEmpty() || !confirm(kCloseQuestion))
         return;
-    host_.pages->setPageFileName(page, QString());
-    host_.pages->buffer(page).setText(QString());
-    host_.pages->showCaption(page);
-    host_.setStatus(QStringLiteral("Current filename : none"));
+    shell_.pages().setPageFileName(page, QString());
+    shell_.pages().buffer(page).setText(QString());
+    shell_.pages().showCaption(page);
+    shell_.shellStatusBar()->setLeftMessage(QStringLiteral("Current filename : none"));
     if (Form29) {
         Form29->setFileName(QStringLiteral("None"));
         Form29->Label8->setText(QStringLiteral("None"));
@@ -359,19 +367,20 @@ void FileCommands::Timer1Timer()
     // A tick that comes while an error box of the last one is open waits for it; a file whose
     // autosave failed waits for its next save, so a short period cannot bring the box back
     // for ever and keep the user from the window.
-    if (name.isEmpty() || !host_.autoSaveOn() || autosaving_ || autosaveHeld_.at(page) == name)
+    if (name.isEmpty() || !shell_.switchOn(EditorShell::Switch::AutoSave) || autosaving_ ||
+        autosaveHeld_.at(page) == name)
         return;
     autosaving_ = true;
     QString error = startSaving(kAutoSaving);
     if (error.isEmpty()) {
-        qs::TextFormat format = host_.pages->format(page);
-        error = qs::writeUserFile(qs::AppPaths::resolve(name), encodePageText(host_.pages->buffer(page).text(), &format));
+        qs::TextFormat format = shell_.pages().format(page);
+        error = qs::writeUserFile(qs::AppPaths::resolve(name), encodePageText(shell_.pages().buffer(page).text(), &format));
     }
     if (error.isEmpty()) {
         markSaved(page);
     } else {
         autosaveHeld_.at(page) = name;
-        host_.showError(error);
+        shell_.showError(error);
     }
     autosaving_ = false;
 }
@@ -379,19 +388,20 @@ void FileCommands::Timer1Timer()
 bool FileCommands::saveChangedPage(int page)
 {
     const QString question =
-        QStringLiteral("Page ") + host_.pages->caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
-    const int answer = qs::MessageDlg(host_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
+        QStringLiteral("Page ") + shell_.pages().caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
+    const int answer =
+        qs::MessageDlg(shell_.shellWindow(), question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
     if (answer == qs::mrNo)
         return true;
     if (answer != qs::mrYes)
         return false;
     if (pageName(page).isEmpty()) {
         SaveDialog1.FileName.clear();
-        if (!SaveDialog1.Execute(host_.window))
+        if (!SaveDialog1.Execute(shell_.shellWindow()))
             return false;
-        host_.pages->setPageFileName(page, SaveDialog1.FileName);
+        shell_.pages().setPageFileName(page, SaveDialog1.FileName);
     }
-    return saveForExit([this, page] { return host_.pages->SavePage(page); });
+    return saveForExit([this, page] { return shell_.pages().SavePage(page); });
 }
 
 bool FileCommands::saveForExit(const std::function<QString()> &save)
@@ -401,7 +411,7 @@ bool FileCommands::saveForExit(const std::function<QString()> &save)
         if (error.isEmpty())
             return true;
         // Never a dead end: the user may try again, leave without this page, or stay.
-        const int answer = qs::MessageDlg(host_.window, error + kExitSaveFailed, qs::mtError,
+        const int answer = qs::MessageDlg(shell_.shellWindow(), error + kExitSaveFailed, qs::mtError,
                                           qs::mbRetry | qs::mbIgnore | qs::mbCancel);
         if (answer == qs::mrIgnore)
             return true;
@@ -416,7 +426,7 @@ bool FileCommands::Exittowindows1Click()
     const bool named = !pageName(page).isEmpty();
     const auto saveActive = [this, page] {
         const QString error = startSaving(kSaving);
-        return error.isEmpty() ? host_.pages->SavePage(page) : error;
+        return error.isEmpty() ? shell_.pages().SavePage(page) : error;
     };
     if (named && !saveForExit(saveActive))
         return false;
@@ -426,9 +436,9 @@ bool FileCommands::Exittowindows1Click()
             return false;
     }
     if (named) {
-        const QString error = host_.writeUsageStamp();
+        const QString error = shell_.WriteUsageStamp();
         if (!error.isEmpty())
-            host_.showError(error);
+            shell_.showError(error);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "components/message_dialog.h"
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
-#include "editor/file_commands_install.h"
+#include "editor/file_commands.h"
 #include "editor/intake_ui.h"
 #include "editor/macros_ui.h"
 #include "editor/page_lines.h"
@@ -363,7 +363,7 @@ void TForm1::buildTimers()
 void TForm1::FormCreate()
 {
     // The file commands; they set the compressor's block handlers for each of its runs.
-    fileCommands = installFileCommands(this);
+    fileCommands = new FileCommands(*this, Viewdocumentviaexternalbrowser1, Timer4, this);
     viewCommands = new ViewCommands(*this, Viewdocumentviaexternalbrowser1, Exittowindows1, Exec1, this);
     pbUtilStatusBar1->setFontColor(colour(kBlue));
     pbUtilStatusBar1->setColor(colour(kSilver));

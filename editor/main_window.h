@@ -136,18 +136,18 @@ public:
     void setPageFileName(int page, const QString &fileName) { pages_->setPageFileName(page, fileName); }
     // Save and load report a failure in the error box and return false; a failed load leaves
     // the page as it was (text and name).
-    bool SavePage(int page);
+    bool SavePage(int page) override;
     bool LoadPage(int page);
-    bool LoadPage(int page, const QString &fileName);
+    bool LoadPage(int page, const QString &fileName) override;
     void InsertDocumentLine(int index, const QString &text, int page);
     void DeleteDocumentLine(int index, int page);
     void AppendToDocument(const QString &text, int page);
     void AfterConfirm() {}
     // "Current filename : " and the active page's file name, in the status bar.
-    void showCurrentFileName();
+    void showCurrentFileName() override;
 
     // The settings file's usage stamp; "" or the error text.
-    QString WriteUsageStamp();
+    QString WriteUsageStamp() override;
     // The class library's error box.
     void showError(const QString &text) override;
 

@@ -5,6 +5,5 @@ qs_library(qs_file_commands_core CORE SOURCES file_commands_logic.h file_command
 qs_library(qs_file_commands WIDGETS SOURCES
   file_commands.h file_commands.cpp
   file_commands_dialog.h file_commands_dialog.cpp
-  file_commands_install.h
   LIBS qs_file_commands_core qs_saving_popup qs_dialogs_spine qs_msgdlg qs_status_bar)
 target_link_libraries(qs_editor PUBLIC qs_file_commands)

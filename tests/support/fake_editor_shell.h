@@ -54,6 +54,12 @@ public:
     void setActivePage(int page) override { notebook->setCurrentIndex(page); }
     QPlainTextEdit *pageMemo(int page) const override { return memos[page]; }
     quillst::PageBuffer &pageBuffer(int page) const override { return buffers[page]; }
+    bool SavePage(int page) override { return reported(pages_.SavePage(page)); }
+    bool LoadPage(int page, const QString &fileName) override { return reported(pages_.LoadPage(page, fileName)); }
+    void showCurrentFileName() override
+    {
+        utilStatusBar->setLeftMessage(quillst::statusMessage(pages_.PageFileName(activePage())));
+    }
     qs::TpbUtilStatusBar *shellStatusBar() override { return utilStatusBar; }
     void showError(const QString &text) override { errors.append(text); }
     QString value(Value which) const override
@@ -62,6 +68,7 @@ public:
         return it == values.end() ? QString() : it->second;
     }
     bool &switchOn(Switch which) override { return switches[which]; }
+    QString WriteUsageStamp() override { return usageStampError; }
     QMenuBar *mainMenu() override { return menuBar(); }
     QMenu *menu(Menu which) override
     {
@@ -92,8 +99,19 @@ public:
     std::map<Value, QString> values;
     std::map<Switch, bool> switches;
     QStringList errors;  // the error boxes' texts, in order
+    QString usageStampError;  // what writing the usage stamp reports
 
 private:
+    // As the main window: an error in its box, else the page's name in the status bar.
+    bool reported(const QString &error)
+    {
+        if (!error.isEmpty())
+            showError(error);
+        else
+            showCurrentFileName();
+        return error.isEmpty();
+    }
+
     quillst::Pages pages_{{&buffers[0], &buffers[1], &buffers[2]}};
 };
 
