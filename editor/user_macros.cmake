@@ -9,4 +9,3 @@ qs_library(qs_macros WIDGETS SOURCES
   macros_ui.h macros_ui.cpp
   user_tags_ui.h user_tags_ui.cpp
   LIBS qs_macros_core qs_file_commands qs_editor_commands qs_status_bar qs_settings_dialog_files)
-target_link_libraries(qs_editor PUBLIC qs_macros)
