@@ -8,7 +8,6 @@
 #include "editor/page_buffer.h"
 
 #include <QObject>
-#include <functional>
 
 class QPlainTextEdit;
 

@@ -6,11 +6,7 @@
 #include "editor/intake.h"
 
 #include <QObject>
-#include <functional>
 #include <memory>
-
-class QPlainTextEdit;
-class QWidget;
 
 namespace qs {
 class TMessageDialog;
