@@ -23,6 +23,7 @@ class Pages;
 
 class EditorShell {
 public:
+    // TForm1 and the fake look these up by their order.
     enum class Menu { File, Edit, Document, Options, Help, Context, Heading };
     enum class Bar { Top, Left };
     enum class Value { UserName, UserEmail, BrowserPath, StampFileName };

@@ -489,17 +489,8 @@ void TForm1::setActivePage(int page)
 
 QString TForm1::value(Value which) const
 {
-    switch (which) {
-    case Value::UserName:
-        return UserName;
-    case Value::UserEmail:
-        return UserEmail;
-    case Value::BrowserPath:
-        return BrowserPath;
-    case Value::StampFileName:
-        return StampFileName;
-    }
-    return QString();
+    const QString *const values[] = {&UserName, &UserEmail, &BrowserPath, &StampFileName};
+    return *values[int(which)];
 }
 
 bool &TForm1::switchOn(Switch which)
@@ -514,23 +505,8 @@ QMenuBar *TForm1::mainMenu()
 
 QMenu *TForm1::menu(Menu which)
 {
-    switch (which) {
-    case Menu::File:
-        return FileMenu;
-    case Menu::Edit:
-        return EditMenu;
-    case Menu::Document:
-        return DocumentMenu;
-    case Menu::Options:
-        return OptionsMenu;
-    case Menu::Help:
-        return HelpMenu;
-    case Menu::Context:
-        return PopupMenu1;
-    case Menu::Heading:
-        return PopupMenu2;
-    }
-    return nullptr;
+    QMenu *const menus[] = {FileMenu, EditMenu, DocumentMenu, OptionsMenu, HelpMenu, PopupMenu1, PopupMenu2};
+    return menus[int(which)];
 }
 
 QToolButton *TForm1::addButton(Bar bar, const QString &name, const QString &hint, const QString &caption)
