@@ -3,6 +3,7 @@
 #include "components/input_dialog.h"
 #include "components/lzh_compressor.h"
 #include "components/message_dialog.h"
+#include "components/status_bar.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/program_version.h"
 #include "dialogs/saving_popup.h"
@@ -40,38 +41,43 @@ QString changedOnDiskText(const QString &fileName)
     return QStringLiteral("%1 was changed by another program since this page was opened or saved.").arg(fileName);
 }
 
-QAction *fileItem(FileCommandsHost &host, const char *name, const char *caption, const QKeySequence &shortcut)
+QAction *fileItem(QMenu *fileMenu, QAction *insertBefore, const char *name, const char *caption,
+                  const QKeySequence &shortcut)
 {
-    auto *action = new QAction(QString::fromLatin1(caption), host.fileMenu);
+    auto *action = new QAction(QString::fromLatin1(caption), fileMenu);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    host.fileMenu->insertAction(host.insertBefore, action);
+    fileMenu->insertAction(insertBefore, action);
     return action;
 }
 
 }  // namespace
 
-FileCommands::FileCommands(FileCommandsHost host, QObject *parent)
+FileCommands::FileCommands(EditorShell &shell, QAction *insertBefore, QTimer *timer4, QObject *parent)
     : QObject(parent),
       OpenDialog1(false, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM|Compressed html file|*.CMP"),
                   QStringLiteral("Load htm file")),
       SaveDialog1(true, QStringLiteral("HTM"), QStringLiteral("HTML FILE|*.HTM"), QStringLiteral("Save html file(s)")),
       SaveDialog3(true, QStringLiteral("HTM"), QStringLiteral("HTML|*.HTM"), QStringLiteral("Save file as..")),
       OpenDialog4(false, QStringLiteral("TPL"), QStringLiteral("Templates|*.TPL"), QStringLiteral("Load templates")),
-      host_(std::move(host))
+      shell_(shell),
+      timer4_(timer4)
 {
     savedText_.fill(QStringLiteral(" "));  // each memo's text at start
     compressed = new qs::TLZHCompressor(this);
     compressed->setObjectName(QStringLiteral("compressed"));
 
-    Newfile1 = fileItem(host_, "Newfile1", "&New file", QKeySequence(Qt::ALT | Qt::Key_N));
-    Openfile1 = fileItem(host_, "Openfile1", "&Open file", QKeySequence(Qt::ALT | Qt::Key_O));
-    Loadtemplates1 = fileItem(host_, "Loadtemplates1", "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    Savefile1 = fileItem(host_, "Savefile1", "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S));
-    Savefileas1 = fileItem(host_, "Savefileas1", "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1));
-    Saveascompressed1 =
-        fileItem(host_, "Saveascompressed1", "Save file as (compressed)", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    Closecurrentfile1 = fileItem(host_, "Closecurrentfile1", "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C));
+    QMenu *const menu = shell_.menu(EditorShell::Menu::File);
+    QAction *const before = insertBefore;
+    Newfile1 = fileItem(menu, before, "Newfile1", "&New file", QKeySequence(Qt::ALT | Qt::Key_N));
+    Openfile1 = fileItem(menu, before, "Openfile1", "&Open file", QKeySequence(Qt::ALT | Qt::Key_O));
+    Loadtemplates1 = fileItem(menu, before, "Loadtemplates1", "Open templates", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    Savefile1 = fileItem(menu, before, "Savefile1", "&Save file", QKeySequence(Qt::CTRL | Qt::Key_S));
+    Savefileas1 = fileItem(menu, before, "Savefileas1", "Save file as", QKeySequence(Qt::CTRL | Qt::Key_1));
+    Saveascompressed1 = fileItem(menu, before, "Saveascompressed1", "Save file as (compressed)",
+                                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    Closecurrentfile1 =
+        fileItem(menu, before, "Closecurrentfile1", "&Close current file", QKeySequence(Qt::ALT | Qt::Key_C));
     connect(Newfile1, &QAction::triggered, this, &FileCommands::Newfile1Click);
     connect(Openfile1, &QAction::triggered, this, &FileCommands::Openfile1Click);
     connect(Loadtemplates1, &QAction::triggered, this, &FileCommands::Loadtemplates1Click);
@@ -80,18 +86,17 @@ FileCommands::FileCommands(FileCommandsHost host, QObject *parent)
     connect(Saveascompressed1, &QAction::triggered, this, &FileCommands::Saveascompressed1Click);
     connect(Closecurrentfile1, &QAction::triggered, this, &FileCommands::Closecurrentfile1Click);
 
-    if (host_.addTopButton) {
-        NewFileButton = host_.addTopButton(QStringLiteral("NewFileButton"), QStringLiteral("Create new html file"));
-        SpeedButton1 = host_.addTopButton(QStringLiteral("SpeedButton1"), QStringLiteral("Open existing html file"));
-        SaveFileButton = host_.addTopButton(QStringLiteral("SaveFileButton"), QStringLiteral("Save current html file"));
-        connect(NewFileButton, &QToolButton::clicked, this, &FileCommands::Newfile1Click);
-        connect(SpeedButton1, &QToolButton::clicked, this, &FileCommands::SpeedButton1Click);
-        connect(SaveFileButton, &QToolButton::clicked, this, &FileCommands::Savefile1Click);
-    }
+    const auto top = EditorShell::Bar::Top;
+    NewFileButton = shell_.addButton(top, QStringLiteral("NewFileButton"), QStringLiteral("Create new html file"));
+    SpeedButton1 = shell_.addButton(top, QStringLiteral("SpeedButton1"), QStringLiteral("Open existing html file"));
+    SaveFileButton = shell_.addButton(top, QStringLiteral("SaveFileButton"), QStringLiteral("Save current html file"));
+    connect(NewFileButton, &QToolButton::clicked, this, &FileCommands::Newfile1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &FileCommands::SpeedButton1Click);
+    connect(SaveFileButton, &QToolButton::clicked, this, &FileCommands::Savefile1Click);
 
     // A caption is shown when a page was just saved or loaded: that text is on disc now.
-    auto shown = host_.pages->onCaption;
-    host_.pages->onCaption = [this, shown](int page, const QString &caption) {
+    auto shown = shell_.pages().onCaption;
+    shell_.pages().onCaption = [this, shown](int page, const QString &caption) {
         if (shown)
             shown(page, caption);
         markSaved(page);
@@ -102,7 +107,7 @@ FileCommands::~FileCommands() = default;
 
 QString FileCommands::pageName(int page) const
 {
-    return host_.pages->PageFileName(page);
+    return shell_.pages().PageFileName(page);
 }
 
 bool FileCommands::confirm(const QString &question) const
@@ -112,13 +117,13 @@ bool FileCommands::confirm(const QString &question) const
 
 void FileCommands::markSaved(int page)
 {
-    savedText_.at(page) = host_.pages->buffer(page).text();
+    savedText_.at(page) = shell_.pages().buffer(page).text();
     autosaveHeld_.at(page).clear();
 }
 
 bool FileCommands::pageChanged(int page) const
 {
-    return host_.pages->buffer(page).text() != savedText_.at(page);
+    return shell_.pages().buffer(page).text() != savedText_.at(page);
 }
 
 void FileCommands::setInfoFileName(const QString &fileName) const
@@ -130,8 +135,8 @@ void FileCommands::setInfoFileName(const QString &fileName) const
 QString FileCommands::startSaving(const QString &prefix)
 {
     const QString name = pageName(active());
-    host_.window->setCursor(Qt::WaitCursor);
-    host_.timer4->start();
+    shell_.shellWindow()->setCursor(Qt::WaitCursor);
+    timer4_->start();
     if (Form26)
         Form26->showSaving(prefix + fileNameOnly(name));
     return makeBackup(name);
@@ -149,10 +154,10 @@ void FileCommands::forgetFile(int page)
 {
     // Not a save: the page's text still counts as changed.
     const QString saved = savedText_.at(page);
-    host_.pages->setPageFileName(page, QString());
-    host_.pages->showCaption(page);
+    shell_.pages().setPageFileName(page, QString());
+    shell_.pages().showCaption(page);
     savedText_.at(page) = saved;
-    host_.showCurrentFileName();
+    shell_.showCurrentFileName();
     setInfoFileName(QStringLiteral("None"));
 }
 
@@ -166,21 +171,21 @@ void FileCommands::endSavingNotice() const
 {
     if (Form26)
         Form26->closeSaving();
-    host_.timer4->stop();
-    host_.window->unsetCursor();
+    timer4_->stop();
+    shell_.shellWindow()->unsetCursor();
 }
 
 int FileCommands::ask(const QString &text, qs::TMsgDlgType type, qs::TMsgDlgButtons buttons) const
 {
     // The notice stays on top of every window: it must not hide the box.
     endSavingNotice();
-    return qs::MessageDlg(host_.window, text, type, buttons);
+    return qs::MessageDlg(shell_.shellWindow(), text, type, buttons);
 }
 
 void FileCommands::showError(const QString &text) const
 {
     endSavingNotice();
-    host_.showError(text);
+    shell_.showError(text);
 }
 
 void FileCommands::Newfile1Click()
@@ -194,23 +199,25 @@ void FileCommands::Newfile1Click()
     const QString oldName = pageName(page);
     if (!oldName.isEmpty())
         forgetFile(page);
-    PageBuffer &buffer = host_.pages->buffer(page);
+    PageBuffer &buffer = shell_.pages().buffer(page);
     buffer.setText(QStringLiteral("\n"));
     const QDateTime now = qs::Clock::instance().now();
     const QString date = qs::Clock::shortDateText(now);
     const QString time = qs::Clock::longTimeText(now);
-    for (const QString &line : newFileHead(ProgramVersion, date, time, host_.userName(), host_.userEmail()))
+    for (const QString &line : newFileHead(ProgramVersion, date, time, shell_.value(EditorShell::Value::UserName),
+                                           shell_.value(EditorShell::Value::UserEmail)))
         appendToDocument(buffer, line + QLatin1Char('\r'));
-    const QString pageTitle = qs::InputBox(host_.window, QStringLiteral("State name of page"), QString(), QString());
+    const QString pageTitle =
+        qs::InputBox(shell_.shellWindow(), QStringLiteral("State name of page"), QString(), QString());
     for (const QString &line : newFileTail(pageTitle, date, time))
         appendToDocument(buffer, line + QLatin1Char('\r'));
 
     SaveDialog1.FileName = fileNameOnly(oldName).toUpper().left(kDialogNameLength);
     // Cancel writes nothing; the page stays unnamed.
-    if (!SaveDialog1.Execute(host_.window))
+    if (!SaveDialog1.Execute(shell_.shellWindow()))
         return;
-    host_.pages->setPageFileName(page, SaveDialog1.FileName);
-    if (host_.savePage(page))
+    shell_.pages().setPageFileName(page, SaveDialog1.FileName);
+    if (shell_.SavePage(page))
         setInfoFileName(pageName(page));
 }
 
@@ -224,7 +231,7 @@ bool FileCommands::mayReplacePage(int page, bool askWhenNamed) const
 
 int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
 {
-    if (!host_.pages->fileChangedOnDisk(page))
+    if (!shell_.pages().fileChangedOnDisk(page))
         return qs::mrYes;
     const QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
     return ask(question, qs::mtConfirmation, buttons);
@@ -241,11 +248,11 @@ void FileCommands::Openfile1Click()
     const int page = active();
     if (!mayReplacePage(page, true))
         return;
-    if (!OpenDialog1.Execute(host_.window))
+    if (!OpenDialog1.Execute(shell_.shellWindow()))
         return;
     const QString chosen = OpenDialog1.FileName;
     if (!isCompressedName(chosen)) {
-        host_.loadPage(page, chosen);
+        shell_.LoadPage(page, chosen);
         return;
     }
     if (!QFileInfo(chosen).isFile())
@@ -264,7 +271,7 @@ void FileCommands::Openfile1Click()
         showError(error);
         return;
     }
-    if (host_.loadPage(page, htm))
+    if (shell_.LoadPage(page, htm))
         setInfoFileName(htm);
 }
 
@@ -273,9 +280,9 @@ void FileCommands::SpeedButton1Click()
     const int page = active();
     if (!mayReplacePage(page, false))
         return;
-    if (!OpenDialog1.Execute(host_.window))
+    if (!OpenDialog1.Execute(shell_.shellWindow()))
         return;
-    if (host_.loadPage(page, OpenDialog1.FileName))
+    if (shell_.LoadPage(page, OpenDialog1.FileName))
         setInfoFileName(OpenDialog1.FileName);
 }
 
@@ -284,7 +291,7 @@ void FileCommands::Loadtemplates1Click()
     const int page = active();
     if (!mayReplacePage(page, true))
         return;
-    if (!OpenDialog4.Execute(host_.window) || OpenDialog4.FileName.isEmpty())
+    if (!OpenDialog4.Execute(shell_.shellWindow()) || OpenDialog4.FileName.isEmpty())
         return;
     const QString error = readTemplate(page, OpenDialog4.FileName);
     if (!error.isEmpty()) {
@@ -301,7 +308,7 @@ void FileCommands::Loadtemplates1Click()
     while (name.isEmpty()) {
         QString typed;
         while (typed.isEmpty()) {
-            if (!qs::InputQuery(host_.window, QStringLiteral("Filename ? "), QString(), typed))
+            if (!qs::InputQuery(shell_.shellWindow(), QStringLiteral("Filename ? "), QString(), typed))
                 return;
         }
         name = htmName(typed);
@@ -309,7 +316,7 @@ void FileCommands::Loadtemplates1Click()
             !confirm(fileNameOnly(name) + QStringLiteral(" already exists, overwrite?")))
             name.clear();
     }
-    host_.pages->setPageFileName(page, name);
+    shell_.pages().setPageFileName(page, name);
     setInfoFileName(name);
 }
 
@@ -318,7 +325,7 @@ QString FileCommands::readTemplate(int page, const QString &fileName)
     qs::DecodedText decoded;
     const QString error = readPageFile(fileName, &decoded);
     if (error.isEmpty())
-        host_.pages->buffer(page).setText(decoded.text);
+        shell_.pages().buffer(page).setText(decoded.text);
     return error;
 }
 
@@ -336,36 +343,37 @@ void FileCommands::Savefile1Click()
 {
     const int page = active();
     if (pageName(page).isEmpty()) {
-        const QString typed = qs::InputBox(host_.window, QStringLiteral("State new filename "), QString(), QString());
+        const QString typed =
+            qs::InputBox(shell_.shellWindow(), QStringLiteral("State new filename "), QString(), QString());
         if (typed.isEmpty())
             return;
         SaveDialog1.FileName = htmName(typed).left(kDialogNameLength);
         // The dialog's choice names the page; Cancel writes nothing and leaves it unnamed.
-        if (!SaveDialog1.Execute(host_.window))
+        if (!SaveDialog1.Execute(shell_.shellWindow()))
             return;
-        host_.pages->setPageFileName(page, SaveDialog1.FileName);
-        if (!host_.savePage(page))
+        shell_.pages().setPageFileName(page, SaveDialog1.FileName);
+        if (!shell_.SavePage(page))
             return;
     }
     if (overwriteAnswer(page, qs::mbYes | qs::mbNo) != qs::mrYes)
         return;
     if (SaveWithBackup(kSaving))
-        host_.savePage(page);
+        shell_.SavePage(page);
 }
 
 void FileCommands::Savefileas1Click()
 {
-    if (!SaveDialog3.Execute(host_.window) || SaveDialog3.FileName.isEmpty())
+    if (!SaveDialog3.Execute(shell_.shellWindow()) || SaveDialog3.FileName.isEmpty())
         return;
     // The active page is written; its name, caption and backup stay as they are.
     const int page = active();
-    qs::TextFormat format = host_.pages->format(page);
+    qs::TextFormat format = shell_.pages().format(page);
     const QString error =
-        qs::writeUserFile(SaveDialog3.FileName, encodePageText(host_.pages->buffer(page).text(), &format));
+        qs::writeUserFile(SaveDialog3.FileName, encodePageText(shell_.pages().buffer(page).text(), &format));
     if (!error.isEmpty())
         showError(error);
     else if (!pageName(page).isEmpty() && sameFile(SaveDialog3.FileName, pageName(page)))
-        host_.pages->rememberDiskFile(page);
+        shell_.pages().rememberDiskFile(page);
 }
 
 void FileCommands::Saveascompressed1Click()
@@ -391,10 +399,10 @@ void FileCommands::Closecurrentfile1Click()
     const int page = active();
     if (pageName(page).isEmpty() || !confirm(kCloseQuestion))
         return;
-    host_.pages->setPageFileName(page, QString());
-    host_.pages->buffer(page).setText(QString());
-    host_.pages->showCaption(page);
-    host_.setStatus(QStringLiteral("Current filename : none"));
+    shell_.pages().setPageFileName(page, QString());
+    shell_.pages().buffer(page).setText(QString());
+    shell_.pages().showCaption(page);
+    shell_.shellStatusBar()->setLeftMessage(QStringLiteral("Current filename : none"));
     if (Form29) {
         Form29->setFileName(QStringLiteral("None"));
         Form29->Label8->setText(QStringLiteral("None"));
@@ -408,18 +416,19 @@ void FileCommands::Timer1Timer()
     // A tick that comes while an error box of the last one is open waits for it; a file whose
     // autosave failed waits for its next save, so a short period cannot bring the box back
     // for ever and keep the user from the window.
-    if (name.isEmpty() || !host_.autoSaveOn() || autosaving_ || autosaveHeld_.at(page) == name)
+    if (name.isEmpty() || !shell_.switchOn(EditorShell::Switch::AutoSave) || autosaving_ ||
+        autosaveHeld_.at(page) == name)
         return;
     autosaving_ = true;
     QString error;
-    if (host_.pages->fileChangedOnDisk(page)) {
+    if (shell_.pages().fileChangedOnDisk(page)) {
         // Another program's edit is never written over unseen: autosave of this file waits
         // until the user saves the page, which asks first.
         error = changedOnDiskText(name) + QStringLiteral(" Autosave leaves it alone until you save the page.");
     } else {
         error = startSaving(kAutoSaving);
         if (error.isEmpty())
-            error = host_.pages->writePageFile(page);
+            error = shell_.pages().writePageFile(page);
     }
     if (error.isEmpty()) {
         markSaved(page);
@@ -433,7 +442,7 @@ void FileCommands::Timer1Timer()
 bool FileCommands::saveChangedPage(int page)
 {
     const QString question =
-        QStringLiteral("Page ") + host_.pages->caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
+        QStringLiteral("Page ") + shell_.pages().caption(page) + QStringLiteral(" has changes that are not saved. Save them?");
     const int answer = ask(question, qs::mtConfirmation, qs::mbYes | qs::mbNo | qs::mbCancel);
     if (answer == qs::mrNo)
         return true;
@@ -441,14 +450,14 @@ bool FileCommands::saveChangedPage(int page)
         return false;
     if (pageName(page).isEmpty()) {
         SaveDialog1.FileName.clear();
-        if (!SaveDialog1.Execute(host_.window))
+        if (!SaveDialog1.Execute(shell_.shellWindow()))
             return false;
-        host_.pages->setPageFileName(page, SaveDialog1.FileName);
+        shell_.pages().setPageFileName(page, SaveDialog1.FileName);
     }
     const int overwrite = overwriteAnswer(page, qs::mbYes | qs::mbNo | qs::mbCancel);
     if (overwrite != qs::mrYes)
         return overwrite == qs::mrNo;  // No: leave without this page
-    return saveForExit([this, page] { return host_.pages->SavePage(page); });
+    return saveForExit([this, page] { return shell_.pages().SavePage(page); });
 }
 
 bool FileCommands::saveForExit(const std::function<QString()> &save)
@@ -472,7 +481,7 @@ bool FileCommands::Exittowindows1Click()
     const bool named = !pageName(page).isEmpty();
     const auto saveActive = [this, page] {
         const QString error = startSaving(kSaving);
-        return error.isEmpty() ? host_.pages->SavePage(page) : error;
+        return error.isEmpty() ? shell_.pages().SavePage(page) : error;
     };
     if (named) {
         // No leaves the other program's file as it is, and the page without saving it.
@@ -486,7 +495,7 @@ bool FileCommands::Exittowindows1Click()
             return false;
     }
     if (named) {
-        const QString error = host_.writeUsageStamp();
+        const QString error = shell_.WriteUsageStamp();
         if (!error.isEmpty())
             showError(error);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The file commands of the main window: new, open (expanding ".CMP" files), open templates,
 // save with a backup copy, save as, save compressed, close, autosave and the exit's saving.
-// They reach the window through FileCommandsHost, so they build and test apart from it.
+// They reach the window through EditorShell, so they build and test apart from it.
 
 #include "components/message_dialog.h"
+#include "editor/editor_shell.h"
 #include "editor/file_commands_dialog.h"
 
 #include <QObject>
@@ -23,31 +24,11 @@ class TLZHCompressor;
 
 namespace quillst {
 
-class Pages;
-
-struct FileCommandsHost {
-    QWidget *window = nullptr;        // parent of boxes and dialogs; shows the hourglass while saving
-    QMenu *fileMenu = nullptr;        // the "&File" menu
-    QAction *insertBefore = nullptr;  // the items go before this one
-    std::function<QToolButton *(const QString &name, const QString &hint)> addTopButton;
-    Pages *pages = nullptr;
-    std::function<int()> activePage;
-    std::function<bool(int page)> savePage;  // shows its own error box
-    std::function<bool(int page, const QString &fileName)> loadPage;
-    std::function<void()> showCurrentFileName;
-    std::function<void(const QString &)> setStatus;
-    std::function<void(const QString &)> showError;
-    std::function<QString()> writeUsageStamp;
-    std::function<QString()> userName;
-    std::function<QString()> userEmail;
-    std::function<bool()> autoSaveOn;
-    QTimer *timer4 = nullptr;  // closes the saving popup
-};
-
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    FileCommands(FileCommandsHost host, QObject *parent = nullptr);
+    // The items go into the File menu before `insertBefore`; `timer4` closes the saving popup.
+    FileCommands(EditorShell &shell, QAction *insertBefore, QTimer *timer4, QObject *parent = nullptr);
     ~FileCommands() override;
 
     QAction *Newfile1 = nullptr;  // "&New file"
@@ -96,7 +77,7 @@ public:
     void pageReplaced(int page);
 
 private:
-    int active() const { return host_.activePage(); }
+    int active() const { return shell_.activePage(); }
     QString pageName(int page) const;
     bool confirm(const QString &question) const;
     void markSaved(int page);
@@ -119,7 +100,8 @@ private:
     void forgetFile(int page);
     QString readTemplate(int page, const QString &fileName);
 
-    FileCommandsHost host_;
+    EditorShell &shell_;
+    QTimer *timer4_;
     std::array<QString, 3> savedText_;
     std::array<QString, 3> autosaveHeld_;  // a file whose autosave failed, until its next save
     bool autosaving_ = false;

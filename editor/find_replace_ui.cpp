@@ -34,10 +34,10 @@ bool FindInMemo(QPlainTextEdit *memo, const PageBuffer &page, const QString &tex
     return true;
 }
 
-FindReplaceCommands::FindReplaceCommands(PageAccess pages, QObject *parent) : QObject(parent), pages_(std::move(pages))
+FindReplaceCommands::FindReplaceCommands(EditorShell &shell, QObject *parent) : QObject(parent), shell_(shell)
 {
-    FindDialog1 = new TFindReplaceDialog(TFindReplaceDialog::FindMode, pages_.window);
-    ReplaceDialog1 = new TFindReplaceDialog(TFindReplaceDialog::ReplaceMode, pages_.window);
+    FindDialog1 = new TFindReplaceDialog(TFindReplaceDialog::FindMode, shell_.shellWindow());
+    ReplaceDialog1 = new TFindReplaceDialog(TFindReplaceDialog::ReplaceMode, shell_.shellWindow());
     connect(FindDialog1, &TFindReplaceDialog::findNext, this, &FindReplaceCommands::FindDialog1Find);
     connect(ReplaceDialog1, &TFindReplaceDialog::findNext, this, &FindReplaceCommands::ReplaceDialog1Find);
     connect(ReplaceDialog1, &TFindReplaceDialog::replace, this, &FindReplaceCommands::ReplaceDialog1Replace);
@@ -45,12 +45,12 @@ FindReplaceCommands::FindReplaceCommands(PageAccess pages, QObject *parent) : QO
 
 bool FindReplaceCommands::ask(const QString &question) const
 {
-    return qs::MessageDlg(pages_.window, question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
+    return qs::MessageDlg(shell_.shellWindow(), question, qs::mtConfirmation, qs::mbYes | qs::mbNo) == qs::mrYes;
 }
 
 void FindReplaceCommands::tell(const QString &text) const
 {
-    qs::MessageDlg(pages_.window, text, qs::mtCustom, qs::mbOK);
+    qs::MessageDlg(shell_.shellWindow(), text, qs::mtCustom, qs::mbOK);
 }
 
 void FindReplaceCommands::Search1Click()
@@ -67,37 +67,37 @@ void FindReplaceCommands::FindDialog1Find()
 {
     const QString text = FindDialog1->FindText();
     const FindOptions options = FindDialog1->options();
-    const int remembered = pages_.activePage();
+    const int remembered = shell_.activePage();
     if (ask(QStringLiteral("Do you want to search in all active documents ?"))) {
         for (int page = 0; page < kPages; ++page) {
-            pages_.setActivePage(page);
-            QPlainTextEdit *memo = pages_.pageMemo(page);
+            shell_.setActivePage(page);
+            QPlainTextEdit *memo = shell_.pageMemo(page);
             memo->setFocus();
-            if (FindInMemo(memo, pages_.pageBuffer(page), text, options))
+            if (FindInMemo(memo, shell_.pageBuffer(page), text, options))
                 return;
             tell(cannotLocateInPageText(text, page));
         }
-        pages_.setActivePage(remembered);
+        shell_.setActivePage(remembered);
         return;
     }
-    QPlainTextEdit *memo = pages_.pageMemo(remembered);
+    QPlainTextEdit *memo = shell_.pageMemo(remembered);
     memo->setFocus();
-    if (!FindInMemo(memo, pages_.pageBuffer(remembered), text, options))
+    if (!FindInMemo(memo, shell_.pageBuffer(remembered), text, options))
         tell(cannotLocateText(text));
 }
 
 void FindReplaceCommands::ReplaceDialog1Find()
 {
     const QString text = ReplaceDialog1->FindText();
-    const int page = pages_.activePage();
-    if (!FindInMemo(pages_.pageMemo(page), pages_.pageBuffer(page), text, ReplaceDialog1->options()))
+    const int page = shell_.activePage();
+    if (!FindInMemo(shell_.pageMemo(page), shell_.pageBuffer(page), text, ReplaceDialog1->options()))
         tell(cannotFindText(text));
 }
 
 bool FindReplaceCommands::replaceOnPage(int page, bool all, bool *changed)
 {
-    QPlainTextEdit *memo = pages_.pageMemo(page);
-    PageBuffer &buffer = pages_.pageBuffer(page);
+    QPlainTextEdit *memo = shell_.pageMemo(page);
+    PageBuffer &buffer = shell_.pageBuffer(page);
     const QString find = ReplaceDialog1->FindText();
     const QString replacement = ReplaceDialog1->ReplaceText();
     const FindOptions options = ReplaceDialog1->options();
@@ -141,21 +141,21 @@ void FindReplaceCommands::ReplaceDialog1Replace(bool all)
 {
     if (ask(QStringLiteral("Do you want to search and replace in all active documents ?")))
         ReplaceInAllDocuments(all);
-    const int page = pages_.activePage();
+    const int page = shell_.activePage();
     if (!replaceOnPage(page, all) && !all)
         tell(cannotReplaceText(ReplaceDialog1->FindText(), page));
 }
 
 void FindReplaceCommands::ReplaceInAllDocuments(bool all)
 {
-    const int remembered = pages_.activePage();
+    const int remembered = shell_.activePage();
     for (int page = 0; page < kPages; ++page) {
-        pages_.setActivePage(page);
+        shell_.setActivePage(page);
         // A line put in at the top and taken out again: the page counts as changed and the
         // search starts at its top. The line is removed by its known length: inside an edit
         // step the memo's line table is not brought up to date.
-        QPlainTextEdit *memo = pages_.pageMemo(page);
-        PageBuffer &buffer = pages_.pageBuffer(page);
+        QPlainTextEdit *memo = shell_.pageMemo(page);
+        PageBuffer &buffer = shell_.pageBuffer(page);
         const QString helperLine = QStringLiteral("<!--TMP LINE-->\n");
         QTextCursor helper(memo->document());
         helper.beginEditBlock();
@@ -179,7 +179,7 @@ void FindReplaceCommands::ReplaceInAllDocuments(bool all)
         if (!next && !all)
             tell(cannotReplaceInPageText(ReplaceDialog1->FindText(), page));
     }
-    pages_.setActivePage(remembered);
+    shell_.setActivePage(remembered);
 }
 
 }  // namespace quillst

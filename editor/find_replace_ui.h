@@ -3,24 +3,15 @@
 // handlers of FindDialog1 and ReplaceDialog1 with their questions and messages, one page or
 // all three.
 
+#include "editor/editor_shell.h"
 #include "editor/find_replace_dialog.h"
 #include "editor/page_buffer.h"
 
 #include <QObject>
-#include <functional>
 
 class QPlainTextEdit;
 
 namespace quillst {
-
-// What the text tools and the search need of the main window.
-struct PageAccess {
-    QWidget *window = nullptr;
-    std::function<int()> activePage;
-    std::function<void(int page)> setActivePage;
-    std::function<QPlainTextEdit *(int page)> pageMemo;
-    std::function<PageBuffer &(int page)> pageBuffer;
-};
 
 // Searches the page's text from the memo's selection; a hit becomes the selection. `page` is
 // the memo's page buffer.
@@ -29,7 +20,7 @@ bool FindInMemo(QPlainTextEdit *memo, const PageBuffer &page, const QString &tex
 class FindReplaceCommands : public QObject {
     Q_OBJECT
 public:
-    FindReplaceCommands(PageAccess pages, QObject *parent);
+    FindReplaceCommands(EditorShell &shell, QObject *parent);
 
     TFindReplaceDialog *FindDialog1 = nullptr;  // the find dialog
     TFindReplaceDialog *ReplaceDialog1 = nullptr;  // the replace dialog
@@ -50,7 +41,7 @@ private:
     bool ask(const QString &question) const;
     void tell(const QString &text) const;
 
-    PageAccess pages_;
+    EditorShell &shell_;
 };
 
 }  // namespace quillst

@@ -25,20 +25,21 @@ void closeForm(const char *className)
 
 }  // namespace
 
-IntakeUi::IntakeUi(IntakeHost host, QObject *parent) : QObject(parent)
+IntakeUi::IntakeUi(EditorShell &shell, QObject *parent) : QObject(parent)
 {
-    MessageDialog1 = host.window->findChild<qs::TMessageDialog *>(QStringLiteral("MessageDialog1"));
+    QWidget *window = shell.shellWindow();
+    MessageDialog1 = window->findChild<qs::TMessageDialog *>(QStringLiteral("MessageDialog1"));
     if (!MessageDialog1) {
-        MessageDialog1 = new qs::TMessageDialog(host.window);
+        MessageDialog1 = new qs::TMessageDialog(window);
         MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));
         MessageDialog1->Text = kMissingSettingsText;
         MessageDialog1->MsgType = qs::mtWarning;
     }
     IntakeTargets targets;
-    targets.page = host.pageBuffer;
-    targets.activePage = host.activePage;
-    targets.pasteAtCaret = [memo = host.pageMemo](int page, const QString &text) {
-        memo(page)->insertPlainText(toPageBreaks(text));  // at the caret, over the selection
+    targets.page = [&shell](int page) -> PageBuffer & { return shell.pageBuffer(page); };
+    targets.activePage = [&shell] { return shell.activePage(); };
+    targets.pasteAtCaret = [&shell](int page, const QString &text) {
+        shell.pageMemo(page)->insertPlainText(toPageBreaks(text));  // at the caret, over the selection
     };
     targets.closeTableDesigner = [] { closeForm("quillst::TForm24"); };
     targets.settingsFileExists = [] { return QFileInfo::exists(qs::AppPaths::settingsFile()); };

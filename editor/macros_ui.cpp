@@ -2,6 +2,7 @@
 
 #include "components/status_bar.h"
 #include "dialogs/macro_file.h"
+#include "editor/tag_commands_ui.h"
 #include "platform/app_paths.h"
 
 #include <QAbstractButton>
@@ -58,23 +59,24 @@ QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSourc
     return error;
 }
 
-MacroCommands::MacroCommands(MacroHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+MacroCommands::MacroCommands(EditorShell &shell, QTimer *macrotimer, const TagCommands &tags, QObject *parent)
+    : QObject(parent), shell_(shell), macrotimer_(macrotimer), tags_(tags)
 {
     for (const char *id : {"Processmacrosindocument1", "Processmacros1"})
-        if (QAction *a = host_.action(QString::fromLatin1(id)))
+        if (QAction *a = tags_.action(QString::fromLatin1(id)))
             connect(a, &QAction::triggered, this, &MacroCommands::Processmacrosindocument1Click);
-    if (QAbstractButton *b = host_.button(QStringLiteral("SpeedButton13")))
+    if (QAbstractButton *b = tags_.button(QStringLiteral("SpeedButton13")))
         connect(b, &QAbstractButton::clicked, this, &MacroCommands::Processmacrosindocument1Click);
-    if (QAbstractButton *b = host_.button(QStringLiteral("SpeedButton12")))
+    if (QAbstractButton *b = tags_.button(QStringLiteral("SpeedButton12")))
         connect(b, &QAbstractButton::clicked, this, &MacroCommands::SpeedButton12Click);
 }
 
 MacroSources MacroCommands::sources() const
 {
     MacroSources s;
-    s.userName = host_.userName();
-    s.userEmail = host_.userEmail();
-    QString stamp = host_.stampFileName();
+    s.userName = shell_.value(EditorShell::Value::UserName);
+    s.userEmail = shell_.value(EditorShell::Value::UserEmail);
+    QString stamp = shell_.value(EditorShell::Value::StampFileName);
     if (stamp.isEmpty())
         stamp = QStringLiteral("default.stp");
     s.stampFile = qs::AppPaths::resolve(stamp);
@@ -92,11 +94,11 @@ void MacroCommands::Processmacrosindocument1Click()
     if (running_)
         return;
     running_ = true;
-    const int page = host_.activePage();
-    StatusBarMacroStatus status(host_.statusBar);
-    const QString error = runMacrosOnMemo(host_.pageMemo(page), host_.pageBuffer(page), sources(), status);
+    const int page = shell_.activePage();
+    StatusBarMacroStatus status(shell_.shellStatusBar());
+    const QString error = runMacrosOnMemo(shell_.pageMemo(page), shell_.pageBuffer(page), sources(), status);
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
     running_ = false;
 }
 
@@ -107,14 +109,14 @@ void MacroCommands::macrotimerTimer()
 
 void MacroCommands::SpeedButton12Click()
 {
-    QAbstractButton *button = host_.button(QStringLiteral("SpeedButton12"));
-    if (*host_.macroCheckOn) {
-        host_.macrotimer->stop();
-        *host_.macroCheckOn = false;
+    QAbstractButton *button = tags_.button(QStringLiteral("SpeedButton12"));
+    if (shell_.switchOn(EditorShell::Switch::MacroCheck)) {
+        macrotimer_->stop();
+        shell_.switchOn(EditorShell::Switch::MacroCheck) = false;
         button->setToolTip(QStringLiteral("Turn on auto macro-checking"));
     } else {
-        host_.macrotimer->start();
-        *host_.macroCheckOn = true;
+        macrotimer_->start();
+        shell_.switchOn(EditorShell::Switch::MacroCheck) = true;
         button->setToolTip(QStringLiteral("Turn off auto macro-checking"));
     }
 }

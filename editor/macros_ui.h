@@ -3,14 +3,17 @@
 // the tool buttons SpeedButton13 (a run) and SpeedButton12 (automatic checking on or off), and
 // the run at each tick of macrotimer. A run keeps the caret and the view where they were.
 
+#include "editor/editor_shell.h"
 #include "editor/macros.h"
-#include "editor/macros_host.h"
 
 #include <QObject>
 
 class QPlainTextEdit;
+class QTimer;
 
 namespace quillst {
+
+class TagCommands;
 
 // One run over the page shown in memo, as one edit of its document (laid out once, one undo
 // step). The caret and selection move only with the text replaced before them
@@ -20,7 +23,8 @@ QString runMacrosOnMemo(QPlainTextEdit *memo, PageBuffer &page, const MacroSourc
 class MacroCommands : public QObject {
     Q_OBJECT
 public:
-    MacroCommands(MacroHost host, QObject *parent = nullptr);
+    // The context item and the buttons are the tag commands' rows of the Code kind.
+    MacroCommands(EditorShell &shell, QTimer *macrotimer, const TagCommands &tags, QObject *parent = nullptr);
 
     // One run over the active page, its error in the error box. A run asked for while a run or
     // its error box is still open does nothing.
@@ -33,7 +37,9 @@ public:
     MacroSources sources() const;
 
 private:
-    MacroHost host_;
+    EditorShell &shell_;
+    QTimer *macrotimer_;
+    const TagCommands &tags_;
     bool running_ = false;
 };
 

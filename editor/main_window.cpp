@@ -7,16 +7,17 @@
 #include "components/status_bar.h"
 #include "dialogs/info_screen.h"
 #include "dialogs/saving_popup.h"
-#include "editor/file_commands_install.h"
+#include "editor/file_commands.h"
 #include "editor/intake_ui.h"
-#include "editor/macros_install.h"
+#include "editor/macros_ui.h"
 #include "editor/page_lines.h"
 #include "editor/tag_commands_ui.h"
-#include "editor/text_tools_install.h"
+#include "editor/text_tools_ui.h"
 #include "editor/tool_glyphs.h"
-#include "editor/view_commands_install.h"
+#include "editor/user_tags_ui.h"
+#include "editor/view_commands.h"
 #include "editor/window_layout.h"
-#include "editor/window_options_install.h"
+#include "editor/window_options_ui.h"
 #include "platform/activation.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -89,14 +90,15 @@ TForm1::TForm1(QWidget *parent)
     buildTimers();
     FormCreate();
     installTagCommandsAndIntake();
-    macroCommands = installMacroCommands(this);
-    textTools = installTextTools(this);
+    new UserTagCommands(*this, ListBox1, memopanel->parentWidget(), *tagCommands, this);
+    macroCommands = new MacroCommands(*this, macrotimer, *tagCommands, this);
+    textTools = new TextTools(*this, Memo3, undoBuffer(), repeatBuffer(), this);
     // The search across the disc stands after the Edit menu's own search items.
     if (QAction *acrossDisc = tagCommands->action(QStringLiteral("Searchreplaceacrossdisc1"))) {
         EditMenu->removeAction(acrossDisc);
         EditMenu->addAction(acrossDisc);
     }
-    windowOptions = installWindowOptions(this);
+    windowOptions = new WindowOptions(*this, Panel1, Panel3, memopanel, BalloonHint1, SpeedButton26, this);
     orderPopupMenu1();
     // Keys typed as soon as the window is up go into the first page, not to a button.
     document1->setFocus();
@@ -153,28 +155,10 @@ void TForm1::orderPopupMenu1()
 
 void TForm1::installTagCommandsAndIntake()
 {
-    TagCommandHost tags;
-    tags.window = this;
-    tags.menuBar = menuBar();
-    tags.popupMenu1 = PopupMenu1;
-    tags.popupMenu2 = PopupMenu2;
-    tags.addToolButton = [this](const QString &name, const QString &hint, const QString &caption) {
-        return addToolButton(Panel1, name, hint, QIcon(), caption);
-    };
-    tags.pageBuffer = [this](int page) -> PageBuffer & { return pageBuffer(page); };
-    tags.activePage = [this] { return activePage(); };
-    tags.userName = [this] { return UserName; };
-    tags.mayReplacePage = [this](int page) { return fileCommands->mayReplacePage(page, false); };
-    tags.pageReplaced = [this](int page) { fileCommands->pageReplaced(page); };
-    tagCommands = new TagCommands(tags, this);
+    tagCommands = new TagCommands(*this, this);
     preferWindowShortcuts(this, {document1, document2, document3});
 
-    IntakeHost host;
-    host.window = this;
-    host.pageBuffer = tags.pageBuffer;
-    host.pageMemo = [this](int page) { return pageMemo(page); };
-    host.activePage = tags.activePage;
-    intake = new IntakeUi(host, this);
+    intake = new IntakeUi(*this, this);
 }
 
 TForm1::~TForm1()
@@ -412,8 +396,8 @@ void TForm1::buildTimers()
 void TForm1::FormCreate()
 {
     // The file commands; they set the compressor's block handlers for each of its runs.
-    fileCommands = installFileCommands(this);
-    viewCommands = installViewCommands(this);
+    fileCommands = new FileCommands(*this, Viewdocumentviaexternalbrowser1, Timer4, this);
+    viewCommands = new ViewCommands(*this, Viewdocumentviaexternalbrowser1, Exittowindows1, Exec1, this);
     pbUtilStatusBar1->setFontColor(colour(kBlue));
     pbUtilStatusBar1->setColor(colour(kSilver));
     QFont barFont(QStringLiteral("MS Serif"));
@@ -534,6 +518,38 @@ void TForm1::showError(const QString &text)
     qs::MessageDlg(this, text, qs::mtError, qs::mbOK, 0);
 }
 
+void TForm1::setActivePage(int page)
+{
+    memopanel->setCurrentIndex(page);
+}
+
+QString TForm1::value(Value which) const
+{
+    const QString *const values[] = {&UserName, &UserEmail, &BrowserPath, &StampFileName};
+    return *values[int(which)];
+}
+
+bool &TForm1::switchOn(Switch which)
+{
+    return which == Switch::AutoSave ? AutoSaveOn : MacroCheckOn;
+}
+
+QMenuBar *TForm1::mainMenu()
+{
+    return menuBar();
+}
+
+QMenu *TForm1::menu(Menu which)
+{
+    QMenu *const menus[] = {FileMenu, EditMenu, DocumentMenu, OptionsMenu, HelpMenu, PopupMenu1, PopupMenu2};
+    return menus[int(which)];
+}
+
+QToolButton *TForm1::addButton(Bar bar, const QString &name, const QString &hint, const QString &caption)
+{
+    return addToolButton(bar == Bar::Top ? Panel1 : Panel3, name, hint, QIcon(), caption);
+}
+
 bool TForm1::SavePage(int page)
 {
     const QString error = pages_->SavePage(page);
@@ -579,6 +595,16 @@ void TForm1::AppendToDocument(const QString &text, int page)
 void TForm1::showCurrentFileName()
 {
     pbUtilStatusBar1->setLeftMessage(statusMessage(PageFileName(activePage())));
+}
+
+bool TForm1::mayReplacePage(int page)
+{
+    return fileCommands->mayReplacePage(page, false);
+}
+
+void TForm1::pageReplaced(int page)
+{
+    fileCommands->pageReplaced(page);
 }
 
 void TForm1::document1Change()

@@ -3,6 +3,7 @@
 // document pages, the status bar, the hidden buffers and the timers. Commands of later parts
 // hook in here; editor/README.md lists the places.
 
+#include "editor/editor_shell.h"
 #include "editor/memo_page_buffer.h"
 #include "editor/pages.h"
 #include "editor/settings.h"
@@ -38,7 +39,7 @@ class WindowOptions;
 // "Quillstead. " and our copyright notice.
 extern const QString kMainCaption;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public EditorShell {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -125,30 +126,42 @@ public:
     ColorValue MainBackground = kSilver;
 
     // Pages. Every operation takes the page index last; callers pass activePage().
-    int activePage() const;
-    Pages &pages() { return *pages_; }
-    QPlainTextEdit *pageMemo(int page) const;
-    PageBuffer &pageBuffer(int page) const;
+    int activePage() const override;
+    Pages &pages() override { return *pages_; }
+    QPlainTextEdit *pageMemo(int page) const override;
+    PageBuffer &pageBuffer(int page) const override;
     PageBuffer &undoBuffer() const { return *memo3Buffer_; }
     PageBuffer &repeatBuffer() const { return *memo4Buffer_; }
     QString PageFileName(int page) const { return pages_->PageFileName(page); }
     void setPageFileName(int page, const QString &fileName) { pages_->setPageFileName(page, fileName); }
     // Save and load report a failure in the error box and return false; a failed load leaves
     // the page as it was (text and name).
-    bool SavePage(int page);
+    bool SavePage(int page) override;
     bool LoadPage(int page);
-    bool LoadPage(int page, const QString &fileName);
+    bool LoadPage(int page, const QString &fileName) override;
     void InsertDocumentLine(int index, const QString &text, int page);
     void DeleteDocumentLine(int index, int page);
     void AppendToDocument(const QString &text, int page);
     void AfterConfirm() {}
     // "Current filename : " and the active page's file name, in the status bar.
-    void showCurrentFileName();
+    void showCurrentFileName() override;
+    bool mayReplacePage(int page) override;
+    void pageReplaced(int page) override;
 
     // The settings file's usage stamp; "" or the error text.
-    QString WriteUsageStamp();
+    QString WriteUsageStamp() override;
     // The class library's error box.
-    void showError(const QString &text);
+    void showError(const QString &text) override;
+
+    // The rest of what commands need of the window (editor_shell.h).
+    QWidget *shellWindow() override { return this; }
+    void setActivePage(int page) override;
+    qs::TpbUtilStatusBar *shellStatusBar() override { return pbUtilStatusBar1; }
+    QString value(Value which) const override;
+    bool &switchOn(Switch which) override;
+    QMenuBar *mainMenu() override;
+    QMenu *menu(Menu which) override;
+    QToolButton *addButton(Bar bar, const QString &name, const QString &hint, const QString &caption) override;
 
 public slots:
     void FormShow();

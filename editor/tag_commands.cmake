@@ -8,5 +8,3 @@ qs_library(qs_editor_commands WIDGETS SOURCES
   tag_commands_ui.h tag_commands_ui.cpp
   intake_ui.h intake_ui.cpp
   LIBS qs_tag_commands qs_intake qs_msgdlg qs_platform)
-# The main window builds its tag commands and intake from these, and creates the image dialog.
-target_link_libraries(qs_editor PUBLIC qs_editor_commands qs_image_dialog)

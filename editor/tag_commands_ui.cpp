@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QToolButton>
 
 namespace quillst {
 
@@ -49,9 +50,9 @@ QString chooseFontInDialog(QWidget *parent)
     return current.family();
 }
 
-TagEnvironment environmentFor(const TagCommandHost &host)
+TagEnvironment environmentFor(EditorShell &shell)
 {
-    QWidget *window = host.window;
+    QWidget *window = shell.shellWindow();
     TagEnvironment env;
     env.ask = [window](const QString &caption) { return qs::InputBox(window, caption, QString(), QString()); };
     env.chooseEmbeddedFile = [window] {
@@ -60,7 +61,7 @@ TagEnvironment environmentFor(const TagCommandHost &host)
             QStringLiteral("all files|*"), QString(), QString()));
         return answer ? answer->fileName : QString();
     };
-    env.userName = host.userName;
+    env.userName = [&shell] { return shell.value(EditorShell::Value::UserName); };
     env.programVersion = ProgramVersion;
     env.chooseFontFace = [window] { return chooseFontInDialog(window); };
     env.confirm = [window](const QString &question) {
@@ -144,15 +145,15 @@ private:
 
 }  // namespace
 
-TagCommands::TagCommands(TagCommandHost host, QObject *parent)
-    : QObject(parent), host_(std::move(host)), runner_(environmentFor(host_))
+TagCommands::TagCommands(EditorShell &shell, QObject *parent)
+    : QObject(parent), shell_(shell), runner_(environmentFor(shell_))
 {
     bool secondColumn = false;
     for (const TagCommand &command : tagCommands()) {
         if (command.menu.isEmpty()) {
-            auto *existing = host_.window->findChild<QAbstractButton *>(command.id);
+            auto *existing = shell_.shellWindow()->findChild<QAbstractButton *>(command.id);
             QAbstractButton *button = existing ? existing
-                                               : host_.addToolButton(command.id, command.hint,
+                                               : shell_.addButton(EditorShell::Bar::Top, command.id, command.hint,
                                                                      command.caption);
             button->setToolTip(shortHint(command.hint));
             connect(button, &QAbstractButton::clicked, this, [this, &command] { run(command); });
@@ -175,15 +176,15 @@ TagCommands::TagCommands(TagCommandHost host, QObject *parent)
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
         actions_.insert(command.id, action);
     }
-    applyMenuShortcutRule(host_.menuBar);
-    host_.window->installEventFilter(this);
+    applyMenuShortcutRule(shell_.mainMenu());
+    shell_.shellWindow()->installEventFilter(this);
 }
 
 bool TagCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == host_.window && event->type() == QEvent::Show) {
-        host_.window->removeEventFilter(this);
-        applyMenuShortcutRule(host_.menuBar);
+    if (watched == shell_.shellWindow() && event->type() == QEvent::Show) {
+        shell_.shellWindow()->removeEventFilter(this);
+        applyMenuShortcutRule(shell_.mainMenu());
     }
     return false;
 }
@@ -191,10 +192,10 @@ bool TagCommands::eventFilter(QObject *watched, QEvent *event)
 QMenu *TagCommands::menuFor(const TagCommand &command)
 {
     if (command.menu == QLatin1String("PopupMenu1"))
-        return host_.popupMenu1;
+        return shell_.menu(EditorShell::Menu::Context);
     if (command.menu == QLatin1String("PopupMenu2"))
-        return host_.popupMenu2;
-    QMenu *menu = topMenu(host_.menuBar, command.path.first());
+        return shell_.menu(EditorShell::Menu::Heading);
+    QMenu *menu = topMenu(shell_.mainMenu(), command.path.first());
     for (qsizetype i = 1; i + 1 < command.path.size(); ++i)
         menu = childMenu(menu, command.path[i]);
     return menu;
@@ -204,7 +205,7 @@ void TagCommands::run(const TagCommand &command)
 {
     switch (command.kind) {
     case TagCommand::HeadingMenu:
-        host_.popupMenu2->popup(QPoint(10, 40));
+        shell_.menu(EditorShell::Menu::Heading)->popup(QPoint(10, 40));
         return;
     case TagCommand::ShowForm:
         showForm(command.form);
@@ -215,12 +216,12 @@ void TagCommands::run(const TagCommand &command)
     default:
         break;
     }
-    const int page = host_.activePage();
+    const int page = shell_.activePage();
     const bool replaces = command.placement == TagCommand::ReplacePage;
-    if (replaces && host_.mayReplacePage && !host_.mayReplacePage(page))
+    if (replaces && !shell_.mayReplacePage(page))
         return;
-    if (runner_.run(command, host_.pageBuffer(page)) && replaces && host_.pageReplaced)
-        host_.pageReplaced(page);
+    if (runner_.run(command, shell_.pageBuffer(page)) && replaces)
+        shell_.pageReplaced(page);
 }
 
 bool showForm(const QString &className)

@@ -3,12 +3,12 @@
 // from the command table, and the keyboard rules (the first item in menu order keeps a
 // doubled shortcut; the editor's shortcuts win over the text editor's own key bindings).
 
+#include "editor/editor_shell.h"
 #include "editor/tag_commands.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 class QAbstractButton;
 class QAction;
@@ -18,29 +18,12 @@ class QWidget;
 
 namespace quillst {
 
-// What the tag commands need of the main window.
-struct TagCommandHost {
-    QWidget *window = nullptr;
-    QMenuBar *menuBar = nullptr;   // MainMenu1 with its top-level menus in place
-    QMenu *popupMenu1 = nullptr;   // the document context menu
-    QMenu *popupMenu2 = nullptr;   // the heading popup, filled here
-    // Puts a tool button on the upper tool bar.
-    std::function<QAbstractButton *(const QString &name, const QString &hint, const QString &caption)> addToolButton;
-    std::function<PageBuffer &(int page)> pageBuffer;
-    std::function<int()> activePage;
-    std::function<QString()> userName;
-    // A command that puts new text in the page's place asks this first (false: keep the page),
-    // and tells pageReplaced afterwards, so the page stops naming a file it no longer holds.
-    std::function<bool(int page)> mayReplacePage = {};
-    std::function<void(int page)> pageReplaced = {};
-};
-
 class TagCommands : public QObject {
     Q_OBJECT
 public:
-    // Builds the items and buttons of every row into the host's menus and tool bar. A button
-    // the window already has under a row's name is bound instead of made again.
-    TagCommands(TagCommandHost host, QObject *parent);
+    // Builds the items and buttons of every row into the window's menus and upper tool bar. A
+    // button the window already has under a row's name is bound instead of made again.
+    TagCommands(EditorShell &shell, QObject *parent);
 
     // Runs a row as its item or button does.
     void run(const TagCommand &command);
@@ -55,7 +38,7 @@ public:
 private:
     QMenu *menuFor(const TagCommand &command);
 
-    TagCommandHost host_;
+    EditorShell &shell_;
     TagCommandRunner runner_;
     QHash<QString, QAction *> actions_;
     QHash<QString, QAbstractButton *> buttons_;

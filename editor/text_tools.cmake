@@ -8,7 +8,4 @@ qs_library(qs_text_tools_ui WIDGETS SOURCES
   find_replace_dialog.h find_replace_dialog.cpp
   find_replace_ui.h find_replace_ui.cpp
   text_tools_ui.h text_tools_ui.cpp
-  text_tools_install.h
   LIBS qs_text_tools qs_meter_window qs_undo_list qs_dialogs_spine qs_msgdlg qs_platform)
-# The main window installs the text tools; the form list creates the meter window and the undo list.
-target_link_libraries(qs_editor PUBLIC qs_text_tools_ui)

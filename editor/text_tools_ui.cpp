@@ -7,6 +7,7 @@
 #include "dialogs/program_version.h"
 #include "dialogs/undo_list.h"
 #include "editor/page_lines.h"
+#include "editor/pages.h"
 #include "editor/text_tools.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 namespace quillst {
 
@@ -76,9 +78,11 @@ QStringList lastShownLines(QPlainTextEdit *memo, int count)
     return out;
 }
 
-TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+TextTools::TextTools(EditorShell &shell, QPlainTextEdit *undoMemo, PageBuffer &undoBuffer, PageBuffer &repeatBuffer,
+                     QObject *parent)
+    : QObject(parent), shell_(shell), undoMemo_(undoMemo), undoBuffer_(&undoBuffer), repeatBuffer_(&repeatBuffer)
 {
-    find_ = new FindReplaceCommands(host_.pages, this);
+    find_ = new FindReplaceCommands(shell_, this);
     const auto memo = [this](void (QPlainTextEdit::*op)()) { return [this, op] { (activeMemo()->*op)(); }; };
     const auto removeSelection = [this] {
         QTextCursor cursor = activeMemo()->textCursor();
@@ -86,7 +90,7 @@ TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), hos
         activeMemo()->setTextCursor(cursor);
     };
 
-    QMenu *edit = host_.editMenu;
+    QMenu *edit = shell_.menu(EditorShell::Menu::Edit);
     addItem(edit, "Undo1", QStringLiteral("Undo "), QStringLiteral("Alt+Backspace"), [this] { Undo1Click(); });
     addItem(edit, "Repeatlastcommand1", QStringLiteral("Repeat last command"), QStringLiteral("Shift+Ins"),
             [this] { Repeatlastcommand1Click(); });
@@ -111,7 +115,7 @@ TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), hos
     addItem(edit, "Searchandreplace1", QStringLiteral("Search and replace"), QStringLiteral("F4"),
             [this] { find_->Searchandreplace1Click(); });
 
-    QMenu *document = host_.documentMenu;
+    QMenu *document = shell_.menu(EditorShell::Menu::Document);
     addItem(document, "Compactdocument1", QStringLiteral("Compact document"), QString(),
             [this] { Compactdocument1Click(); });
     addItem(document, "Striphtmltagsfromdocument1", QStringLiteral("Strip html tags from document"), QString(),
@@ -120,7 +124,7 @@ TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), hos
             [this] { Viewstatusscreen1Click(); });
 
     // The context menu shows its keys; the Edit menu's items hold them.
-    QMenu *popup = host_.popupMenu1;
+    QMenu *popup = shell_.menu(EditorShell::Menu::Context);
     popup->addSeparator();
     addItem(popup, "Cutselectedtext2", QStringLiteral("Cut selected text"), QString(), memo(&QPlainTextEdit::cut));
     addItem(popup, "Copyselectedtext2", QStringLiteral("Copy selected text"), QString(), memo(&QPlainTextEdit::copy));
@@ -134,13 +138,13 @@ TextTools::TextTools(TextToolsHost host, QObject *parent) : QObject(parent), hos
     addItem(popup, "Searchandreplace2", QStringLiteral("Search and replace\tF4"), QString(),
             [this] { find_->Searchandreplace1Click(); });
 
-    addButton(host_.addTopButton, "CompactTopButton", QStringLiteral("Compact html file"),
+    addButton(EditorShell::Bar::Top, "CompactTopButton", QStringLiteral("Compact html file"),
               [this] { Compactdocument1Click(); });
-    addButton(host_.addTopButton, "CopyPageButton", QStringLiteral("Copy html page  to clipboard"),
+    addButton(EditorShell::Bar::Top, "CopyPageButton", QStringLiteral("Copy html page  to clipboard"),
               [this] { CopyPageClick(); });
-    addButton(host_.addTopButton, "PastePageButton", QStringLiteral("Paste from clipboard to document"),
+    addButton(EditorShell::Bar::Top, "PastePageButton", QStringLiteral("Paste from clipboard to document"),
               [this] { PastePageClick(); });
-    addButton(host_.addLeftButton, "CompactLeftButton", QStringLiteral("Compact current document"),
+    addButton(EditorShell::Bar::Left, "CompactLeftButton", QStringLiteral("Compact current document"),
               [this] { Compactdocument1Click(); });
 }
 
@@ -156,32 +160,31 @@ QAction *TextTools::addItem(QMenu *menu, const char *name, const QString &captio
     return action;
 }
 
-void TextTools::addButton(const std::function<QAbstractButton *(const QString &, const QString &)> &add,
-                          const char *name, const QString &hint, std::function<void()> run)
+void TextTools::addButton(EditorShell::Bar bar, const char *name, const QString &hint, std::function<void()> run)
 {
-    QAbstractButton *button = add(QString::fromLatin1(name), hint);
+    QAbstractButton *button = shell_.addButton(bar, QString::fromLatin1(name), hint);
     connect(button, &QAbstractButton::clicked, this, [run = std::move(run)] { run(); });
     buttons_.insert(button->objectName(), button);
 }
 
 QPlainTextEdit *TextTools::activeMemo() const
 {
-    return host_.pages.pageMemo(host_.pages.activePage());
+    return shell_.pageMemo(shell_.activePage());
 }
 
 void TextTools::Compactdocument1Click()
 {
-    if (qs::MessageDlg(host_.pages.window,
+    if (qs::MessageDlg(shell_.shellWindow(),
                        QStringLiteral("This will compact your file by eliminating all CR's \rare you sure you want this?"),
                        qs::mtConfirmation, qs::mbYes | qs::mbNo) != qs::mrYes)
         return;
-    PageBuffer &page = host_.pages.pageBuffer(host_.pages.activePage());
+    PageBuffer &page = shell_.pageBuffer(shell_.activePage());
     QString compacted;
     const QString error =
         compactThroughFiles(page.text(), qs::AppPaths::rootFile(QString::fromLatin1(kCompactFirstFile)),
                             qs::AppPaths::rootFile(QString::fromLatin1(kCompactSecondFile)), &compacted);
     if (!error.isEmpty()) {
-        host_.showError(error);
+        shell_.showError(error);
         return;
     }
     page.setText(compacted);
@@ -189,10 +192,10 @@ void TextTools::Compactdocument1Click()
 
 void TextTools::Striphtmltagsfromdocument1Click()
 {
-    const QString target = chooseTextFileInDialog(host_.pages.window);
+    const QString target = chooseTextFileInDialog(shell_.shellWindow());
     if (target.isEmpty())
         return;
-    const QString pageText = host_.pages.pageBuffer(host_.pages.activePage()).text();
+    const QString pageText = shell_.pageBuffer(shell_.activePage()).text();
     QString error;
     {
         // The meter window closes however the writing ends.
@@ -206,20 +209,20 @@ void TextTools::Striphtmltagsfromdocument1Click()
         error = writeTextLines(target, lines);
     }
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
 }
 
 void TextTools::Undo1Click()
 {
     if (!Form28)
         return;
-    Form28->setLines(undoListEntries(*host_.undoBuffer));
+    Form28->setLines(undoListEntries(*undoBuffer_));
     showForm(Form28);
 }
 
 void TextTools::Repeatlastcommand1Click()
 {
-    appendToDocument(host_.pages.pageBuffer(host_.pages.activePage()), lineText(*host_.repeatBuffer, 1) + u'\r');
+    appendToDocument(shell_.pageBuffer(shell_.activePage()), lineText(*repeatBuffer_, 1) + u'\r');
 }
 
 void TextTools::changeCase(QString (*change)(QString))
@@ -245,28 +248,28 @@ void TextTools::Lowercaseselectedtext1Click()
 
 void TextTools::CopyPageClick()
 {
-    QPlainTextEdit *first = host_.pages.pageMemo(0);
+    QPlainTextEdit *first = shell_.pageMemo(0);
     first->selectAll();
     first->copy();
 }
 
 void TextTools::PastePageClick()
 {
-    host_.pages.pageMemo(0)->paste();
+    shell_.pageMemo(0)->paste();
 }
 
 void TextTools::Viewstatusscreen1Click()
 {
     if (!Form29)
         return;
-    Form29->setFileName(host_.pageFileName(host_.pages.activePage()));
+    Form29->setFileName(shell_.pages().PageFileName(shell_.activePage()));
     showForm(Form29);
 }
 
 void TextTools::Timer7Timer()
 {
     const QStringList entries = undoBufferEntriesFromLastLines(lastShownLines(activeMemo(), kUndoRefillEntries - 1));
-    host_.undoMemo->setPlainText(entries.join(u'\n') + u'\n');
+    undoMemo_->setPlainText(entries.join(u'\n') + u'\n');
     if (Form29)
         Form29->setLinesInUndoBuffer(int(entries.size()) + 1);
 }

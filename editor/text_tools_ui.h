@@ -17,20 +17,6 @@ class QPlainTextEdit;
 
 namespace quillst {
 
-struct TextToolsHost {
-    PageAccess pages;
-    QMenu *editMenu = nullptr;
-    QMenu *documentMenu = nullptr;
-    QMenu *popupMenu1 = nullptr;  // the window's context menu
-    std::function<QAbstractButton *(const QString &name, const QString &hint)> addTopButton;
-    std::function<QAbstractButton *(const QString &name, const QString &hint)> addLeftButton;
-    QPlainTextEdit *undoMemo = nullptr;       // Memo3
-    PageBuffer *undoBuffer = nullptr;         // Memo3's lines
-    PageBuffer *repeatBuffer = nullptr;       // Memo4's lines
-    std::function<QString(int page)> pageFileName;
-    std::function<void(const QString &text)> showError;
-};
-
 // The last `count` lines of the memo as it displays them, the last one first, found from the
 // end of its text without counting its lines.
 QStringList lastShownLines(QPlainTextEdit *memo, int count);
@@ -38,7 +24,9 @@ QStringList lastShownLines(QPlainTextEdit *memo, int count);
 class TextTools : public QObject {
     Q_OBJECT
 public:
-    TextTools(TextToolsHost host, QObject *parent);
+    // `undoMemo` is Memo3 with its lines `undoBuffer`; `repeatBuffer` holds Memo4's lines.
+    TextTools(EditorShell &shell, QPlainTextEdit *undoMemo, PageBuffer &undoBuffer, PageBuffer &repeatBuffer,
+              QObject *parent);
 
     QAction *action(const QString &name) const { return actions_.value(name); }
     QAbstractButton *button(const QString &name) const { return buttons_.value(name); }
@@ -62,10 +50,12 @@ private:
     void changeCase(QString (*change)(QString));
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                      std::function<void()> run);
-    void addButton(const std::function<QAbstractButton *(const QString &, const QString &)> &add, const char *name,
-                   const QString &hint, std::function<void()> run);
+    void addButton(EditorShell::Bar bar, const char *name, const QString &hint, std::function<void()> run);
 
-    TextToolsHost host_;
+    EditorShell &shell_;
+    QPlainTextEdit *undoMemo_;
+    PageBuffer *undoBuffer_;
+    PageBuffer *repeatBuffer_;
     FindReplaceCommands *find_ = nullptr;
     QHash<QString, QAction *> actions_;
     QHash<QString, QAbstractButton *> buttons_;

@@ -4,11 +4,8 @@ qs_library(qs_macros_core CORE SOURCES
   macros.h macros.cpp
   stamp_insert.h stamp_insert.cpp
   LIBS qs_editor_core qs_settings_dialog_files qs_platform)
-# The commands on the main window; macros_install.h hands the window to them.
+# The commands on the main window, which they reach through editor_shell.h.
 qs_library(qs_macros WIDGETS SOURCES
-  macros_host.h
   macros_ui.h macros_ui.cpp
   user_tags_ui.h user_tags_ui.cpp
-  macros_install.h
-  LIBS qs_macros_core qs_file_commands qs_status_bar qs_settings_dialog_files)
-target_link_libraries(qs_editor PUBLIC qs_macros)
+  LIBS qs_macros_core qs_file_commands qs_editor_commands qs_status_bar qs_settings_dialog_files)

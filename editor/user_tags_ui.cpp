@@ -3,6 +3,7 @@
 #include "dialogs/user_tag_file.h"
 #include "editor/page_lines.h"
 #include "editor/stamp_insert.h"
+#include "editor/tag_commands_ui.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -10,12 +11,14 @@
 
 namespace quillst {
 
-UserTagCommands::UserTagCommands(MacroHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+UserTagCommands::UserTagCommands(EditorShell &shell, QListWidget *listBox, QWidget *canvas, const TagCommands &tags,
+                                 QObject *parent)
+    : QObject(parent), shell_(shell), listBox_(listBox), canvas_(canvas), tags_(tags)
 {
-    QListWidget *list = host_.listBox;
+    QListWidget *list = listBox_;
     // The list lies over the documents, at its place in the design.
-    if (host_.canvas && list->parentWidget() != host_.canvas)
-        list->setParent(host_.canvas);
+    if (canvas_ && list->parentWidget() != canvas_)
+        list->setParent(canvas_);
     list->setGeometry(264, 48, 193, 353);
     QPalette pal = list->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -24,15 +27,15 @@ UserTagCommands::UserTagCommands(MacroHost host, QObject *parent) : QObject(pare
     list->hide();
     list->installEventFilter(this);
     connect(list, &QListWidget::itemClicked, this, &UserTagCommands::ListBox1Click);
-    if (QAction *a = host_.action(QStringLiteral("Showuserdefinedtags1")))
+    if (QAction *a = tags_.action(QStringLiteral("Showuserdefinedtags1")))
         connect(a, &QAction::triggered, this, &UserTagCommands::Showuserdefinedtags1Click);
-    if (QAction *a = host_.action(QStringLiteral("Insertstampinformation1")))
+    if (QAction *a = tags_.action(QStringLiteral("Insertstampinformation1")))
         connect(a, &QAction::triggered, this, &UserTagCommands::Insertstampinformation1Click);
 }
 
 void UserTagCommands::Showuserdefinedtags1Click()
 {
-    QListWidget *list = host_.listBox;
+    QListWidget *list = listBox_;
     list->show();
     list->raise();
     list->setFocus();
@@ -40,7 +43,7 @@ void UserTagCommands::Showuserdefinedtags1Click()
     const QString error = readUserTagNames(userTagFile(), &names);
     if (!error.isEmpty()) {
         // The list stays with what it held; its old entries still insert.
-        host_.showError(error);
+        shell_.showError(error);
         return;
     }
     list->clear();
@@ -49,16 +52,16 @@ void UserTagCommands::Showuserdefinedtags1Click()
 
 void UserTagCommands::ListBox1Click(QListWidgetItem *item)
 {
-    host_.listBox->hide();
+    listBox_->hide();
     if (item)
-        appendToDocument(host_.pageBuffer(host_.activePage()), item->text());
+        appendToDocument(shell_.pageBuffer(shell_.activePage()), item->text());
 }
 
 bool UserTagCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == host_.listBox && event->type() == QEvent::KeyPress &&
+    if (watched == listBox_ && event->type() == QEvent::KeyPress &&
         !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
-        host_.listBox->hide();
+        listBox_->hide();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -66,11 +69,11 @@ bool UserTagCommands::eventFilter(QObject *watched, QEvent *event)
 
 void UserTagCommands::Insertstampinformation1Click()
 {
-    if (!OpenDialog5.Execute(host_.window))
+    if (!OpenDialog5.Execute(shell_.shellWindow()))
         return;
-    const QString error = insertStampComment(host_.pageBuffer(host_.activePage()), OpenDialog5.FileName);
+    const QString error = insertStampComment(shell_.pageBuffer(shell_.activePage()), OpenDialog5.FileName);
     if (!error.isEmpty())
-        host_.showError(error);
+        shell_.showError(error);
 }
 
 }  // namespace quillst

@@ -1,4 +1,3 @@
 # Viewing, browser and FTP-client launch, help and print dialogs.
 qs_library(qs_view_commands WIDGETS SOURCES view_commands.h view_commands.cpp
-           LIBS qs_exec qs_dde qs_view_request qs_viewer_windows qs_platform Qt6::PrintSupport)
-target_link_libraries(qs_editor PUBLIC qs_view_commands)
+           LIBS qs_editor_core qs_exec qs_dde qs_view_request qs_viewer_windows qs_platform Qt6::PrintSupport)

@@ -1,5 +1,6 @@
 #include "editor/view_commands.h"
 
+#include "editor/pages.h"
 #include "platform/app_paths.h"
 #include "platform/view_request.h"
 #include "viewer/viewer_windows.h"
@@ -10,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QToolButton>
 #include <QWidget>
 
 namespace quillst {
@@ -24,7 +26,9 @@ QPrinter &applicationPrinter()
 
 }  // namespace
 
-ViewCommands::ViewCommands(ViewCommandsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+ViewCommands::ViewCommands(EditorShell &shell, QAction *externalBrowserItem, QAction *exitItem, qs::TExec *exec,
+                           QObject *parent)
+    : QObject(parent), shell_(shell), externalBrowserItem_(externalBrowserItem), exitItem_(exitItem), exec_(exec)
 {
     showForm = [](QWidget *form) {
         if (!form)
@@ -34,44 +38,46 @@ ViewCommands::ViewCommands(ViewCommandsHost host, QObject *parent) : QObject(par
         form->activateWindow();
     };
     runPrintDialog = [this] {
-        QPrintDialog dialog(&applicationPrinter(), host_.window);
+        QPrintDialog dialog(&applicationPrinter(), shell_.shellWindow());
         dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection);
         dialog.exec();  // nothing is printed: the result is not used
     };
     runPrinterSetupDialog = [this] {
-        QPageSetupDialog dialog(&applicationPrinter(), host_.window);
+        QPageSetupDialog dialog(&applicationPrinter(), shell_.shellWindow());
         dialog.exec();
     };
 
-    QMenu *file = host_.fileMenu;
-    QAction *external = host_.externalBrowserItem;
+    QMenu *file = shell_.menu(EditorShell::Menu::File);
+    QAction *external = externalBrowserItem_;
     addItem(file, external, QStringLiteral("Viewcurrentdocument1"), QStringLiteral("View current document"),
             QKeySequence(Qt::Key_F10), &ViewCommands::ViewInternal);
     addItem(file, external, QStringLiteral("Viewdocumentvianetscape1"), QStringLiteral("View document via netscape"),
             QKeySequence(Qt::Key_F11), &ViewCommands::ViewNetscape);
     external->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
     connect(external, &QAction::triggered, this, &ViewCommands::ViewExternal);
-    addItem(file, host_.exitItem, QStringLiteral("StartFTPsession1"), QStringLiteral("Start FTP session"),
+    addItem(file, exitItem_, QStringLiteral("StartFTPsession1"), QStringLiteral("Start FTP session"),
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), &ViewCommands::StartFtp);
-    addItem(file, host_.exitItem, QStringLiteral("Printdocument1"), QStringLiteral("Print document"),
+    addItem(file, exitItem_, QStringLiteral("Printdocument1"), QStringLiteral("Print document"),
             QKeySequence(Qt::ALT | Qt::Key_P), &ViewCommands::PrintDocument);
-    addItem(file, host_.exitItem, QStringLiteral("Setupprinter1"), QStringLiteral("Setup printer"),
+    addItem(file, exitItem_, QStringLiteral("Setupprinter1"), QStringLiteral("Setup printer"),
             QKeySequence(Qt::ALT | Qt::Key_Z), &ViewCommands::SetupPrinter);
-    addItem(host_.helpMenu, nullptr, QStringLiteral("OnlineHelp1"), QStringLiteral("Online &Help"),
+    QMenu *help = shell_.menu(EditorShell::Menu::Help);
+    addItem(help, nullptr, QStringLiteral("OnlineHelp1"), QStringLiteral("Online &Help"),
             QKeySequence(Qt::ALT | Qt::Key_H), &ViewCommands::ShowHelp);
-    addItem(host_.helpMenu, nullptr, QStringLiteral("Information1"), QStringLiteral("Information"),
+    addItem(help, nullptr, QStringLiteral("Information1"), QStringLiteral("Information"),
             QKeySequence(Qt::ALT | Qt::Key_I), &ViewCommands::ShowInformation);
 
-    QMenu *views = new QMenu(QStringLiteral("View documents"), host_.window);
+    QMenu *views = new QMenu(QStringLiteral("View documents"), shell_.shellWindow());
     views->setObjectName(QStringLiteral("Viewdocuments1"));
-    host_.popupMenu->addMenu(views);
+    QMenu *popup = shell_.menu(EditorShell::Menu::Context);
+    popup->addMenu(views);
     addItem(views, nullptr, QStringLiteral("Viewdocumentinternal1"), QStringLiteral("View document (internal)"), {},
             &ViewCommands::ViewInternal);
     addItem(views, nullptr, QStringLiteral("Viewdocumentexternal1"), QStringLiteral("View document (external)"), {},
             &ViewCommands::ViewExternal);
     addItem(views, nullptr, QStringLiteral("Viewdocumentnetscape1"), QStringLiteral("View document (netscape)"), {},
             &ViewCommands::ViewNetscape);
-    addItem(host_.popupMenu, nullptr, QStringLiteral("Onlinehelpfile1"), QStringLiteral("Online helpfile"), {},
+    addItem(popup, nullptr, QStringLiteral("Onlinehelpfile1"), QStringLiteral("Online helpfile"), {},
             &ViewCommands::ShowHelp);
 
     struct Button { bool top; const char *name; const char *hint; void (ViewCommands::*handler)(); };
@@ -89,7 +95,8 @@ ViewCommands::ViewCommands(ViewCommandsHost host, QObject *parent) : QObject(par
         {true, "SpeedButton28", "Displays information about quillstead", &ViewCommands::ShowInformation},
     };
     for (const Button &b : buttons)
-        if (QAbstractButton *button = host_.addButton(b.top, QString::fromLatin1(b.name), QString::fromLatin1(b.hint)))
+        if (QAbstractButton *button = shell_.addButton(b.top ? EditorShell::Bar::Top : EditorShell::Bar::Left,
+                                                       QString::fromLatin1(b.name), QString::fromLatin1(b.hint)))
             connect(button, &QAbstractButton::clicked, this, b.handler);
 }
 
@@ -123,9 +130,9 @@ QString ViewCommands::ftpClientPath()
 
 void ViewCommands::ViewInternal()
 {
-    const QString error = qs::writeViewRequest(host_.activeFileName());
+    const QString error = qs::writeViewRequest(shell_.pages().PageFileName(shell_.activePage()));
     if (!error.isEmpty()) {
-        host_.showError(error);
+        shell_.showError(error);
         return;
     }
     showForm(Form7);
@@ -135,24 +142,24 @@ void ViewCommands::ViewNetscape()
 {
     // A new conversation each time; without the service nothing is sent and nothing is shown.
     if (DdeClientConv1.SetLink(QStringLiteral("Netscape"), QStringLiteral("WWW_OpenURL")))
-        DdeClientConv1.RequestData(netscapeItem(host_.activeFileName()), 1000);
+        DdeClientConv1.RequestData(netscapeItem(shell_.pages().PageFileName(shell_.activePage())), 1000);
 }
 
 void ViewCommands::ViewExternal()
 {
-    const QString browser = host_.browserPath();
+    const QString browser = shell_.value(EditorShell::Value::BrowserPath);
     if (isBrowserPlaceholder(browser))
         return;
-    host_.exec->ProgName = browser;
-    host_.exec->ProgParams = host_.activeFileName();
-    host_.exec->Execute();
+    exec_->ProgName = browser;
+    exec_->ProgParams = shell_.pages().PageFileName(shell_.activePage());
+    exec_->Execute();
 }
 
 void ViewCommands::StartFtp()
 {
-    host_.exec->ProgName = ftpClientPath();
-    host_.exec->ProgParams.clear();
-    host_.exec->Execute();
+    exec_->ProgName = ftpClientPath();
+    exec_->ProgParams.clear();
+    exec_->Execute();
 }
 
 void ViewCommands::ShowHelp()

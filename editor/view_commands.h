@@ -5,6 +5,7 @@
 // as last saved; none saves the page first.
 
 #include "components/exec.h"
+#include "editor/editor_shell.h"
 #include "platform/dde_client.h"
 
 #include <QObject>
@@ -18,25 +19,13 @@ class QWidget;
 
 namespace quillst {
 
-// What the commands need of the main window.
-struct ViewCommandsHost {
-    QWidget *window = nullptr;
-    QMenu *fileMenu = nullptr;
-    QMenu *helpMenu = nullptr;
-    QMenu *popupMenu = nullptr;
-    QAction *externalBrowserItem = nullptr;  // the window's own "View document via external browser"
-    QAction *exitItem = nullptr;             // file menu items go before it
-    std::function<QAbstractButton *(bool topBar, const QString &name, const QString &hint)> addButton;
-    std::function<QString()> activeFileName;
-    std::function<QString()> browserPath;
-    std::function<void(const QString &)> showError;
-    qs::TExec *exec = nullptr;
-};
-
 class ViewCommands : public QObject {
     Q_OBJECT
 public:
-    ViewCommands(ViewCommandsHost host, QObject *parent = nullptr);
+    // The File menu's items go before `exitItem`; `externalBrowserItem` is the window's own
+    // "View document via external browser". Programs start through `exec`.
+    ViewCommands(EditorShell &shell, QAction *externalBrowserItem, QAction *exitItem, qs::TExec *exec,
+                 QObject *parent = nullptr);
 
     void ViewInternal();
     void ViewNetscape();
@@ -64,7 +53,10 @@ public:
 private:
     QAction *addItem(QMenu *menu, QAction *before, const QString &name, const QString &caption,
                      const QKeySequence &key, void (ViewCommands::*handler)());
-    ViewCommandsHost host_;
+    EditorShell &shell_;
+    QAction *externalBrowserItem_;
+    QAction *exitItem_;
+    qs::TExec *exec_;
 };
 
 }  // namespace quillst

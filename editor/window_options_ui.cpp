@@ -2,6 +2,7 @@
 
 #include "components/balloon.h"
 #include "components/message_dialog.h"
+#include "components/status_bar.h"
 #include "editor/tip_dialog.h"
 #include "editor/window_options.h"
 
@@ -42,9 +43,12 @@ void applyCheck(QAction *item, const SwitchStep &step)
 
 }  // namespace
 
-WindowOptions::WindowOptions(WindowOptionsHost host, QObject *parent) : QObject(parent), host_(std::move(host))
+WindowOptions::WindowOptions(EditorShell &shell, QWidget *panel1, QWidget *panel3, QWidget *memopanel,
+                             qs::TBalloonHint *balloonHint, QAbstractButton *autoSaveButton, QObject *parent)
+    : QObject(parent), shell_(shell), panel1_(panel1), panel3_(panel3), memopanel_(memopanel),
+      balloonHint_(balloonHint), autoSaveButton_(autoSaveButton)
 {
-    QMenu *menu = host_.optionsMenu;
+    QMenu *menu = shell_.menu(EditorShell::Menu::Options);
     if (!menu->isEmpty())
         menu->addSeparator();
     Hidebuttonbar1 = switchItem(menu, "Hidebuttonbar1", kHideButtonBarCaption);
@@ -58,10 +62,10 @@ WindowOptions::WindowOptions(WindowOptionsHost host, QObject *parent) : QObject(
     connect(Turnoffballoonhints1, &QAction::triggered, this, &WindowOptions::Turnoffballoonhints1Click);
     connect(Turnoffstatusbar1, &QAction::triggered, this, &WindowOptions::Turnoffstatusbar1Click);
     connect(Usedidyouknowfeature1, &QAction::triggered, this, &WindowOptions::Usedidyouknowfeature1Click);
-    if (host_.autoSaveButton)
-        connect(host_.autoSaveButton, &QAbstractButton::clicked, this, &WindowOptions::SpeedButton26Click);
+    if (autoSaveButton_)
+        connect(autoSaveButton_, &QAbstractButton::clicked, this, &WindowOptions::SpeedButton26Click);
 
-    LMDTipDlg1 = new TTipDialog(host_.window);
+    LMDTipDlg1 = new TTipDialog(shell_.shellWindow());
     LMDTipDlg1->setTitle(QStringLiteral("QUILLSTEAD"));
     LMDTipDlg1->setHeader(QStringLiteral("Did you know?"));
     LMDTipDlg1->setHelpCaption(QStringLiteral("Did you know?"));
@@ -70,8 +74,8 @@ WindowOptions::WindowOptions(WindowOptionsHost host, QObject *parent) : QObject(
 
 QSize WindowOptions::screen() const
 {
-    if (host_.screenSize)
-        return host_.screenSize();
+    if (screenSize)
+        return screenSize();
     QScreen *primary = QGuiApplication::primaryScreen();
     return primary ? primary->geometry().size() : QSize(640, 480);
 }
@@ -79,40 +83,40 @@ QSize WindowOptions::screen() const
 void WindowOptions::Hidebuttonbar1Click()
 {
     const SwitchStep step = switchButtonBar(wasChecked(Hidebuttonbar1), screen());
-    host_.panel1->setVisible(step.checked);
-    host_.panel3->setVisible(step.checked);
+    panel1_->setVisible(step.checked);
+    panel3_->setVisible(step.checked);
     applyCheck(Hidebuttonbar1, step);
-    host_.panel1->resize(*step.panel1Width, host_.panel1->height());
-    host_.memopanel->setGeometry(*step.memopanel);
+    panel1_->resize(*step.panel1Width, panel1_->height());
+    memopanel_->setGeometry(*step.memopanel);
 }
 
 void WindowOptions::Turnoffstatusbar1Click()
 {
-    const SwitchStep step = switchStatusBar(wasChecked(Turnoffstatusbar1), screen(), host_.memopanel->geometry());
-    host_.statusBar->setVisible(step.checked);
+    const SwitchStep step = switchStatusBar(wasChecked(Turnoffstatusbar1), screen(), memopanel_->geometry());
+    shell_.shellStatusBar()->setVisible(step.checked);
     applyCheck(Turnoffstatusbar1, step);
-    host_.memopanel->setGeometry(*step.memopanel);
+    memopanel_->setGeometry(*step.memopanel);
 }
 
 void WindowOptions::Turnoffballoonhints1Click()
 {
     const SwitchStep step = switchBalloonHints(wasChecked(Turnoffballoonhints1));
     applyCheck(Turnoffballoonhints1, step);
-    if (host_.balloonHint)
-        host_.balloonHint->setActive(step.checked);
+    if (balloonHint_)
+        balloonHint_->setActive(step.checked);
 }
 
 void WindowOptions::SpeedButton26Click()
 {
     // Only the switch flips; the autosave timer looks at it on each tick.
-    const AutoSaveStep step = switchAutoSave(host_.autoSaveOn());
-    host_.setAutoSaveOn(step.on);
-    host_.autoSaveButton->setToolTip(step.hint);
+    const AutoSaveStep step = switchAutoSave(shell_.switchOn(EditorShell::Switch::AutoSave));
+    shell_.switchOn(EditorShell::Switch::AutoSave) = step.on;
+    autoSaveButton_->setToolTip(step.hint);
 }
 
 void WindowOptions::Usedidyouknowfeature1Click()
 {
-    const int answer = qs::MessageDlg(host_.window, kTipsQuestion, qs::mtInformation, qs::mbYes | qs::mbNo);
+    const int answer = qs::MessageDlg(shell_.shellWindow(), kTipsQuestion, qs::mtInformation, qs::mbYes | qs::mbNo);
     TipsOn = answer == qs::mrYes;
     if (TipsOn)
         showTip();

@@ -3,6 +3,8 @@
 // status bar, the tips of the day with their question and Timer6, and the autosave button
 // SpeedButton26. Nothing here is stored: every run starts with the parts shown, tips off.
 
+#include "editor/editor_shell.h"
+
 #include <QObject>
 #include <QSize>
 #include <functional>
@@ -20,26 +22,13 @@ namespace quillst {
 
 class TTipDialog;
 
-// What the switches need of the main window.
-struct WindowOptionsHost {
-    QWidget *window = nullptr;
-    QMenu *optionsMenu = nullptr;
-    QWidget *panel1 = nullptr;      // upper button bar
-    QWidget *panel3 = nullptr;      // side button bar
-    QWidget *memopanel = nullptr;   // the notebook
-    QWidget *statusBar = nullptr;
-    qs::TBalloonHint *balloonHint = nullptr;
-    QAbstractButton *autoSaveButton = nullptr;
-    std::function<bool()> autoSaveOn;
-    std::function<void(bool)> setAutoSaveOn;
-    // The screen the layout steps measure; empty means the primary screen.
-    std::function<QSize()> screenSize = {};
-};
-
 class WindowOptions : public QObject {
     Q_OBJECT
 public:
-    WindowOptions(WindowOptionsHost host, QObject *parent);
+    // `panel1` and `panel3` are the upper and the side button bar, `memopanel` the notebook,
+    // `autoSaveButton` SpeedButton26.
+    WindowOptions(EditorShell &shell, QWidget *panel1, QWidget *panel3, QWidget *memopanel,
+                  qs::TBalloonHint *balloonHint, QAbstractButton *autoSaveButton, QObject *parent);
 
     QAction *Hidebuttonbar1 = nullptr;  // "Hide button bar"
     QAction *Turnoffballoonhints1 = nullptr;  // "Turn off balloon hints"
@@ -47,6 +36,8 @@ public:
     QAction *Usedidyouknowfeature1 = nullptr;  // "Use did you know feature"
     TTipDialog *LMDTipDlg1 = nullptr;  // "Did you know?"
     bool TipsOn = false;
+    // The screen the layout steps measure; empty means the primary screen.
+    std::function<QSize()> screenSize;
 
     void Hidebuttonbar1Click();
     void Turnoffballoonhints1Click();
@@ -61,7 +52,12 @@ private:
     // The tip dialog, unless it or another modal box is already up: a tick never stacks boxes.
     void showTip();
 
-    WindowOptionsHost host_;
+    EditorShell &shell_;
+    QWidget *panel1_;
+    QWidget *panel3_;
+    QWidget *memopanel_;
+    qs::TBalloonHint *balloonHint_;
+    QAbstractButton *autoSaveButton_;
     bool tipShowing_ = false;
 };
 

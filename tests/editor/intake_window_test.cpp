@@ -18,6 +18,7 @@
 #include "platform/app_paths.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/support/form_globals.h"
+#include "tests/support/fake_editor_shell.h"
 #include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
@@ -82,16 +83,8 @@ protected:
         Handoff::clearAll();
         writeSettings();
 
-        main.setObjectName("Form1");
-        for (int i = 0; i < 3; ++i)
-            memos[i] = new QPlainTextEdit(&main);
-        main.setCentralWidget(memos[0]);
-        IntakeHost host;
-        host.window = &main;
-        host.pageBuffer = [this](int p) -> PageBuffer & { return pages[p]; };
-        host.pageMemo = [this](int p) { return memos[p]; };
-        host.activePage = [] { return 1; };
-        intake = new IntakeUi(host, &main);
+        main.setActivePage(1);
+        intake = new IntakeUi(main, &main);
         qs::FormActivation::watch(&main, [this] {
             ++activations;
             intake->FormActivate();
@@ -127,9 +120,9 @@ protected:
     }
 
     const QString imgLine = R"(<IMG SRC="logo.gif" Align=center ALT="Graphic should be here" ><br>)";
-    QMainWindow main;
-    QPlainTextEdit *memos[3] = {};
-    PlainPageBuffer pages[3];
+    qs::test::FakeEditorShell main;
+    QPlainTextEdit *(&memos)[3] = main.memos;
+    PlainPageBuffer (&pages)[3] = main.buffers;
     IntakeUi *intake = nullptr;
     int activations = 0;  // runs of the main window's activation handler
     TForm3 form3;

@@ -5,6 +5,7 @@
 
 #include "components/input_dialog.h"
 #include "editor/page_buffer.h"
+#include "tests/support/fake_editor_shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,14 +33,11 @@ QAction *findItem(QMenu *menu, const QStringList &path)
     return nullptr;
 }
 
-// A window shaped like the main window: the top-level menus, a document, a tool bar.
+// The fake main window with an exit item and an edit command on a key the text editor binds.
 class TagWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *title : {"&File", "Edit", "Html tags ", "Ssi", "Scripts", "Misc. tags", "Special",
-                                  "Document ", "&Wizards", "&Options", "&Help"})
-            window.menuBar()->addMenu(QString::fromLatin1(title));
         QMenu *file = window.menuBar()->actions()[0]->menu();
         QAction *exit = file->addAction("Exit to windows ");
         exit->setObjectName("Exittowindows1");
@@ -49,28 +47,12 @@ protected:
         editCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
         QObject::connect(editCommand, &QAction::triggered, [this] { ++editCommandRuns; });
 
-        document = new QPlainTextEdit(&window);
-        window.setCentralWidget(document);
-        popup1 = new QMenu(&window);
-        popup2 = new QMenu(&window);
         qs::setInputBoxRunner([this](const qs::InputBoxRequest &r) {
             asked.append(r.caption);
             return qs::InputBoxAnswer{true, "Home"};
         });
-        TagCommandHost host;
-        host.window = &window;
-        host.menuBar = window.menuBar();
-        host.popupMenu1 = popup1;
-        host.popupMenu2 = popup2;
-        host.addToolButton = [this](const QString &name, const QString &, const QString &caption) {
-            auto *b = new QPushButton(caption, &window);
-            b->setObjectName(name);
-            return b;
-        };
-        host.pageBuffer = [this](int) -> PageBuffer & { return page; };
-        host.activePage = [] { return 0; };
-        host.userName = [] { return QStringLiteral("Ann"); };
-        commands = new TagCommands(host, &window);
+        window.values[EditorShell::Value::UserName] = QStringLiteral("Ann");
+        commands = new TagCommands(window, &window);
     }
     void TearDown() override { qs::setInputBoxRunner({}); }
 
@@ -85,11 +67,11 @@ protected:
         ASSERT_TRUE(document->hasFocus());
     }
 
-    QMainWindow window;
-    QPlainTextEdit *document = nullptr;
-    QMenu *popup1 = nullptr;
-    QMenu *popup2 = nullptr;
-    PlainPageBuffer page;
+    qs::test::FakeEditorShell window;
+    QPlainTextEdit *document = window.memos[0];
+    QMenu *popup1 = window.contextMenu;
+    QMenu *popup2 = window.headingMenu;
+    PlainPageBuffer &page = window.buffers[0];
     QStringList asked;
     int editCommandRuns = 0;
     TagCommands *commands = nullptr;
