@@ -3,6 +3,7 @@
 #include "ftpclient/ftp_data.h"
 #include "ftpclient/ftp_listing.h"
 #include "ftpclient/starsock.h"
+#include "platform/atomic_file.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -387,6 +388,12 @@ void TFtp::Download(const QByteArray &remoteName)
     RemoteFile = decodeServerText(remoteName);
     if (!transferGuard(remoteName))
         return;
+    // A file the user may not write is refused, as by every writer of the user's files;
+    // replacing it would also drop its read-only mode.
+    if (const QString refusal = qs::userFileRefusal(LocalFile); !refusal.isEmpty()) {
+        PostError(ftpFileOpen, LocalFile.toUtf8() + ": " + refusal.toUtf8());
+        return;
+    }
     auto target = std::make_unique<QSaveFile>(LocalFile);
     target->setDirectWriteFallback(false);
     if (!target->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

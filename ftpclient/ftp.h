@@ -96,6 +96,8 @@ public:
     // A listing keeps at most this many entries and bytes of lines; the rest is not read.
     static constexpr qsizetype MaxListingEntries = 200000;
     static constexpr qsizetype MaxListingBytes = 32 * 1024 * 1024;
+    // Whether the last listing reached those bounds, so Listing holds only its start.
+    bool ListingCut() const { return m_listingCut; }
 
     // Where the running command sequence stands: the reply it awaits.
     enum class ReplyState {

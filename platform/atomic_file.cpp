@@ -150,20 +150,25 @@ QString userFileTarget(const QString &path) {
     return path;
 }
 
-QString writeUserFile(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {
-    if (path.isEmpty())
-        return writeErrorText(path, QStringLiteral("no file name"));
-    const QString target = userFileTarget(path);
-    const QByteArray name = QFile::encodeName(target);
+QString userFileRefusal(const QString &path) {
+    const QByteArray name = QFile::encodeName(userFileTarget(path));
     struct stat st;
     if (::lstat(name.constData(), &st) == 0) {
         if (S_ISLNK(st.st_mode))
-            return writeErrorText(path, QStringLiteral("too many levels of symbolic links"));
+            return QStringLiteral("too many levels of symbolic links");
         if (S_ISREG(st.st_mode) && !writableForUser(name, st))
-            return writeErrorText(path, QStringLiteral("the file is read-only"));
+            return QStringLiteral("the file is read-only");
     }
+    return QString();
+}
+
+QString writeUserFile(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {
+    if (path.isEmpty())
+        return writeErrorText(path, QStringLiteral("no file name"));
+    if (const QString refusal = userFileRefusal(path); !refusal.isEmpty())
+        return writeErrorText(path, refusal);
     // Errors name the path the user knows, even when the bytes go to a link's target.
-    return replaceFile(target, path, bytes, perms);
+    return replaceFile(userFileTarget(path), path, bytes, perms);
 }
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile::Permissions perms) {

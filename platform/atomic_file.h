@@ -28,6 +28,11 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, QFile:
 // writeFileAtomically.
 QString writeUserFile(const QString &path, const QByteArray &bytes, QFile::Permissions perms = {});
 
+// Why one of the user's own files may not be replaced ("the file is read-only", the same rule
+// as writeUserFile's, through links), or empty when it may or does not exist yet. For writers
+// that stream into the file instead of handing over its bytes.
+QString userFileRefusal(const QString &path);
+
 // The file a user's path finally names: symbolic links followed (relative ones from their
 // own directory), a dangling link giving the path it points to. The path itself when it is
 // no link, and also when the links loop.

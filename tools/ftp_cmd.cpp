@@ -4,7 +4,8 @@
 // time limits (connecting, a reply, data standing still); a command that keeps moving runs
 // as long as it takes. Remote names are taken as the bytes given and go to the server as they
 // stand, and listing lines are printed as the server sent them, so a name in any encoding that
-// `list` prints can be fetched by the same bytes.
+// `list` prints can be fetched by the same bytes. A listing cut at the engine's bounds prints
+// the lines kept and fails, saying so.
 //
 //   ftpcmd [--verbose] [--timeout-ms N] connect HOST [PORT] login USER COMMAND...
 //   commands: list | cd DIR | get REMOTE LOCAL | put LOCAL REMOTE | rename OLD NEW
@@ -111,6 +112,13 @@ int main(int argc, char **argv)
                     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
                     std::fputc('\n', stdout);
                 }
+            // A cut listing is not the directory: its start is printed, and the command fails.
+            if (result.ok && ftp.ListingCut()) {
+                std::fprintf(stderr, "ftpcmd: list: the listing was cut after %lld lines: at most %lld entries or %lld bytes are kept\n",
+                             (long long)ftp.Listing.size(), (long long)TFtp::MaxListingEntries,
+                             (long long)TFtp::MaxListingBytes);
+                return 1;
+            }
         } else if (name == "get" || name == "put") {
             const bool get = name == "get";
             const QByteArray remote = get ? a[0] : a[1];

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -543,6 +544,30 @@ TEST(FtpEngineTransfer, DownloadChecksItsFilesFirst)
         EXPECT_EQ(e.log, QStringList{QString::fromLatin1(c.error)});
         e.ftp->Refresh();
         EXPECT_EQ(e.t->commands(), QStringList{"PWD"});
+    }
+}
+
+TEST(FtpEngineTransfer, DownloadLeavesAReadOnlyFileAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kept.htm"));
+    const QString link = dir.filePath(QStringLiteral("link.htm"));
+    writeFile(file, "precious");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept.htm"), link));
+    for (const QString &local : {file, link}) {
+        SCOPED_TRACE(local.toStdString());
+        ScriptedEngine e;
+        e.login();
+        e.ftp->LocalFile = local;
+        e.ftp->Download(QByteArray("a.htm"));
+        e.pump();
+        EXPECT_EQ(e.log, QStringList{"error ftpFileOpen"});
+        EXPECT_EQ(e.errorTexts, QStringList{local + QStringLiteral(": the file is read-only")});
+        EXPECT_TRUE(e.t->commands().isEmpty());
+        EXPECT_EQ(readAll(file), QByteArray("precious"));
+        EXPECT_FALSE(QFileInfo(file).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
 }
 

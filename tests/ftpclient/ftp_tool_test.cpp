@@ -1,4 +1,5 @@
 // ftpcmd, the command-line driver, against the pyftpdlib server and a scripted one.
+#include "ftpclient/ftp.h"
 #include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
 #include "tests/support/temp_home.h"
@@ -191,4 +192,26 @@ TEST(FtpTool, FetchesANameByTheBytesItListed)
     EXPECT_EQ(get.exitCode, 0) << get.err.toStdString();
     EXPECT_EQ(retr, "RETR caf\xE9.txt");
     EXPECT_EQ(readAll(QFile::decodeName(down)), QByteArray("the menu"));
+}
+
+// A listing past the engine's bounds prints the lines kept, and the command fails saying so:
+// a script must not take the start of a directory for the whole of it.
+TEST(FtpTool, ACutListingFailsSayingSo)
+{
+    const qsizetype kept = qvftp::TFtp::MaxListingEntries;
+    QByteArray lines;
+    for (qsizetype i = 0; i <= kept; ++i)
+        lines += "-rw-r--r--   1 a b 8 Feb  3 09:15 f" + QByteArray::number(qlonglong(i)) + "\r\n";
+    FakeFtpServer server([&](FakeFtpServer &s) {
+        s.login();
+        s.answerListing(lines);
+        s.readLine();   // until ftpcmd leaves
+    });
+    ToolRun list = ftpcmd({"connect", "127.0.0.1", QString::number(server.port), "login", "u", "list"},
+                          QStringLiteral("p"));
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_EQ(list.out.count('\n'), kept);
+    EXPECT_TRUE(list.out.endsWith(" f" + QByteArray::number(qlonglong(kept - 1)) + "\n"));
+    EXPECT_TRUE(list.err.contains("ftpcmd: list: the listing was cut after " + QByteArray::number(qlonglong(kept)) + " lines"))
+        << list.err.toStdString();
 }
