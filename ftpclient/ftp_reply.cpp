@@ -8,12 +8,19 @@ QList<QByteArray> FtpLineSplitter::feed(const char *data, qsizetype size)
 {
     if (m_mode == Mode::Any)
         return feedAny(data, size);
-    if (m_mode == Mode::CrLf)
-        return feedCrLf(data, size);
+    if (m_mode == Mode::CrLf || m_mode == Mode::Lf)
+        return feedSeparated(data, size);
     m_partial.append(data, size);
     if (m_partial.contains("\r\n"))
         return decide(Mode::CrLf);
-    return m_partial.size() > MaxLine ? decide(Mode::Any) : QList<QByteArray>();
+    return m_partial.size() > MaxLine ? decide(withoutCrLf()) : QList<QByteArray>();
+}
+
+// A listing without CR LF ends its lines with LF where it has any, so a lone CR stays in a
+// name as in a CR LF listing; only a stream of bare CRs splits at them.
+FtpLineSplitter::Mode FtpLineSplitter::withoutCrLf() const
+{
+    return m_partial.contains('\n') ? Mode::Lf : Mode::Any;
 }
 
 // The bytes held while the kind of line break was unknown go through the mode now chosen.
@@ -21,29 +28,32 @@ QList<QByteArray> FtpLineSplitter::decide(Mode mode)
 {
     m_mode = mode;
     const QByteArray held = std::exchange(m_partial, QByteArray());
-    return mode == Mode::CrLf ? feedCrLf(held.constData(), held.size()) : feedAny(held.constData(), held.size());
+    return mode == Mode::Any ? feedAny(held.constData(), held.size()) : feedSeparated(held.constData(), held.size());
 }
 
-QList<QByteArray> FtpLineSplitter::feedCrLf(const char *data, qsizetype size)
+// Lines ended by CR LF, or by LF alone (Lf): any other break is part of the line.
+QList<QByteArray> FtpLineSplitter::feedSeparated(const char *data, qsizetype size)
 {
+    const QByteArray separator = m_mode == Mode::CrLf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     QList<QByteArray> lines;
     m_partial.append(data, size);
     qsizetype from = 0;
-    for (qsizetype end; !m_overflow && (end = m_partial.indexOf("\r\n", from)) >= 0; from = end + 2) {
+    for (qsizetype end; !m_overflow && (end = m_partial.indexOf(separator, from)) >= 0;
+         from = end + separator.size()) {
         if (end - from > MaxLine)
             m_overflow = true;
         else
             lines.append(m_partial.mid(from, end - from));
     }
     m_partial.remove(0, from);
-    if (m_partial.size() > MaxLine + 1)   // room for the CR of a CR LF cut by the read
+    if (m_partial.size() > MaxLine + separator.size() - 1)   // room for the CR of a CR LF cut by the read
         m_overflow = true;
     return lines;
 }
 
 QList<QByteArray> FtpLineSplitter::finish()
 {
-    QList<QByteArray> lines = m_mode == Mode::Undecided ? decide(Mode::Any) : QList<QByteArray>();
+    QList<QByteArray> lines = m_mode == Mode::Undecided ? decide(withoutCrLf()) : QList<QByteArray>();
     if (m_mode == Mode::CrLf && m_partial.endsWith('\r'))
         m_partial.chop(1);
     if (!m_partial.isEmpty())

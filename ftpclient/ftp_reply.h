@@ -11,8 +11,9 @@ namespace qvftp {
 // Splits received bytes into lines. For replies (Any) CR LF, a lone LF and a lone CR each end a
 // line, so servers that send bare LF work. A listing's names may hold a lone LF or CR, which
 // servers send raw: once a CR LF has ended one of its lines only CR LF ends a line; until the
-// first CR LF (or MaxLine bytes without one, or the end) the bytes wait, then split as Any. A
-// line that grows past the limit marks the stream as overflowed.
+// first CR LF (or MaxLine bytes without one, or the end) the bytes wait, then only LF ends a
+// line, or a lone CR where the stream holds no LF at all. A line that grows past the limit
+// marks the stream as overflowed.
 class FtpLineSplitter {
 public:
     static constexpr qsizetype MaxLine = 64 * 1024;
@@ -27,9 +28,10 @@ public:
     const QByteArray &partial() const { return m_partial; }
 
 private:
-    enum class Mode { Undecided, CrLf, Any };
+    enum class Mode { Undecided, CrLf, Lf, Any };
     QList<QByteArray> feedAny(const char *data, qsizetype size);
-    QList<QByteArray> feedCrLf(const char *data, qsizetype size);
+    QList<QByteArray> feedSeparated(const char *data, qsizetype size);
+    Mode withoutCrLf() const;
     QList<QByteArray> decide(Mode mode);
 
     Breaks m_breaks;

@@ -50,8 +50,8 @@ TEST(FtpLineSplitter, OverlongLineOverflows)
 }
 
 // A listing whose lines end with CR LF keeps a lone LF or CR inside a name; one without any CR
-// LF splits at every break, as replies do, once its kind is known (the first CR LF, MaxLine
-// bytes or the end).
+// LF ends its lines at LF and keeps a lone CR, or splits at bare CRs where it has no LF, once
+// its kind is known (the first CR LF, MaxLine bytes or the end).
 TEST(FtpLineSplitter, ListingKeepsLoneBreaksOfACrLfStreamInTheName)
 {
     struct Case {
@@ -65,6 +65,7 @@ TEST(FtpLineSplitter, ListingKeepsLoneBreaksOfACrLfStreamInTheName)
         {"first line holds the LF", {"new\nline", ".txt\r\nnew\r\n"}, {"new\nline.txt", "new"}, {}},
         {"CR LF cut by the read", {"a\r", "\nb\nc\r", "\n"}, {"a", "b\nc"}, {}},
         {"bare LF stream waits for its end", {"a\nb\n", "c"}, {}, {"a", "b", "c"}},
+        {"bare LF stream keeps an inner CR", {"new\rline.txt\nnew\n"}, {}, {"new\rline.txt", "new"}},
         {"bare CR stream", {"a\rb\r"}, {}, {"a", "b"}},
         {"last line without its break", {"a\r\nb\nc"}, {"a"}, {"b\nc"}},
         {"last line cut after its CR", {"a\r\nb\r"}, {"a"}, {"b"}},
