@@ -1,8 +1,10 @@
 // Sequences that once lost a page or wrote over a file unseen, on the real main window: keys
 // for the commands, real boxes answered as a user would, real timers; then the files on disc.
 #include "components/lzh_codec.h"
+#include "editor/tag_commands_ui.h"
 #include "tests/editor/page_files_fixture.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace {
@@ -179,6 +181,43 @@ TEST_F(PageGuard, TheSavingNoticeGoesAwayAndNeverHidesABox)
     w().BackToWindowsButton->click();
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(noticeShown, (std::vector<bool>{false, false})) << ::testing::PrintToString(script.seen);
+}
+
+// The notice stands on top of every window, so it keeps away from another command's box: an
+// autosave under a prompt writes the page without it, and a prompt opened while it shows
+// closes it.
+TEST_F(PageGuard, TheSavingNoticeNeverStandsOverAnotherCommandsBox)
+{
+    start("[autosave]\r\nsaver=ON\r\nsave_After=50\r\n");
+    write("A.htm", "<P>a\r\n");
+    openByKeys("A.htm");
+    w().Timer1->stop();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !quillst::Form26->isVisible(); }, 3000));
+    typeAtEnd(QStringLiteral("x"));
+    std::vector<bool> noticeShown;
+    script.then([&](QWidget *prompt) {
+        w().Timer1->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\nx"; }, 3000));
+        noticeShown.push_back(quillst::Form26->isVisible());
+        w().Timer1->stop();
+        escape()(prompt);
+    });
+    QAction *title = w().tagCommands->action(QStringLiteral("Title1"));
+    ASSERT_NE(title, nullptr);
+    title->trigger();
+
+    typeAtEnd(QStringLiteral("y"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(read("A.htm").endsWith("y")) << read("A.htm").toStdString();
+    ASSERT_TRUE(quillst::Form26->isVisible());
+    script.then([&](QWidget *prompt) {
+        noticeShown.push_back(quillst::Form26->isVisible());
+        escape()(prompt);
+    });
+    title->trigger();
+    EXPECT_EQ(noticeShown, (std::vector<bool>{false, false}));
+    EXPECT_EQ(script.seen, (std::vector<QString>{"dialog: Load htm file", "input: State titlename",
+                                                 "input: State titlename"}));
 }
 
 // Keys typed as soon as the window is up go into page 1.
