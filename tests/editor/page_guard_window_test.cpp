@@ -115,13 +115,19 @@ TEST_F(PageGuard, EditedPagesKeepTheirEncoding)
          utf16(QString::fromUtf8("<P>\u65e5\r\n\u00e9!"), false)},
         {"stray.htm", "<P>caf\xc3\xa9 \x92\r\n", QString::fromUtf8("<P>caf\u00e9 \uFFFD\n"),
          "<P>caf\xc3\xa9 \x92\r\n\xc3\xa9!"},
+        // Cut short in its last unit: that byte stays last.
+        {"cut.htm", utf16(QString::fromUtf8("<P>caf\u00e9\r\n"), true) + "\x42",
+         QString::fromUtf8("<P>caf\u00e9\n"), utf16(QString::fromUtf8("<P>caf\u00e9\r\n\u00e9!"), true) + "\x42"},
     };
     start();
-    for (int page = 0; page < 3; ++page) {
-        const Case &c = cases[page];
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        const int page = i % 3;
         SCOPED_TRACE(c.file);
         write(c.file, c.bytes);
         clickTab(page);
+        if (i >= 3)
+            script.then(press(QMessageBox::Yes));  // the page holds a file already
         openByKeys(QString::fromLatin1(c.file));
         ASSERT_EQ(w().PageFileName(page), path(c.file));
         QPlainTextEdit *m = memo(page);
