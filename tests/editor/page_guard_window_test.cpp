@@ -226,6 +226,33 @@ TEST_F(PageGuard, TheSavingNoticeNeverStandsOverAnotherCommandsBox)
                                                  "input: State titlename"}));
 }
 
+// Names match without regard to case: Ctrl+S on an untitled page named "b" by the user writes
+// B.HTM, which is b.htm on disc. That file is only overwritten once the user says so.
+TEST_F(PageGuard, SavingUnderANameThatDiffersOnlyInCaseAsksFirst)
+{
+    start();
+    write("b.htm", "<P>theirs\r\n");
+    typeAtEnd(QStringLiteral("mine"));
+    const QString question = "b.htm already exists, overwrite?";
+    script.then(typeText(QStringLiteral("b")));  // "State new filename "
+    script.then(typePath(path("B.HTM")));
+    script.then(press(QMessageBox::No));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read("b.htm"), QByteArray("<P>theirs\r\n"));
+    EXPECT_FALSE(QFile::exists(path("b.BAK")));
+    EXPECT_EQ(w().PageFileName(0), QString());
+    ASSERT_EQ(script.seen.size(), 3u) << ::testing::PrintToString(script.seen);
+    EXPECT_EQ(script.seen[2], question);
+
+    script.then(typeText(QStringLiteral("b")));
+    script.then(typePath(path("B.HTM")));
+    script.then(press(QMessageBox::Yes));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read("b.htm"), w().document1->toPlainText().toUtf8());
+    EXPECT_TRUE(read("b.htm").endsWith("mine"));
+    EXPECT_EQ(script.seen.back(), question);
+}
+
 // Keys typed as soon as the window is up go into page 1.
 TEST_F(PageGuard, KeysTypedRightAfterStartReachPageOne)
 {
