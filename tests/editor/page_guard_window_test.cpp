@@ -227,7 +227,8 @@ TEST_F(PageGuard, TheSavingNoticeNeverStandsOverAnotherCommandsBox)
 }
 
 // Names match without regard to case: Ctrl+S on an untitled page named "b" by the user writes
-// B.HTM, which is b.htm on disc. That file is only overwritten once the user says so.
+// B.HTM, which is b.htm on disc. That file is only overwritten once the user says so; No goes
+// back to the dialog.
 TEST_F(PageGuard, SavingUnderANameThatDiffersOnlyInCaseAsksFirst)
 {
     start();
@@ -236,7 +237,7 @@ TEST_F(PageGuard, SavingUnderANameThatDiffersOnlyInCaseAsksFirst)
     const QString question = "b.htm already exists, overwrite?";
     script.then(typeText(QStringLiteral("b")));  // "State new filename "
     script.then(typePath(path("B.HTM")));
-    script.then(press(QMessageBox::No));
+    script.then(press(QMessageBox::No));  // back to the dialog, which the script then cancels
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(read("b.htm"), QByteArray("<P>theirs\r\n"));
     EXPECT_FALSE(QFile::exists(path("b.BAK")));
