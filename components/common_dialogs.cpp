@@ -1,5 +1,7 @@
 #include "components/common_dialogs.h"
 
+#include "components/message_dialog.h"
+#include "platform/app_paths.h"
 #include "platform/file_filter.h"
 
 #include <QColorDialog>
@@ -66,9 +68,21 @@ std::optional<CommonDialogAnswer> runFileDialog(const CommonDialogRequest &r)
     }
     if (!r.initialFile.isEmpty())
         dialog.selectFile(r.initialFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return CommonDialogAnswer{dialog.selectedFiles().first(), {}, {}};
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        if (r.kind != CommonDialogRequest::SaveFile)
+            return CommonDialogAnswer{chosen, {}, {}};
+        // Names match without regard to case, so the file written may be one the dialog never
+        // saw as taken ("B.HTM" for "b.htm"): it is overwritten only when the user says so; No
+        // goes back to the dialog, as its own question does.
+        const QString target = AppPaths::resolve(chosen);
+        if (target == chosen || !QFileInfo(target).isFile() ||
+            MessageDlg(r.parent, QFileInfo(target).fileName() + QStringLiteral(" already exists, overwrite?"),
+                       mtConfirmation, mbYes | mbNo) == mrYes)
+            return CommonDialogAnswer{chosen, {}, {}};
+    }
 }
 
 std::optional<CommonDialogAnswer> runRealDialog(const CommonDialogRequest &r)

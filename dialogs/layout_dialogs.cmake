@@ -13,4 +13,4 @@ qs_library(qs_layout_dialogs WIDGETS SOURCES
   frames_dialog.h frames_dialog.cpp
   colour_list.h colour_list.cpp
   LIBS qs_layout_dialogs_html qs_dialog_kit qs_tag_dialogs_html qs_settings_dialog_files qs_handoff
-       qs_handoff_clipboard qs_platform_widgets qs_meter qs_msgdlg qs_activation)
+       qs_handoff_clipboard qs_platform_widgets qs_meter qs_msgdlg qs_activation qs_editor_core)

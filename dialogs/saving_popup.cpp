@@ -3,7 +3,8 @@
 #include "components/animated.h"
 #include "components/animated_art.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -50,19 +51,33 @@ TForm26::TForm26(QWidget *parent)
 void TForm26::showSaving(const QString &text)
 {
     label1->setText(text);
+    if (QApplication::activeModalWidget())
+        return;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     show();
     raise();
     Animated1->setPlay(true);
     Animated2->setPlay(true);
+    qApp->installEventFilter(this);
 }
 
 void TForm26::closeSaving()
 {
+    qApp->removeEventFilter(this);
     Animated1->setPlay(false);
     Animated2->setPlay(false);
     close();
+}
+
+bool TForm26::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow() && widget->isModal())
+            closeSaving();
+    }
+    return false;
 }
 
 }  // namespace quillst

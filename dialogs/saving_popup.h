@@ -21,10 +21,14 @@ public:
     qs::TAnimated *Animated1 = nullptr;  // 8 frames, 20 ms
     qs::TAnimated *Animated2 = nullptr;  // 8 frames, 10 ms
 
-    // Shows the notice centred on the screen with the text and both animations playing.
+    // Shows the notice centred on the screen with the text and both animations playing; not
+    // while a modal box is open, nor once one opens, since it would stand over its buttons.
     void showSaving(const QString &text);
     // Stops both animations and closes the notice.
     void closeSaving();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TForm26 *Form26;

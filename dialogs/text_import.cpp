@@ -7,6 +7,7 @@
 #include "dialogs/program_version.h"
 #include "dialogs/common_dialogs.h"
 #include "dialogs/dialog_kit.h"
+#include "editor/pages.h"
 #include "platform/app_paths.h"
 #include "platform/atomic_file.h"
 #include "platform/widgets/file_system_controls.h"
@@ -144,6 +145,12 @@ bool TForm17::readChosenFile(QStringList &lines)
     if (!ok) {
         qs::MessageDlg(this, QStringLiteral("Unable to read %1: %2").arg(path, reason), qs::mtError,
                        qs::mbOK);
+        return false;
+    }
+    // A line longer than a page takes would keep the editor busy for minutes, or overflow its
+    // text widget: such a file is refused as opening it is.
+    if (const QString error = pageBytesError(path, bytes); !error.isEmpty()) {
+        qs::MessageDlg(this, error, qs::mtError, qs::mbOK);
         return false;
     }
     lines = textFileLines(bytes);

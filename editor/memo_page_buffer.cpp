@@ -160,8 +160,22 @@ QChar MemoPageBuffer::charAt(qsizetype position) const
     return k < 0 ? ch : QChar(kWidgetMarks[size_t(k)]);
 }
 
+namespace {
+
+// Such a run arriving by an edit (a text file taken in line by line) makes the page wrap
+// anywhere, as setText does.
+void wrapAnywhereFor(QPlainTextEdit *memo, const QString &text)
+{
+    if (text.size() > kLongestWordToWrap && memo->wordWrapMode() != QTextOption::WrapAnywhere &&
+        longestUnbrokenRun(text) > kLongestWordToWrap)
+        memo->setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+}  // namespace
+
 void MemoPageBuffer::insert(qsizetype position, const QString &text)
 {
+    wrapAnywhereFor(memo_, text);
     // Mapped first: a change of stand-ins rewrites characters, which would move a cursor
     // standing there.
     const QString shown = toWidget(text);
@@ -180,6 +194,7 @@ void MemoPageBuffer::remove(qsizetype position, qsizetype count)
 
 void MemoPageBuffer::replace(qsizetype position, qsizetype count, const QString &text)
 {
+    wrapAnywhereFor(memo_, text);
     const QString shown = toWidget(text);  // first, as in insert()
     if (editCursor_.isNull() || editCursor_.document() != memo_->document())
         editCursor_ = QTextCursor(memo_->document());

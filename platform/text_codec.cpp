@@ -213,14 +213,18 @@ QByteArray encodeText(const QString &text, TextFormat::Encoding encoding, bool *
 
 namespace {
 
-// The characters and encoding of a document's bytes; *bomLength: the byte-order mark's bytes.
-QString decodeDocumentText(const QByteArray &bytes, TextFormat::Encoding *encoding, int *bomLength) {
-    const bool even = bytes.size() % 2 == 0;
-    if (even && (bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom))) {
+// The characters and format of a document's bytes; *bomLength: the byte-order mark's bytes.
+QString decodeDocumentText(const QByteArray &bytes, TextFormat *format, int *bomLength) {
+    TextFormat::Encoding *encoding = &format->encoding;
+    if (bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom)) {
         const bool little = bytes.startsWith(kUtf16LeBom);
         *encoding = little ? TextFormat::Utf16LE : TextFormat::Utf16BE;
         *bomLength = 2;
-        return decodeUtf16(bytes.mid(2), little);
+        // A file cut short keeps its last half unit as it was; the text is the whole units.
+        const qsizetype units = (bytes.size() - 2) / 2;
+        if ((bytes.size() - 2) % 2)
+            format->oddByte = static_cast<unsigned char>(bytes.back());
+        return decodeUtf16(bytes.mid(2, 2 * units), little);
     }
     const bool bom = bytes.startsWith(kBom);
     const QByteArray body = bom ? bytes.mid(3) : bytes;
@@ -246,7 +250,7 @@ QString decodeDocumentText(const QByteArray &bytes, TextFormat::Encoding *encodi
 DecodedText decodeDocument(const QByteArray &bytes) {
     DecodedText d;
     int bomLength = 0;
-    d.text = decodeDocumentText(bytes, &d.format.encoding, &bomLength);
+    d.text = decodeDocumentText(bytes, &d.format, &bomLength);
     d.format.bom = bomLength > 0;
 
     // CR LF only when no LF stands alone; a file without any line break counts as CR LF, so
@@ -288,6 +292,8 @@ QByteArray encodeDocument(const QString &text, const TextFormat &format, bool *l
         case TextFormat::Windows1252: break;
         }
     }
+    if (format.oddByte >= 0 && (format.encoding == TextFormat::Utf16LE || format.encoding == TextFormat::Utf16BE))
+        out.append(char(format.oddByte));
     return out;
 }
 

@@ -20,6 +20,7 @@ struct TextFormat {
     bool crlf = true;        // line breaks in the file are CR LF (else LF)
     bool finalBreak = true;  // the file ends with a line break after its last line
     bool bom = false;        // the file starts with a byte-order mark (a UTF-16 file always does)
+    int oddByte = -1;        // a UTF-16 file of odd length: its last byte, written back after the text
     bool operator==(const TextFormat &) const = default;
 };
 

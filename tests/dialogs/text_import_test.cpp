@@ -3,6 +3,8 @@
 // cannot be read or a copy that cannot be written keeps the dialog open with no flag set.
 #include "dialogs/text_import.h"
 
+#include "editor/pages.h"
+
 #include "components/input_dialog.h"
 #include "components/meter.h"
 #include "platform/widgets/file_system_controls.h"
@@ -150,6 +152,24 @@ TEST_F(TextImportDialog, FileAndCopyErrorsKeepTheDialogOpenWithoutAFlag)
     EXPECT_FALSE(pending(PendingTextImport));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->NeatoMeter1->Completed(), 0);
+}
+
+// A file with a line longer than a page takes is refused as opening it is, by either filter:
+// a box names it, and nothing is handed over.
+TEST_F(TextImportDialog, AFileWithATooLongLineIsRefused)
+{
+    writeFile(root + "/pics/notes.txt", "<P>" + QByteArray(kLongestPageLine, '0') + "\r\n");
+    const auto filters = form->RadioGroup1->findChildren<QRadioButton *>();
+    ASSERT_EQ(filters.size(), 2);
+    for (QRadioButton *filter : filters) {
+        filter->click();
+        form->BitBtn1->click();
+        EXPECT_FALSE(pending(PendingTextImport));
+        EXPECT_TRUE(form->isVisible());
+    }
+    ASSERT_EQ(boxes.size(), 2);
+    for (const QString &box : boxes)
+        EXPECT_TRUE(box.startsWith("Cannot open file " + root + "/pics/notes.txt: its line 1 has ")) << box.toStdString();
 }
 
 TEST_F(TextImportDialog, OkWithoutAChosenFileSaysSo)

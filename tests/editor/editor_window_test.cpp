@@ -120,6 +120,26 @@ TEST(MemoPage, AnUnbrokenRunBeyondTheLimitWrapsAnywhere)
     }
 }
 
+// Such a run taken in by an edit (a text file imported line by line, a replacement) wraps
+// anywhere too; short pieces leave the mode as it is.
+TEST(MemoPage, AnUnbrokenRunAddedByAnEditWrapsAnywhere)
+{
+    const QString run(quillst::kLongestWordToWrap + 1, u'0');
+    auto page = shownMemo(QStringLiteral("<P>\n"), QPlainTextEdit::NoWrap, 120);
+    auto &memo = static_cast<OwnedMemo &>(*page);
+    quillst::appendToDocument(*page, QStringLiteral("short words\r"));
+    EXPECT_EQ(memo.memo()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    quillst::appendToDocument(*page, run + u'\r');
+    EXPECT_EQ(memo.memo()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(page->text().startsWith(u"<P>short words\n"_qs + run + u'\n'));
+
+    page->setText(QStringLiteral("a b"));
+    ASSERT_EQ(memo.memo()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    page->replace(1, 1, run);
+    EXPECT_EQ(memo.memo()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(page->text(), u'a' + run + u'b');
+}
+
 // Non-breaking spaces, tabs and a CR that is no line break come back as they went in.
 TEST(MemoPage, KeepsWhatTheWidgetWouldTurnIntoOtherCharacters)
 {

@@ -1,8 +1,10 @@
 // Sequences that once lost a page or wrote over a file unseen, on the real main window: keys
 // for the commands, real boxes answered as a user would, real timers; then the files on disc.
 #include "components/lzh_codec.h"
+#include "editor/tag_commands_ui.h"
 #include "tests/editor/page_files_fixture.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace {
@@ -113,13 +115,19 @@ TEST_F(PageGuard, EditedPagesKeepTheirEncoding)
          utf16(QString::fromUtf8("<P>\u65e5\r\n\u00e9!"), false)},
         {"stray.htm", "<P>caf\xc3\xa9 \x92\r\n", QString::fromUtf8("<P>caf\u00e9 \uFFFD\n"),
          "<P>caf\xc3\xa9 \x92\r\n\xc3\xa9!"},
+        // Cut short in its last unit: that byte stays last.
+        {"cut.htm", utf16(QString::fromUtf8("<P>caf\u00e9\r\n"), true) + "\x42",
+         QString::fromUtf8("<P>caf\u00e9\n"), utf16(QString::fromUtf8("<P>caf\u00e9\r\n\u00e9!"), true) + "\x42"},
     };
     start();
-    for (int page = 0; page < 3; ++page) {
-        const Case &c = cases[page];
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        const int page = i % 3;
         SCOPED_TRACE(c.file);
         write(c.file, c.bytes);
         clickTab(page);
+        if (i >= 3)
+            script.then(press(QMessageBox::Yes));  // the page holds a file already
         openByKeys(QString::fromLatin1(c.file));
         ASSERT_EQ(w().PageFileName(page), path(c.file));
         QPlainTextEdit *m = memo(page);
@@ -179,6 +187,71 @@ TEST_F(PageGuard, TheSavingNoticeGoesAwayAndNeverHidesABox)
     w().BackToWindowsButton->click();
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(noticeShown, (std::vector<bool>{false, false})) << ::testing::PrintToString(script.seen);
+}
+
+// The notice stands on top of every window, so it keeps away from another command's box: an
+// autosave under a prompt writes the page without it, and a prompt opened while it shows
+// closes it.
+TEST_F(PageGuard, TheSavingNoticeNeverStandsOverAnotherCommandsBox)
+{
+    start("[autosave]\r\nsaver=ON\r\nsave_After=50\r\n");
+    write("A.htm", "<P>a\r\n");
+    openByKeys("A.htm");
+    w().Timer1->stop();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !quillst::Form26->isVisible(); }, 3000));
+    typeAtEnd(QStringLiteral("x"));
+    std::vector<bool> noticeShown;
+    script.then([&](QWidget *prompt) {
+        w().Timer1->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read("A.htm") == "<P>a\r\nx"; }, 3000));
+        noticeShown.push_back(quillst::Form26->isVisible());
+        w().Timer1->stop();
+        escape()(prompt);
+    });
+    QAction *title = w().tagCommands->action(QStringLiteral("Title1"));
+    ASSERT_NE(title, nullptr);
+    title->trigger();
+
+    typeAtEnd(QStringLiteral("y"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(read("A.htm").endsWith("y")) << read("A.htm").toStdString();
+    ASSERT_TRUE(quillst::Form26->isVisible());
+    script.then([&](QWidget *prompt) {
+        noticeShown.push_back(quillst::Form26->isVisible());
+        escape()(prompt);
+    });
+    title->trigger();
+    EXPECT_EQ(noticeShown, (std::vector<bool>{false, false}));
+    EXPECT_EQ(script.seen, (std::vector<QString>{"dialog: Load htm file", "input: State titlename",
+                                                 "input: State titlename"}));
+}
+
+// Names match without regard to case: Ctrl+S on an untitled page named "b" by the user writes
+// B.HTM, which is b.htm on disc. That file is only overwritten once the user says so; No goes
+// back to the dialog.
+TEST_F(PageGuard, SavingUnderANameThatDiffersOnlyInCaseAsksFirst)
+{
+    start();
+    write("b.htm", "<P>theirs\r\n");
+    typeAtEnd(QStringLiteral("mine"));
+    const QString question = "b.htm already exists, overwrite?";
+    script.then(typeText(QStringLiteral("b")));  // "State new filename "
+    script.then(typePath(path("B.HTM")));
+    script.then(press(QMessageBox::No));  // back to the dialog, which the script then cancels
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read("b.htm"), QByteArray("<P>theirs\r\n"));
+    EXPECT_FALSE(QFile::exists(path("b.BAK")));
+    EXPECT_EQ(w().PageFileName(0), QString());
+    ASSERT_EQ(script.seen.size(), 3u) << ::testing::PrintToString(script.seen);
+    EXPECT_EQ(script.seen[2], question);
+
+    script.then(typeText(QStringLiteral("b")));
+    script.then(typePath(path("B.HTM")));
+    script.then(press(QMessageBox::Yes));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read("b.htm"), w().document1->toPlainText().toUtf8());
+    EXPECT_TRUE(read("b.htm").endsWith("mine"));
+    EXPECT_EQ(script.seen.back(), question);
 }
 
 // Keys typed as soon as the window is up go into page 1.
