@@ -233,7 +233,9 @@ int FileCommands::overwriteAnswer(int page, qs::TMsgDlgButtons buttons) const
 {
     if (!shell_.pages().fileChangedOnDisk(page))
         return qs::mrYes;
-    const QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
+    QString question = changedOnDiskText(pageName(page)) + QStringLiteral(" Overwrite it with the page?");
+    if (buttons & qs::mbCancel)   // at the exit, No is a way out that drops the page's edits
+        question += QStringLiteral(" No leaves without saving the page.");
     return ask(question, qs::mtConfirmation, buttons);
 }
 

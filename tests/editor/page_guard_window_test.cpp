@@ -86,8 +86,9 @@ TEST_F(PageGuard, AFileChangedOnDiscIsNotOverwrittenUnseen)
     EXPECT_EQ(read("A.htm"), QByteArray("<P>a\r\nmine more"));
     EXPECT_EQ(read("A.BAK"), QByteArray("<P>theirs\r\n"));
     const QString overwrite = changed + " Overwrite it with the page?";
+    const QString atExit = overwrite + " No leaves without saving the page.";
     EXPECT_EQ(std::vector<QString>(script.seen.begin() + 2, script.seen.end()),
-              (std::vector<QString>{overwrite, overwrite, overwrite}));
+              (std::vector<QString>{overwrite, atExit, atExit}));
 }
 
 // UTF-16 pages of either byte order and a UTF-8 page with one stray byte: opened, shown as
@@ -242,8 +243,8 @@ TEST_F(PageGuard, SavingUnderANameThatDiffersOnlyInCaseAsksFirst)
     EXPECT_EQ(read("b.htm"), QByteArray("<P>theirs\r\n"));
     EXPECT_FALSE(QFile::exists(path("b.BAK")));
     EXPECT_EQ(w().PageFileName(0), QString());
-    ASSERT_EQ(script.seen.size(), 3u) << ::testing::PrintToString(script.seen);
-    EXPECT_EQ(script.seen[2], question);
+    EXPECT_EQ(script.seen, (std::vector<QString>{"input: State new filename ", "dialog: Save html file(s)", question,
+                                                 "dialog: Save html file(s)"}));
 
     script.then(typeText(QStringLiteral("b")));
     script.then(typePath(path("B.HTM")));
