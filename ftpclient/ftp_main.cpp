@@ -85,12 +85,7 @@ TForm1::TForm1(QWidget *parent, std::unique_ptr<FtpTransport> transport) : QWidg
     Ftp1->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &detail) { Ftp1FtpError(info, detail); };
     Ftp1->OnFtpReady = [this](TFtp *) { Ftp1FtpReady(); };
 
-    BalloonHint1 = new qs::TBalloonHint(this);
-    BalloonHint1->setActive(true);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setPosition(qs::bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setShape(qs::bsRoundRect);
+    BalloonHint1 = qs::mainWindowBalloonHint(this);
 
     SaveDialog1.Title = QStringLiteral("Save logfile to disc");
     SaveDialog1.Filter = QStringLiteral("Logfile|*.LOG");
