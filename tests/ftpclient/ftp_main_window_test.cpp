@@ -10,6 +10,7 @@
 #include "ftpclient/site_picker.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_transport.h"
+#include "tests/ftpclient/ftp_window_fixture.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -34,6 +35,8 @@
 
 using namespace qvftp;
 using qvftp::test::FakeTransport;
+using qvftp::test::answerSaveDialogs;
+using qvftp::test::restoreAfterWindow;
 
 namespace {
 
@@ -78,15 +81,7 @@ protected:
             answers.pop_front();
             return a;
         };
-        // A dialog that takes the name it proposes in the directory it opens in.
-        savedDialogs = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
-            const SaveRequest request{r.title, r.filter, r.directory, r.initialFile};
-            saves.push_back(request);
-            QString chosen = saveAnswer ? *saveAnswer : QString();   // empty: Cancel
-            if (!saveAnswer && !request.fileName.isEmpty())
-                chosen = QDir(request.directory).filePath(request.fileName);
-            return std::optional(qs::CommonDialogAnswer{chosen, {}, {}});
-        });
+        savedDialogs = answerSaveDialogs(saveAnswer, [this](const SaveRequest &request) { saves.push_back(request); });
         boxes.pickSite = [this](TForm2 &picker) {
             if (!site.isEmpty()) {
                 for (QListWidget *list : {picker.ListBox1, picker.ListBox2, picker.ListBox3})
@@ -112,10 +107,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        resetFtpBoxes();
-        qs::setCommonDialogRunner(savedDialogs);
-        qs::ScreenCursor::set(qs::crDefault);
-        QDir::setCurrent(QDir::tempPath());
+        restoreAfterWindow(savedDialogs);
     }
 
     void pump() { QCoreApplication::sendPostedEvents(); }
