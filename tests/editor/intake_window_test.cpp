@@ -57,20 +57,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        root = QDir(home.path()).canonicalPath();
-        scopedHome.emplace(root);
-        currentDir.emplace();
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         QFile gif(root + "/pics/logo.gif");
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
         gif.close();
     }
-    void TearDown() override { currentDir.reset(); }
 
-    QTemporaryDir home;
-    std::optional<qs::test::ScopedHome> scopedHome;
-    QString root;
-    std::optional<qs::test::ScopedCurrentDir> currentDir;
+    qs::test::UserHome home;
+    QString root = home.path();
 };
 
 class IntakeWindowTest : public IntakeHome {
@@ -100,7 +94,6 @@ protected:
         qs::setMessageBoxRunner({});
         qs::setInputBoxRunner({});
         Handoff::clearAll();
-        IntakeHome::TearDown();
     }
 
     void writeSettings()
@@ -324,7 +317,6 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
-        IntakeHome::TearDown();
     }
 
     QStringList boxes;
