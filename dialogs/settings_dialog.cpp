@@ -129,10 +129,7 @@ void TForm20::buildBrowserPage()
     QWidget *browser = page(QStringLiteral("External browserpath"));
     Edit3 = named(new QLineEdit(browser), "Edit3");
     Edit3->setToolTip(QStringLiteral("Path and filename to external browser"));
-    const FileChooser chooser = makeFileChooser(browser, 1, QStringLiteral("*.EXE"));
-    DriveComboBox1 = chooser.drive;
-    DirectoryListBox1 = chooser.directories;
-    FileListBox1 = chooser.files;
+    takeFileChooser(this, makeFileChooser(browser, 1, QStringLiteral("*.EXE")));
     connect(FileListBox1, &QListWidget::itemClicked, this, &TForm20::FileListBox1Click);
     auto *browserLayout = new QGridLayout(browser);
     browserLayout->addWidget(new QLabel(QStringLiteral("Path & name"), browser), 0, 0);
