@@ -19,10 +19,7 @@ const QColor kFrame(0x00, 0x00, 0x00);
 void frame3D(QPainter &painter, QRect &rect, const QColor &topLeft, const QColor &bottomRight, int width)
 {
     for (int i = 0; i < width; ++i) {
-        pixelLine(painter, rect.left(), rect.top(), rect.right(), rect.top(), topLeft);
-        pixelLine(painter, rect.left(), rect.top(), rect.left(), rect.bottom(), topLeft);
-        pixelLine(painter, rect.left(), rect.bottom(), rect.right(), rect.bottom(), bottomRight);
-        pixelLine(painter, rect.right(), rect.top(), rect.right(), rect.bottom(), bottomRight);
+        pixelFrame3D(painter, rect, topLeft, bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
 }

@@ -153,10 +153,7 @@ void TWin95Gauge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    pixelLine(painter, 0, 0, w - 1, 0, QColor(0x80, 0x80, 0x80));
-    pixelLine(painter, 0, 0, 0, h - 1, QColor(0x80, 0x80, 0x80));
-    pixelLine(painter, 0, h - 1, w - 1, h - 1, Qt::white);
-    pixelLine(painter, w - 1, 0, w - 1, h - 1, Qt::white);
+    pixelFrame3D(painter, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
 
     const qreal ratio = devicePixelRatioF();
     QPixmap inside(QSize(w - 2, h - 2) * ratio);
