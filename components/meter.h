@@ -8,6 +8,7 @@
 
 #include "components/colour_helpers.h"
 #include "components/meter_logic.h"
+#include "components/store_changed.h"
 
 #include <QImage>
 #include <QWidget>
@@ -53,10 +54,8 @@ protected:
 
     template <typename T> void assign(T &field, const T &value)
     {
-        if (field == value)
-            return;
-        field = value;
-        redraw();
+        if (storeChanged(field, value))
+            redraw();
     }
 
     TColor backColor_ = clWhite;

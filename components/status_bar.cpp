@@ -1,6 +1,7 @@
 #include "components/status_bar.h"
 
 #include "components/colour_canvas.h"
+#include "components/store_changed.h"
 #include "components/win95_gauge.h"
 
 #include <QHBoxLayout>
@@ -62,10 +63,8 @@ TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
 
 void TCustomPanel::setCaption(const QString &text)
 {
-    if (text == caption_)
-        return;
-    caption_ = text;
-    update();
+    if (storeChanged(caption_, text))
+        update();
 }
 
 void TCustomPanel::setAlignment(Qt::Alignment alignment)
@@ -203,9 +202,8 @@ TpbUtilStatusBar::TpbUtilStatusBar(QWidget *parent) : TpbCustomStatusBar(parent)
 template <typename T, typename Apply>
 void TpbUtilStatusBar::write(T &stored, const T &value, Apply apply)
 {
-    if (stored == value)
+    if (!storeChanged(stored, value))
         return;
-    stored = value;
     apply(value);
     repaint();
 }

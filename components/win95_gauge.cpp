@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/message_dialog.h"
+#include "components/store_changed.h"
 #include "components/win95_gauge_geometry.h"
 
 #include <QGroupBox>
@@ -20,18 +21,14 @@ TWin95Gauge::TWin95Gauge(QWidget *parent) : QWidget(parent)
 
 void TWin95Gauge::setMinValue(qint32 value)
 {
-    if (value == minValue_)
-        return;
-    minValue_ = value;
-    update();
+    if (storeChanged(minValue_, value))
+        update();
 }
 
 void TWin95Gauge::setMaxValue(qint32 value)
 {
-    if (value == maxValue_)
-        return;
-    maxValue_ = value;
-    update();
+    if (storeChanged(maxValue_, value))
+        update();
 }
 
 void TWin95Gauge::setProgress(qint32 value)
@@ -52,10 +49,8 @@ void TWin95Gauge::setBoxes(int value)
 
 void TWin95Gauge::setBoxColor(const QColor &value)
 {
-    if (value == boxColor_)
-        return;
-    boxColor_ = value;
-    update();
+    if (storeChanged(boxColor_, value))
+        update();
 }
 
 bool TWin95Gauge::acceptBoxSize(int value)
@@ -84,10 +79,8 @@ void TWin95Gauge::setBoxHeight(int value)
 
 void TWin95Gauge::setColor(const QColor &value)
 {
-    if (value == color_)
-        return;
-    color_ = value;
-    update();
+    if (storeChanged(color_, value))
+        update();
 }
 
 void TWin95Gauge::setParentColor(bool value)
