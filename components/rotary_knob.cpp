@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"
+#include "components/store_changed.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,10 +75,8 @@ void TRangeControl::updateControl()
 
 void TRangeControl::setColor(TColor colour)
 {
-    if (colour == color_)
-        return;
-    color_ = colour;
-    update();
+    if (storeChanged(color_, colour))
+        update();
 }
 
 void TRangeControl::RangeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -163,10 +162,8 @@ QSize TRotaryKnob::minimumSizeHint() const
 
 void TRotaryKnob::setIndicatorColor(TColor colour)
 {
-    if (colour == indicatorColor_)
-        return;
-    indicatorColor_ = colour;
-    update();
+    if (storeChanged(indicatorColor_, colour))
+        update();
 }
 
 void TRotaryKnob::SetFromPoint(QPoint p)
