@@ -18,20 +18,14 @@ TRangeControl::TRangeControl(QWidget *owner) : QWidget(owner)
 
 void TRangeControl::setMin(int value)
 {
-    value = clampRangeValue(value);
-    if (value == values_.Min)
-        return;
-    values_.Min = value;
-    applyRange(values_.Position);
+    if (storeChanged(values_.Min, clampRangeValue(value)))
+        applyRange(values_.Position);
 }
 
 void TRangeControl::setMax(int value)
 {
-    value = clampRangeValue(value);
-    if (value == values_.Max)
-        return;
-    values_.Max = value;
-    applyRange(values_.Position);
+    if (storeChanged(values_.Max, clampRangeValue(value)))
+        applyRange(values_.Position);
 }
 
 void TRangeControl::setPosition(int value)
