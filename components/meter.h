@@ -6,6 +6,7 @@
 //
 // Colours are colour values (colour_helpers.h); the text colour is the palette's WindowText.
 
+#include "components/colour_canvas.h"
 #include "components/colour_helpers.h"
 #include "components/meter_logic.h"
 #include "components/store_changed.h"
@@ -49,6 +50,8 @@ protected:
     virtual void Paint(QPainter &canvas);
     // The immediate repaint every changed property asks for.
     virtual void redraw();
+    // Paints the whole meter with Paint through the off-screen bitmap.
+    void paintEvent(QPaintEvent *event) override;
     QColor colour(TColor value) const;
     QColor fontColour() const;
 
@@ -60,6 +63,8 @@ protected:
 
     TColor backColor_ = clWhite;
     TColor foreColor_ = clBlue;
+    // Whether the meter may paint directly where no off-screen bitmap can be had.
+    DirectFallback directFallback_ = DirectFallback::None;
 
 private:
     MeterProgress progress_;
@@ -101,7 +106,6 @@ public:
 
 protected:
     void Paint(QPainter &canvas) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintPicture(QPainter &canvas, const BarLayout &bar);
@@ -139,7 +143,6 @@ public:
 
 protected:
     void Paint(QPainter &canvas) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     TPieDirection direction_ = pdClockwise;
