@@ -11,6 +11,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_transport.h"
 #include "tests/ftpclient/ftp_window_fixture.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -45,6 +46,7 @@ struct Box {
     bool yesNo;
 };
 
+using qs::test::items;
 using qs::test::readAll;
 using qs::test::writeFile;
 
@@ -157,13 +159,6 @@ protected:
             t->data(download);
         t->dataClose();
         server("226 done");
-    }
-    QStringList items(const QListWidget *list) const
-    {
-        QStringList names;
-        for (int i = 0; i < list->count(); ++i)
-            names << list->item(i)->text();
-        return names;
     }
     void select(QListWidget *list, const QString &text)
     {

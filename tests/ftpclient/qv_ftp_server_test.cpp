@@ -12,6 +12,7 @@
 #include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
 #include "tests/ftpclient/ftp_window_fixture.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -37,13 +38,7 @@ namespace {
 
 using qs::test::writeFile;
 
-QStringList items(const QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
+using qs::test::items;
 
 class QvFtpServerTest : public ::testing::Test {
 protected:
