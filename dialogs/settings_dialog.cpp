@@ -76,10 +76,9 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     buildFtpPage();
     buildSiteListPage();
 
-    SaveConfiguration = named(new QPushButton(QStringLiteral("&Save configuration"), this), "SaveConfiguration");
-    CancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
-    connect(SaveConfiguration, &QPushButton::clicked, this, &TForm20::SaveConfigurationClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm20::CancelButtonClick);
+    SaveConfiguration = formButton(this, "SaveConfiguration", QStringLiteral("&Save configuration"),
+                                   &TForm20::SaveConfigurationClick);
+    CancelButton = formButton(this, "CancelButton", QStringLiteral("&Cancel"), &TForm20::CancelButtonClick);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SaveConfiguration);
