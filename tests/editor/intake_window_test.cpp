@@ -22,6 +22,7 @@
 #include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,10 +42,6 @@
 #include <optional>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
