@@ -5,6 +5,7 @@
 //   HTML encode speed / zlib level 6 encode speed (goal: at least 0.8)
 // lha runs as a process on an "-lh1-" archive holding the stream ("lha t" decodes and checks
 // the CRC); its time includes the process start, so inputs are a few megabytes.
+#include "bench/best_of.h"
 #include "components/lzh_codec.h"
 #include "tests/components/lzh_archive.h"
 #include "tests/components/lzh_fixtures.h"
@@ -18,12 +19,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,17 +184,7 @@ void registerAll()
     }
 }
 
-// Best of a few runs, in seconds.
-double bestOf(const std::function<void()> &work, int runs = 5)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
+using qs::bench::bestOf;
 
 void summary()
 {

@@ -3,6 +3,7 @@
 // and the real command ("Process macro's in document") on the editor's shown main window with
 // its own status bar, the painting it leaves to the event loop included. Ends with the run in
 // the window as a ratio to QString::replace on the same page.
+#include "bench/best_of.h"
 #include "components/message_dialog.h"
 #include "dialogs/info_screen.h"
 #include "editor/macros.h"
@@ -21,9 +22,7 @@
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -175,18 +174,7 @@ void BM_StringReplace(benchmark::State &state)
 }
 BENCHMARK(BM_StringReplace)->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Best of a few runs, in seconds; `prepare` is not timed.
-double bestOf(const std::function<void()> &prepare, const std::function<void()> &work, int runs = 5)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        const auto t0 = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
+using qs::bench::bestOf;
 
 void summary()
 {

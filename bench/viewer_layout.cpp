@@ -53,16 +53,25 @@ QString input(int which, qsizetype bytes)
     return which == 0 ? generatedDocument(bytes) : paragraph(bytes);
 }
 
-void viewer(benchmark::State &state, int which)
+// Builds the sections and lays them out at the window's width, once per iteration.
+template <typename Build>
+void buildAndMeasure(benchmark::State &state, Build build)
 {
-    const QString html = input(which, state.range(0));
     QtTextMetrics metrics;
     for (auto _ : state) {
         TSectionList sections;
         TNameList names;
-        BuildDocumentFromText(sections, names, html);
+        build(sections, names);
         benchmark::DoNotOptimize(sections.MeasureAll(metrics, kWidth));
     }
+}
+
+void viewer(benchmark::State &state, int which)
+{
+    const QString html = input(which, state.range(0));
+    buildAndMeasure(state, [&](TSectionList &sections, TNameList &names) {
+        BuildDocumentFromText(sections, names, html);
+    });
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -130,13 +139,7 @@ const char *const kRealPages[] = {
 // The viewer reads the file as it loads any document: its bytes decoded by its declaration.
 void BM_ViewerRealPage(benchmark::State &state, const QString &file)
 {
-    QtTextMetrics metrics;
-    for (auto _ : state) {
-        TSectionList sections;
-        TNameList names;
-        BuildDocument(sections, names, file);
-        benchmark::DoNotOptimize(sections.MeasureAll(metrics, kWidth));
-    }
+    buildAndMeasure(state, [&](TSectionList &sections, TNameList &names) { BuildDocument(sections, names, file); });
     state.SetBytesProcessed(state.iterations() * QFileInfo(file).size());
 }
 

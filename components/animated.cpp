@@ -1,6 +1,7 @@
 #include "components/animated.h"
 
 #include "components/animated_frames.h"
+#include "components/store_changed.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -32,9 +33,8 @@ void TAnimated::setBitMap(const QImage &picture)
 void TAnimated::setFrame(int frame)
 {
     const int next = normaliseFrame(frame, FrameCount);
-    if (next == frame_)
+    if (!storeChanged(frame_, next))
         return;
-    frame_ = next;
     if (OnChangeFrame)
         OnChangeFrame(this);
     update();
@@ -52,9 +52,8 @@ void TAnimated::setInterval(int ms)
 
 void TAnimated::setPlay(bool play)
 {
-    if (play == play_)
+    if (!storeChanged(play_, play))
         return;
-    play_ = play;
     if (!play_)
         releaseTimer();
     else if (interval_ > 0)
@@ -63,10 +62,8 @@ void TAnimated::setPlay(bool play)
 
 void TAnimated::setTransparentColor(TColor color)
 {
-    if (color == transparent_)
-        return;
-    transparent_ = color;
-    update();
+    if (storeChanged(transparent_, color))
+        update();
 }
 
 void TAnimated::Tick()

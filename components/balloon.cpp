@@ -458,4 +458,15 @@ void TBalloonHint::cancelHint()
     mechanism().cancel();
 }
 
+TBalloonHint *mainWindowBalloonHint(QObject *owner)
+{
+    auto *hint = new TBalloonHint(owner);
+    hint->setActive(true);
+    hint->setMaxWidth(-4);
+    hint->setPosition(bpBelowRight);
+    hint->setShadowDepth(8);
+    hint->setShape(bsRoundRect);
+    return hint;
+}
+
 }  // namespace qs

@@ -90,4 +90,8 @@ public:
     static void cancelHint();
 };
 
+// The balloon hint each of the programs' main windows carries: on, shown below right of the
+// cursor, round, with the deep shadow and the narrow maximum width.
+TBalloonHint *mainWindowBalloonHint(QObject *owner);
+
 }  // namespace qs

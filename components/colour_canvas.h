@@ -32,6 +32,16 @@ inline void pixelFrame(QPainter &canvas, const QRect &r, const QColor &colour)
     pixelLine(canvas, r.right(), r.top(), r.right(), r.bottom(), colour);
 }
 
+// A one-pixel ring with the class library's 3-D look: top and left in one colour, then bottom
+// and right in the other.
+inline void pixelFrame3D(QPainter &canvas, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    pixelLine(canvas, r.left(), r.top(), r.right(), r.top(), topLeft);
+    pixelLine(canvas, r.left(), r.top(), r.left(), r.bottom(), topLeft);
+    pixelLine(canvas, r.left(), r.bottom(), r.right(), r.bottom(), bottomRight);
+    pixelLine(canvas, r.right(), r.top(), r.right(), r.bottom(), bottomRight);
+}
+
 template <typename PaintFn>
 void paintOffscreen(QWidget &control, DirectFallback fallback, PaintFn paint)
 {

@@ -1,6 +1,7 @@
 #include "components/drag_blotter.h"
 
 #include "components/colour_system.h"
+#include "components/store_changed.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,10 +23,8 @@ TmeiDragBlotter::~TmeiDragBlotter()
 
 void TmeiDragBlotter::setColor(TColor colour)
 {
-    if (colour == color_)
-        return;
-    color_ = colour;
-    update();
+    if (storeChanged(color_, colour))
+        update();
 }
 
 void TmeiDragBlotter::setBorderWidth(int width)

@@ -1,5 +1,7 @@
 #include "components/fx_image.h"
 
+#include "components/store_changed.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,19 +32,15 @@ TFXGraphic::TFXGraphic(QWidget *owner) : QWidget(owner)
 void TFXGraphic::setEffect(int effect)
 {
     effect = clampFxEffect(effect);
-    if (effect == effect_)
-        return;
-    effect_ = effect;
-    restartEffect();
+    if (storeChanged(effect_, effect))
+        restartEffect();
 }
 
 void TFXGraphic::setBoxWidth(int boxWidth)
 {
     boxWidth = clampFxBoxWidth(boxWidth);
-    if (boxWidth == boxWidth_)
-        return;
-    boxWidth_ = boxWidth;
-    restartEffect();
+    if (storeChanged(boxWidth_, boxWidth))
+        restartEffect();
 }
 
 void TFXGraphic::setSource(const QImage *picture)

@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"
+#include "components/store_changed.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,40 +44,27 @@ QSize TLEDGadget::minimumSizeHint() const
     return sizeHint();
 }
 
-namespace {
-
-// Stores a changed value and answers whether it changed.
-template <typename T> bool store(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
-
 void TLEDGadget::setBackColor(TColor value)
 {
-    if (store(backColor_, value))
+    if (storeChanged(backColor_, value))
         update();
 }
 
 void TLEDGadget::setUnlitColor(TColor value)
 {
-    if (store(unlitColor_, value))
+    if (storeChanged(unlitColor_, value))
         update();
 }
 
 void TLEDGadget::setLitColor(TColor value)
 {
-    if (store(litColor_, value))
+    if (storeChanged(litColor_, value))
         update();
 }
 
 void TLEDGadget::setCaption(const QString &value)
 {
-    if (store(caption_, value))
+    if (storeChanged(caption_, value))
         update();
 }
 
@@ -89,25 +77,25 @@ void TLEDGadget::setDrawOnScreen(bool value)
 // The setters that change the cells' size or number also resize the control.
 void TLEDGadget::setDrawMode(TLEDDrawMode value)
 {
-    if (store(drawMode_, value))
+    if (storeChanged(drawMode_, value))
         fitSize();
 }
 
 void TLEDGadget::setSegmentSize(int value)
 {
-    if (store(segmentSize_, std::clamp(value, 1, 16)))
+    if (storeChanged(segmentSize_, std::clamp(value, 1, 16)))
         fitSize();
 }
 
 void TLEDGadget::setColumns(int value)
 {
-    if (store(columns_, std::clamp(value, 0, 32767)))
+    if (storeChanged(columns_, std::clamp(value, 0, 32767)))
         fitSize();
 }
 
 void TLEDGadget::setRows(int value)
 {
-    if (store(rows_, std::clamp(value, 0, 32767)))
+    if (storeChanged(rows_, std::clamp(value, 0, 32767)))
         fitSize();
 }
 

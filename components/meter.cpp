@@ -31,6 +31,11 @@ void TMeterBase::redraw()
 
 void TMeterBase::Paint(QPainter &) {}
 
+void TMeterBase::paintEvent(QPaintEvent *)
+{
+    paintOffscreen(*this, directFallback_, [this](QPainter &canvas) { Paint(canvas); });
+}
+
 QColor TMeterBase::colour(TColor value) const
 {
     return toQColor(value, palette());
@@ -130,11 +135,6 @@ QSize TNeatoMeter::minimumSizeHint() const
     return {2 * frame + fm.horizontalAdvance(QStringLiteral("100%")), 2 * frame + fm.height()};
 }
 
-void TNeatoMeter::paintEvent(QPaintEvent *)
-{
-    paintOffscreen(*this, DirectFallback::None, [this](QPainter &canvas) { Paint(canvas); });
-}
-
 void TNeatoMeter::clippedText(QPainter &canvas, const MeterRect &clip, const QColor &text,
                               const QColor *fill)
 {
@@ -221,6 +221,7 @@ TPieMeter::TPieMeter(QWidget *owner) : TMeterBase(owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     backColor_ = clBtnFace;
     foreColor_ = clMaroon;
+    directFallback_ = DirectFallback::Allowed;
     resize(60, 60);
 }
 
@@ -243,11 +244,6 @@ QSize TPieMeter::minimumSizeHint() const
     const QFontMetrics fm(font());
     const int side = std::max(fm.horizontalAdvance(QStringLiteral("100%")), fm.height());
     return {side, side};
-}
-
-void TPieMeter::paintEvent(QPaintEvent *)
-{
-    paintOffscreen(*this, DirectFallback::Allowed, [this](QPainter &canvas) { Paint(canvas); });
 }
 
 void TPieMeter::Paint(QPainter &canvas)

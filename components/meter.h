@@ -6,8 +6,10 @@
 //
 // Colours are colour values (colour_helpers.h); the text colour is the palette's WindowText.
 
+#include "components/colour_canvas.h"
 #include "components/colour_helpers.h"
 #include "components/meter_logic.h"
+#include "components/store_changed.h"
 
 #include <QImage>
 #include <QWidget>
@@ -48,19 +50,21 @@ protected:
     virtual void Paint(QPainter &canvas);
     // The immediate repaint every changed property asks for.
     virtual void redraw();
+    // Paints the whole meter with Paint through the off-screen bitmap.
+    void paintEvent(QPaintEvent *event) override;
     QColor colour(TColor value) const;
     QColor fontColour() const;
 
     template <typename T> void assign(T &field, const T &value)
     {
-        if (field == value)
-            return;
-        field = value;
-        redraw();
+        if (storeChanged(field, value))
+            redraw();
     }
 
     TColor backColor_ = clWhite;
     TColor foreColor_ = clBlue;
+    // Whether the meter may paint directly where no off-screen bitmap can be had.
+    DirectFallback directFallback_ = DirectFallback::None;
 
 private:
     MeterProgress progress_;
@@ -102,7 +106,6 @@ public:
 
 protected:
     void Paint(QPainter &canvas) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintPicture(QPainter &canvas, const BarLayout &bar);
@@ -140,7 +143,6 @@ public:
 
 protected:
     void Paint(QPainter &canvas) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     TPieDirection direction_ = pdClockwise;

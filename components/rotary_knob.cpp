@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"
+#include "components/store_changed.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,20 +18,14 @@ TRangeControl::TRangeControl(QWidget *owner) : QWidget(owner)
 
 void TRangeControl::setMin(int value)
 {
-    value = clampRangeValue(value);
-    if (value == values_.Min)
-        return;
-    values_.Min = value;
-    applyRange(values_.Position);
+    if (storeChanged(values_.Min, clampRangeValue(value)))
+        applyRange(values_.Position);
 }
 
 void TRangeControl::setMax(int value)
 {
-    value = clampRangeValue(value);
-    if (value == values_.Max)
-        return;
-    values_.Max = value;
-    applyRange(values_.Position);
+    if (storeChanged(values_.Max, clampRangeValue(value)))
+        applyRange(values_.Position);
 }
 
 void TRangeControl::setPosition(int value)
@@ -74,10 +69,8 @@ void TRangeControl::updateControl()
 
 void TRangeControl::setColor(TColor colour)
 {
-    if (colour == color_)
-        return;
-    color_ = colour;
-    update();
+    if (storeChanged(color_, colour))
+        update();
 }
 
 void TRangeControl::RangeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
@@ -163,10 +156,8 @@ QSize TRotaryKnob::minimumSizeHint() const
 
 void TRotaryKnob::setIndicatorColor(TColor colour)
 {
-    if (colour == indicatorColor_)
-        return;
-    indicatorColor_ = colour;
-    update();
+    if (storeChanged(indicatorColor_, colour))
+        update();
 }
 
 void TRotaryKnob::SetFromPoint(QPoint p)

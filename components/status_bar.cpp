@@ -1,6 +1,7 @@
 #include "components/status_bar.h"
 
 #include "components/colour_canvas.h"
+#include "components/store_changed.h"
 #include "components/win95_gauge.h"
 
 #include <QHBoxLayout>
@@ -19,10 +20,7 @@ const QColor kFrame(0x00, 0x00, 0x00);
 void frame3D(QPainter &painter, QRect &rect, const QColor &topLeft, const QColor &bottomRight, int width)
 {
     for (int i = 0; i < width; ++i) {
-        pixelLine(painter, rect.left(), rect.top(), rect.right(), rect.top(), topLeft);
-        pixelLine(painter, rect.left(), rect.top(), rect.left(), rect.bottom(), topLeft);
-        pixelLine(painter, rect.left(), rect.bottom(), rect.right(), rect.bottom(), bottomRight);
-        pixelLine(painter, rect.right(), rect.top(), rect.right(), rect.bottom(), bottomRight);
+        pixelFrame3D(painter, rect, topLeft, bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
 }
@@ -65,10 +63,8 @@ TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
 
 void TCustomPanel::setCaption(const QString &text)
 {
-    if (text == caption_)
-        return;
-    caption_ = text;
-    update();
+    if (storeChanged(caption_, text))
+        update();
 }
 
 void TCustomPanel::setAlignment(Qt::Alignment alignment)
@@ -206,9 +202,8 @@ TpbUtilStatusBar::TpbUtilStatusBar(QWidget *parent) : TpbCustomStatusBar(parent)
 template <typename T, typename Apply>
 void TpbUtilStatusBar::write(T &stored, const T &value, Apply apply)
 {
-    if (stored == value)
+    if (!storeChanged(stored, value))
         return;
-    stored = value;
     apply(value);
     repaint();
 }

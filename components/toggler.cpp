@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/colour_system.h"
+#include "components/store_changed.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -219,18 +220,14 @@ void TCheckBoxBase::Toggle()
 void TCheckBoxBase::setColor(TColor value)
 {
     parentColor_ = false;
-    if (value == color_)
-        return;
-    color_ = value;
-    invalidate();
+    if (storeChanged(color_, value))
+        invalidate();
 }
 
 void TCheckBoxBase::setParentColor(bool value)
 {
-    if (value == parentColor_)
-        return;
-    parentColor_ = value;
-    invalidate();
+    if (storeChanged(parentColor_, value))
+        invalidate();
 }
 
 void TCheckBoxBase::mouseDoubleClickEvent(QMouseEvent *event)
@@ -294,37 +291,26 @@ TLEDCheckBox::TLEDCheckBox(QWidget *owner) : TCheckBoxBase(owner) {}
 
 void TLEDCheckBox::setIgnoreEnabled(bool value)
 {
-    if (value == ignoreEnabled_)
-        return;
-    ignoreEnabled_ = value;
-    if (!isEnabled())
+    if (storeChanged(ignoreEnabled_, value) && !isEnabled())
         invalidate();
 }
 
 void TLEDCheckBox::setLitColor(TColor value)
 {
-    if (value == litColor_)
-        return;
-    litColor_ = value;
-    if (Checked())
+    if (storeChanged(litColor_, value) && Checked())
         invalidate();
 }
 
 void TLEDCheckBox::setUnlitColor(TColor value)
 {
-    if (value == unlitColor_)
-        return;
-    unlitColor_ = value;
-    if (!Checked())
+    if (storeChanged(unlitColor_, value) && !Checked())
         invalidate();
 }
 
 void TLEDCheckBox::setShape(TLEDShape value)
 {
-    if (value == shape_)
-        return;
-    shape_ = value;
-    invalidate();
+    if (storeChanged(shape_, value))
+        invalidate();
 }
 
 void TLEDCheckBox::Paint(QPainter &canvas)
@@ -369,10 +355,7 @@ TChiselCheckBox::TChiselCheckBox(QWidget *owner) : TCheckBoxBase(owner)
 
 void TChiselCheckBox::setCheckColor(TColor value)
 {
-    if (value == checkColor_)
-        return;
-    checkColor_ = value;
-    if (Checked())
+    if (storeChanged(checkColor_, value) && Checked())
         invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/colour_canvas.h"
 #include "components/message_dialog.h"
+#include "components/store_changed.h"
 #include "components/win95_gauge_geometry.h"
 
 #include <QGroupBox>
@@ -20,18 +21,14 @@ TWin95Gauge::TWin95Gauge(QWidget *parent) : QWidget(parent)
 
 void TWin95Gauge::setMinValue(qint32 value)
 {
-    if (value == minValue_)
-        return;
-    minValue_ = value;
-    update();
+    if (storeChanged(minValue_, value))
+        update();
 }
 
 void TWin95Gauge::setMaxValue(qint32 value)
 {
-    if (value == maxValue_)
-        return;
-    maxValue_ = value;
-    update();
+    if (storeChanged(maxValue_, value))
+        update();
 }
 
 void TWin95Gauge::setProgress(qint32 value)
@@ -52,10 +49,8 @@ void TWin95Gauge::setBoxes(int value)
 
 void TWin95Gauge::setBoxColor(const QColor &value)
 {
-    if (value == boxColor_)
-        return;
-    boxColor_ = value;
-    update();
+    if (storeChanged(boxColor_, value))
+        update();
 }
 
 bool TWin95Gauge::acceptBoxSize(int value)
@@ -84,10 +79,8 @@ void TWin95Gauge::setBoxHeight(int value)
 
 void TWin95Gauge::setColor(const QColor &value)
 {
-    if (value == color_)
-        return;
-    color_ = value;
-    update();
+    if (storeChanged(color_, value))
+        update();
 }
 
 void TWin95Gauge::setParentColor(bool value)
@@ -153,10 +146,7 @@ void TWin95Gauge::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    pixelLine(painter, 0, 0, w - 1, 0, QColor(0x80, 0x80, 0x80));
-    pixelLine(painter, 0, 0, 0, h - 1, QColor(0x80, 0x80, 0x80));
-    pixelLine(painter, 0, h - 1, w - 1, h - 1, Qt::white);
-    pixelLine(painter, w - 1, 0, w - 1, h - 1, Qt::white);
+    pixelFrame3D(painter, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
 
     const qreal ratio = devicePixelRatioF();
     QPixmap inside(QSize(w - 2, h - 2) * ratio);

@@ -68,10 +68,8 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
         *row[i] = picture;
     }
     // Credits, on the left, first in the tab order.
-    BitBtn2 = named(new QPushButton(QStringLiteral("Credits"), this), "BitBtn2");
-    BitBtn1 = named(new QPushButton(QStringLiteral("&Ok"), this), "BitBtn1");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm31::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm31::BitBtn2Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Credits"), &TForm31::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("&Ok"), &TForm31::BitBtn1Click);
 
     MessageDialog1 = new qs::TMessageDialog(this);
     MessageDialog1->setObjectName(QStringLiteral("MessageDialog1"));

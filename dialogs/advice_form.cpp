@@ -46,8 +46,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Every line ends with a break, as a memo holds its lines.
     Memo1->setPlainText(adviceLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    Button1 = named(new QPushButton(QStringLiteral("OK"), this), "Button1");
-    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("OK"), &TForm4::Button1Click);
 
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);

@@ -21,12 +21,9 @@ TMediaPlayer::TMediaPlayer(QWidget *parent) : QWidget(parent)
 {
     video_ = new QVideoWidget;  // parented by setDisplay
 
-    btPlay = named(new QPushButton(QStringLiteral("Play"), this), "btPlay");
-    btPause = named(new QPushButton(QStringLiteral("Pause"), this), "btPause");
-    btStop = named(new QPushButton(QStringLiteral("Stop"), this), "btStop");
-    connect(btPlay, &QPushButton::clicked, this, &TMediaPlayer::Play);
-    connect(btPause, &QPushButton::clicked, this, &TMediaPlayer::Pause);
-    connect(btStop, &QPushButton::clicked, this, &TMediaPlayer::Stop);
+    btPlay = formButton(this, "btPlay", QStringLiteral("Play"), &TMediaPlayer::Play);
+    btPause = formButton(this, "btPause", QStringLiteral("Pause"), &TMediaPlayer::Pause);
+    btStop = formButton(this, "btStop", QStringLiteral("Stop"), &TMediaPlayer::Stop);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

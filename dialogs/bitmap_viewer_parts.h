@@ -40,11 +40,8 @@ ViewerLayout setUpViewer(Form *form, const char *name, const QString &caption, c
     setUpDialogFrame(form, name, caption);
     ViewerLayout layout{new QHBoxLayout(form), new QVBoxLayout};
     layout.top->addLayout(layout.column);
-    const FileChooser browser = makeViewerBrowser(form, mask, layout.column);
-    form->DriveComboBox1 = browser.drive;
-    form->DirectoryListBox1 = browser.directories;
-    form->FileListBox1 = browser.files;
-    QObject::connect(browser.files, &qs::TFileListBox::DblClick, form, dblClick);
+    takeFileChooser(form, makeViewerBrowser(form, mask, layout.column));
+    QObject::connect(form->FileListBox1, &qs::TFileListBox::DblClick, form, dblClick);
     return layout;
 }
 

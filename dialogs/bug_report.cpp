@@ -32,10 +32,8 @@ TForm46::TForm46(QWidget *parent) : QDialog(parent)
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Button1 = named(new QPushButton(QStringLiteral("&Generate report"), this), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &TForm46::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm46::Button2Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("&Generate report"), &TForm46::Button1Click);
+    Button2 = formButton(this, "Button2", QStringLiteral("Cancel"), &TForm46::Button2Click);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

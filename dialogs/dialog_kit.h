@@ -73,6 +73,17 @@ struct FileChooser {
 };
 // Controls named DriveComboBox<n>, DirectoryListBox<n>, FileListBox<n>, FilterComboBox<n>.
 FileChooser makeFileChooser(QWidget *parent, int number, const QString &mask, const QString &filter = QString());
+// Hands a chooser's controls to the form's DriveComboBox1, DirectoryListBox1, FileListBox1 and,
+// where the form has one, FilterComboBox1.
+template <typename Form>
+void takeFileChooser(Form *form, const FileChooser &chooser)
+{
+    form->DriveComboBox1 = chooser.drive;
+    form->DirectoryListBox1 = chooser.directories;
+    form->FileListBox1 = chooser.files;
+    if constexpr (requires { form->FilterComboBox1; })
+        form->FilterComboBox1 = chooser.filter;
+}
 // The selected file's name without its directory; empty when none is selected.
 QString chosenFileName(const qs::TFileListBox *list);
 

@@ -33,12 +33,8 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
     setUpDialogFrame(this, "Form3", QStringLiteral("Create image source "));
 
-    const FileChooser chooser =
-        makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"), QStringLiteral("GIF files|*.GIF|JPG files|*.JPG"));
-    DriveComboBox1 = chooser.drive;
-    DirectoryListBox1 = chooser.directories;
-    FilterComboBox1 = chooser.filter;
-    FileListBox1 = chooser.files;
+    takeFileChooser(this, makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"),
+                                          QStringLiteral("GIF files|*.GIF|JPG files|*.JPG")));
     FileListBox1->setToolTip(QStringLiteral("Double click here to preview gif files"));
     connect(FileListBox1, &qs::TFileListBox::DblClick, this, &TForm3::FileListBox1DblClick);
 

@@ -50,11 +50,7 @@ TForm11::TForm11(QWidget *parent) : QDialog(parent)
     setHint(RadioGroup1, QStringLiteral("Select a image to be displayed before the link|"));
     picture_->button(LinkValues::NoPicture)->setChecked(true);
 
-    const FileChooser chooser = makeFileChooser(this, 1, QStringLiteral("*.GIF"), QStringLiteral("GIF|*.GIF|JPG|*.JPG"));
-    DriveComboBox1 = chooser.drive;
-    DirectoryListBox1 = chooser.directories;
-    FilterComboBox1 = chooser.filter;
-    FileListBox1 = chooser.files;
+    takeFileChooser(this, makeFileChooser(this, 1, QStringLiteral("*.GIF"), QStringLiteral("GIF|*.GIF|JPG|*.JPG")));
     // The filter box's first entry sets the same mask.
     FileListBox1->setMask(QStringLiteral("*.GIF"));
     setHint(DriveComboBox1, QStringLiteral("Select a drive |"));

@@ -30,13 +30,11 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
     Edit2->setToolTip(QStringLiteral("Click once for details"));
     BitBtn1 = named(new QPushButton(QStringLiteral("&Save"), Panel1), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("&Cancel"), Panel1), "BitBtn2");
-    BitBtn3 = named(new QPushButton(QStringLiteral("&Add new macro"), this), "BitBtn3");
-    BitBtn4 = named(new QPushButton(QStringLiteral("&Back to quillstead"), this), "BitBtn4");
+    BitBtn3 = formButton(this, "BitBtn3", QStringLiteral("&Add new macro"), &TForm32::BitBtn3Click);
+    BitBtn4 = formButton(this, "BitBtn4", QStringLiteral("&Back to quillstead"), &TForm32::BitBtn4Click);
     connect(ListBox1, &QListWidget::itemClicked, this, &TForm32::ListBox1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm32::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm32::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm32::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm32::BitBtn4Click);
 
     auto *panel = new QGridLayout(Panel1);
     panel->addWidget(new QLabel(QStringLiteral("Macro name"), Panel1), 0, 0);

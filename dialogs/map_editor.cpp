@@ -24,12 +24,9 @@ TForm41::TForm41(QWidget *parent) : QDialog(parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setMinimumSize(481, 289);
-    Button1 = named(new QPushButton(QStringLiteral("Save file"), this), "Button1");
-    BitBtn1 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn1");
-    Button2 = named(new QPushButton(QStringLiteral("Load file"), this), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &TForm41::Button1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm41::BitBtn1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm41::Button2Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("Save file"), &TForm41::Button1Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("Cancel"), &TForm41::BitBtn1Click);
+    Button2 = formButton(this, "Button2", QStringLiteral("Load file"), &TForm41::Button2Click);
 
     auto *top = new QVBoxLayout(this);
     top->addWidget(Memo1);

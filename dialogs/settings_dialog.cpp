@@ -76,10 +76,9 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     buildFtpPage();
     buildSiteListPage();
 
-    SaveConfiguration = named(new QPushButton(QStringLiteral("&Save configuration"), this), "SaveConfiguration");
-    CancelButton = named(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton");
-    connect(SaveConfiguration, &QPushButton::clicked, this, &TForm20::SaveConfigurationClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm20::CancelButtonClick);
+    SaveConfiguration = formButton(this, "SaveConfiguration", QStringLiteral("&Save configuration"),
+                                   &TForm20::SaveConfigurationClick);
+    CancelButton = formButton(this, "CancelButton", QStringLiteral("&Cancel"), &TForm20::CancelButtonClick);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SaveConfiguration);
@@ -129,10 +128,7 @@ void TForm20::buildBrowserPage()
     QWidget *browser = page(QStringLiteral("External browserpath"));
     Edit3 = named(new QLineEdit(browser), "Edit3");
     Edit3->setToolTip(QStringLiteral("Path and filename to external browser"));
-    const FileChooser chooser = makeFileChooser(browser, 1, QStringLiteral("*.EXE"));
-    DriveComboBox1 = chooser.drive;
-    DirectoryListBox1 = chooser.directories;
-    FileListBox1 = chooser.files;
+    takeFileChooser(this, makeFileChooser(browser, 1, QStringLiteral("*.EXE")));
     connect(FileListBox1, &QListWidget::itemClicked, this, &TForm20::FileListBox1Click);
     auto *browserLayout = new QGridLayout(browser);
     browserLayout->addWidget(new QLabel(QStringLiteral("Path & name"), browser), 0, 0);

@@ -23,10 +23,8 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent)
     Edit2 = named(new QLineEdit(this), "Edit2");
     CheckBox1 = named(new QCheckBox(QStringLiteral("Include date and time"), this), "CheckBox1");
     CheckBox2 = named(new QCheckBox(QStringLiteral("Include copyright message"), this), "CheckBox2");
-    Button1 = named(new QPushButton(QStringLiteral("Create stampfile"), this), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &TForm33::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm33::Button2Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("Create stampfile"), &TForm33::Button1Click);
+    Button2 = formButton(this, "Button2", QStringLiteral("Cancel"), &TForm33::Button2Click);
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(fieldRows({{QStringLiteral("Your name"), Edit1}, {QStringLiteral("Email adress"), Edit2}}));

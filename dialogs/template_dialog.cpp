@@ -30,12 +30,9 @@ TForm18::TForm18(QWidget *parent) : QDialog(parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(GroupBox1))->addWidget(Memo1);
 
-    Button1 = named(new QPushButton(QStringLiteral("Create template"), this), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Save template"), this), "Button2");
-    Button3 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button3");
-    connect(Button1, &QPushButton::clicked, this, &TForm18::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm18::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm18::Button3Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("Create template"), &TForm18::Button1Click);
+    Button2 = formButton(this, "Button2", QStringLiteral("Save template"), &TForm18::Button2Click);
+    Button3 = formButton(this, "Button3", QStringLiteral("Cancel"), &TForm18::Button3Click);
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(fieldRows({{QStringLiteral("Template name "), Edit1}, {QStringLiteral("Title of document"), Edit2}}));

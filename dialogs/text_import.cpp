@@ -86,10 +86,8 @@ TForm17::TForm17(QWidget *parent) : QDialog(parent), FontDialog1Font(QStringLite
     NeatoMeter1->setMinimumHeight(20);
     NeatoMeter1->setCompleted(0);  // the meter's own default is 50
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm17::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm17::BitBtn2Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("OK"), &TForm17::BitBtn1Click);
+    BitBtn2 = formButton(this, "BitBtn2", QStringLiteral("Cancel"), &TForm17::BitBtn2Click);
 
     auto *chooser = new QVBoxLayout;
     chooser->addWidget(DriveComboBox1);

@@ -72,12 +72,8 @@ TForm43::TForm43(QWidget *parent) : QDialog(parent)
 {
     setUpDialogFrame(this, "Form43", QStringLiteral("Thumbnail wizard"));
 
-    const FileChooser chooser =
-        makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"), QStringLiteral("Gif files|*.GIF|Jpeg files|*.JPG"));
-    DriveComboBox1 = chooser.drive;
-    DirectoryListBox1 = chooser.directories;
-    FilterComboBox1 = chooser.filter;
-    FileListBox1 = chooser.files;
+    takeFileChooser(this, makeFileChooser(this, 1, QStringLiteral("*.GIF;*.JPG"),
+                                          QStringLiteral("Gif files|*.GIF|Jpeg files|*.JPG")));
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     PieMeter1 = pieMeter(this, "PieMeter1");

@@ -44,13 +44,11 @@ TForm42::TForm42(QWidget *parent) : QDialog(parent)
     Edit2 = named(new QLineEdit(this), "Edit2");
     ComboBox1 = makeResourceTypeBox("ComboBox1", Edit1, this);
     setHint(ComboBox1, QStringLiteral("Select a resource type"));
-    Button1 = named(new QPushButton(QStringLiteral("Add new url to list"), this), "Button1");
-    connect(Button1, &QPushButton::clicked, this, &TForm42::Button1Click);
-    BitBtn2 = named(new QPushButton(QStringLiteral("&Move selected url to active document"), this), "BitBtn2");
+    Button1 = formButton(this, "Button1", QStringLiteral("Add new url to list"), &TForm42::Button1Click);
+    BitBtn2 =
+        formButton(this, "BitBtn2", QStringLiteral("&Move selected url to active document"), &TForm42::BitBtn2Click);
     BitBtn2->setDefault(true);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm42::BitBtn2Click);
-    BitBtn1 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn1");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm42::BitBtn1Click);
+    BitBtn1 = formButton(this, "BitBtn1", QStringLiteral("Cancel"), &TForm42::BitBtn1Click);
 
     auto *lists = new QHBoxLayout;
     lists->addWidget(groupOf(QStringLiteral("Url"), ListBox1, this));

@@ -41,10 +41,8 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent)
     setUpperCase(Edit1);
     Edit2 = named(new QLineEdit(QStringLiteral("Short description"), this), "Edit2");
     Edit3 = named(new QLineEdit(QStringLiteral("This is a new tag"), this), "Edit3");
-    Button1 = named(new QPushButton(QStringLiteral("Add tag to list"), this), "Button1");
-    Button2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm13::Button2Click);
+    Button1 = formButton(this, "Button1", QStringLiteral("Add tag to list"), &TForm13::Button1Click);
+    Button2 = formButton(this, "Button2", QStringLiteral("Cancel"), &TForm13::Button2Click);
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(fieldRows({{QStringLiteral("New tag "), Edit1},

@@ -85,12 +85,7 @@ TForm1::TForm1(QWidget *parent, std::unique_ptr<FtpTransport> transport) : QWidg
     Ftp1->OnFtpError = [this](TFtp *, FtpInfo info, const QByteArray &detail) { Ftp1FtpError(info, detail); };
     Ftp1->OnFtpReady = [this](TFtp *) { Ftp1FtpReady(); };
 
-    BalloonHint1 = new qs::TBalloonHint(this);
-    BalloonHint1->setActive(true);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setPosition(qs::bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setShape(qs::bsRoundRect);
+    BalloonHint1 = qs::mainWindowBalloonHint(this);
 
     SaveDialog1.Title = QStringLiteral("Save logfile to disc");
     SaveDialog1.Filter = QStringLiteral("Logfile|*.LOG");
@@ -473,16 +468,21 @@ void TForm1::Button4Click()
     Ftp1->MakeDir(name);
 }
 
-void TForm1::Button5Click()
+void TForm1::removeSelected(FtpCommand command, const QListWidget *list, const QString &caption,
+                            void (TFtp::*remove)(const QByteArray &))
 {
     QByteArray name;
-    if (!allowed(FtpCommand::RemoteRemoveDir) || !selectedRemoteName(ListBox1, name))
+    if (!allowed(command) || !selectedRemoteName(list, name))
         return;
-    if (!confirm(QStringLiteral("Are you sure you want to remove ") + selectedText(ListBox1) + QStringLiteral(" ?"),
-                 QStringLiteral("Remove Directory")))
+    if (!confirm(QStringLiteral("Are you sure you want to remove ") + selectedText(list) + QStringLiteral(" ?"), caption))
         return;
     setBusy();
-    Ftp1->RemoveDir(name);
+    (Ftp1->*remove)(name);
+}
+
+void TForm1::Button5Click()
+{
+    removeSelected(FtpCommand::RemoteRemoveDir, ListBox1, QStringLiteral("Remove Directory"), &TFtp::RemoveDir);
 }
 
 void TForm1::Button12Click()
@@ -499,14 +499,7 @@ void TForm1::Button12Click()
 
 void TForm1::Button13Click()
 {
-    QByteArray name;
-    if (!allowed(FtpCommand::RemoteDelete) || !selectedRemoteName(ListBox2, name))
-        return;
-    if (!confirm(QStringLiteral("Are you sure you want to remove ") + selectedText(ListBox2) + QStringLiteral(" ?"),
-                 QStringLiteral("Delete File")))
-        return;
-    setBusy();
-    Ftp1->DeleteRemoteFile(name);
+    removeSelected(FtpCommand::RemoteDelete, ListBox2, QStringLiteral("Delete File"), &TFtp::DeleteRemoteFile);
 }
 
 void TForm1::SpeedButton2Click()

@@ -141,6 +141,9 @@ private:
     bool ask(const QString &caption, const QString &prompt, QString &text);
     QString selectedText(const QListWidget *list) const;
     bool selectedRemoteName(const QListWidget *list, QByteArray &name);
+    // Removes the entry selected in `list` on the server once the user confirms it.
+    void removeSelected(FtpCommand command, const QListWidget *list, const QString &caption,
+                        void (TFtp::*remove)(const QByteArray &));
     void showRemoteLists(const QStringList &directories, const QList<QByteArray> &directoryNames,
                          const QStringList &files, const QList<QByteArray> &fileNames);
 

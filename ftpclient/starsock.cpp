@@ -18,6 +18,22 @@ sockaddr_in emptyAddress()
     return a;
 }
 
+// One send or receive on a connected socket: what moved, or 0 when it would block or moved
+// nothing; any other failure closes the socket. Either failure throws `error`.
+template <typename Transfer>
+int64_t transferOnce(TStSocket &socket, const QString &error, Transfer transfer)
+{
+    if (socket.handle == INVALID_SOCKET || !socket.connected)
+        throw ESockError(error);
+    const int64_t n = transfer(socket.handle);
+    if (n > 0)
+        return n;
+    if (n == 0 || ws::WSAGetLastError() == WSAEWOULDBLOCK)
+        return 0;
+    socket.Close();
+    throw ESockError(error);
+}
+
 }
 
 // --- TStSocket -----------------------------------------------------------------------------
@@ -36,28 +52,14 @@ void TStSocket::Close()
 
 int64_t TStSocket::SendBuf(const char *buffer, int64_t length)
 {
-    if (handle == INVALID_SOCKET || !connected)
-        throw ESockError(QStringLiteral("Send error"));
-    int64_t n = ws::send(handle, buffer, length, 0);
-    if (n > 0)
-        return n;
-    if (n == 0 || ws::WSAGetLastError() == WSAEWOULDBLOCK)
-        return 0;
-    Close();
-    throw ESockError(QStringLiteral("Send error"));
+    return transferOnce(*this, QStringLiteral("Send error"),
+                        [&](int socket) -> int64_t { return ws::send(socket, buffer, length, 0); });
 }
 
 int64_t TStSocket::RecvBuf(char *buffer, int64_t length)
 {
-    if (handle == INVALID_SOCKET || !connected)
-        throw ESockError(QStringLiteral("Recv error"));
-    int64_t n = ws::recv(handle, buffer, length, 0);
-    if (n > 0)
-        return n;
-    if (n == 0 || ws::WSAGetLastError() == WSAEWOULDBLOCK)
-        return 0;
-    Close();
-    throw ESockError(QStringLiteral("Recv error"));
+    return transferOnce(*this, QStringLiteral("Recv error"),
+                        [&](int socket) -> int64_t { return ws::recv(socket, buffer, length, 0); });
 }
 
 void TStSocket::SendText(const QByteArray &text) { count = SendBuf(text.constData(), text.size()); }

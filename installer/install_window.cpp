@@ -86,12 +86,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent)
     setPalette(silver);
     setAutoFillBackground(true);
 
-    BalloonHint1 = new qs::TBalloonHint(this);
-    BalloonHint1->setActive(true);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setPosition(qs::bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setShape(qs::bsRoundRect);
+    BalloonHint1 = qs::mainWindowBalloonHint(this);
 
     SourceDir = qs::AppPaths::programDir();
     AskYesNo = [this](const QString &question) {

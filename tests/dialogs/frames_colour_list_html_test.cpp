@@ -1,14 +1,11 @@
 // The frames skeleton and the colour list's FONT line without a display.
 #include "dialogs/colour_list_html.h"
 #include "dialogs/frames_dialog_html.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 TEST(FramesLines, DefaultsAndNoframesText)
 {

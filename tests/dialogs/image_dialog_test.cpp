@@ -36,9 +36,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        root = QDir(home.path()).canonicalPath();
-        scopedHome.emplace(root);
-        currentDir.emplace();
         QDir(root).mkpath("pics");
         for (const char *name : {"logo.gif", "photo.JPG"}) {
             QFile f(root + "/pics/" + name);
@@ -55,7 +52,6 @@ protected:
         form.reset();
         Handoff::clearAll();
         qs::setMessageBoxRunner({});
-        currentDir.reset();
     }
 
     void select(const QString &name)
@@ -65,10 +61,8 @@ protected:
         form->FileListBox1->setCurrentItem(items[0]);
     }
 
-    QTemporaryDir home;
-    std::optional<qs::test::ScopedHome> scopedHome;
-    QString root;
-    std::optional<qs::test::ScopedCurrentDir> currentDir;
+    qs::test::UserHome home;
+    QString root = home.path();
     std::unique_ptr<TForm3> form;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/line_file.h"
 #include "tests/platform/platform_test_env.h"
 #include "tests/support/activate.h"
+#include "tests/support/list_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,13 +57,7 @@ protected:
         qs::AppPaths::setProgramDir(QString());
         TempHome::TearDown();
     }
-    static QStringList texts(const QListWidget *list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
+    static QStringList texts(const QListWidget *list) { return qs::test::items(list); }
     QString copy() const { return qs::AppPaths::driveRoot() + "/macro.dat"; }
 
     QString program;

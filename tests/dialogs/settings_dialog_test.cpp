@@ -13,6 +13,7 @@
 #include "platform/widgets/file_system_controls.h"
 #include "tests/dialogs/settings_test_support.h"
 #include "tests/support/activate.h"
+#include "tests/support/list_texts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,13 +73,7 @@ protected:
     {
         ASSERT_EQ(qs::writeSiteList(sites(), list, qs::SecretStore::forUser()), QString());
     }
-    static QStringList texts(const QListWidget *list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
+    static QStringList texts(const QListWidget *list) { return qs::test::items(list); }
     void select(int row)
     {
         form->ListBox1->setCurrentRow(row);

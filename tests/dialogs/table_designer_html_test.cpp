@@ -1,14 +1,11 @@
 // The table designer's logic without a display: the table lines for border and caption
 // choices and grid sizes, the cell texts of the cell buttons, the bars, the remembered cell.
 #include "dialogs/table_designer_html.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 TEST(TableLines, BorderCaptionAndGrid)
 {

@@ -9,6 +9,7 @@
 #include "tests/support/activate.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QApplication>
 #include <array>
@@ -19,10 +20,6 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <optional>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace tagdialogs {
 

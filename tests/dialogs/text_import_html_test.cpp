@@ -1,14 +1,11 @@
 // The text import's conversion without a display: lines from the file's bytes in either
 // encoding and any line-break style, and the HTML lines each set of options gives.
 #include "dialogs/text_import_html.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -2,6 +2,7 @@
 // and leaves the list open; OK hands the selected line over and closes; Cancel only closes.
 #include "dialogs/handoff.h"
 #include "dialogs/undo_list.h"
+#include "tests/support/qt_print.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "dialogs/url_list_dialog.h"
 
 #include "tag_dialog_fixture.h"
+#include "tests/support/list_texts.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -16,15 +17,10 @@ using namespace tagdialogs;
 
 namespace {
 
+using qs::test::items;
+
 class UrlMaster : public TagDialogFixture {
 protected:
-    QStringList items(QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
     QString userList() { return qs::AppPaths::rootFile("url.dat"); }
     TForm42 form;
 };

@@ -1,14 +1,11 @@
 // The editor's own search: FindInBuffer in both directions with its options, the word starts
 // it steps through, what Replace All replaces, and the messages of the find commands.
 #include "editor/find_replace.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 TEST(FindInBuffer, Cases)
 {

@@ -6,6 +6,7 @@
 #include "dialogs/handoff.h"
 #include "editor/page_buffer.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

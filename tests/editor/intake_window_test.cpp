@@ -22,6 +22,7 @@
 #include "tests/support/main_window_start.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,10 +43,6 @@
 
 using namespace quillst;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 using qs::test::activate;
@@ -57,20 +54,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        root = QDir(home.path()).canonicalPath();
-        scopedHome.emplace(root);
-        currentDir.emplace();
         ASSERT_TRUE(QDir(root).mkpath("pics"));
         QFile gif(root + "/pics/logo.gif");
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
         gif.close();
     }
-    void TearDown() override { currentDir.reset(); }
 
-    QTemporaryDir home;
-    std::optional<qs::test::ScopedHome> scopedHome;
-    QString root;
-    std::optional<qs::test::ScopedCurrentDir> currentDir;
+    qs::test::UserHome home;
+    QString root = home.path();
 };
 
 class IntakeWindowTest : public IntakeHome {
@@ -100,7 +91,6 @@ protected:
         qs::setMessageBoxRunner({});
         qs::setInputBoxRunner({});
         Handoff::clearAll();
-        IntakeHome::TearDown();
     }
 
     void writeSettings()
@@ -324,7 +314,6 @@ protected:
         forms.clear();
         qs::setMessageBoxRunner(saved);
         Handoff::clearAll();
-        IntakeHome::TearDown();
     }
 
     QStringList boxes;

@@ -13,6 +13,7 @@
 #include "tests/support/modal_steps.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,12 +42,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-
-// Failures name the texts, not their UTF-16 units.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace quillst_test {
 

@@ -4,16 +4,13 @@
 #include "editor/tag_commands_table.h"
 
 #include "platform/clock.h"
+#include "tests/support/qt_print.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -4,15 +4,12 @@
 #include "editor/page_buffer.h"
 #include "editor/tag_commands.h"
 #include "editor/tag_commands_table.h"
+#include "tests/support/qt_print.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "editor/page_buffer.h"
 #include "editor/text_tools.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace quillst;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

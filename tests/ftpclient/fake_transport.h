@@ -5,6 +5,7 @@
 #include "ftpclient/ftp.h"
 #include "ftpclient/ftp_transport.h"
 #include "ftpclient/starsock.h"
+#include "tests/support/qt_print.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,10 +15,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace qvftp::test {
 

@@ -5,6 +5,7 @@
 #include "ftpclient/ftp_main_viewer.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace qvftp;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

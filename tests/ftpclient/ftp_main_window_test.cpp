@@ -10,6 +10,8 @@
 #include "ftpclient/site_picker.h"
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_transport.h"
+#include "tests/ftpclient/ftp_window_fixture.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
 
@@ -34,6 +36,8 @@
 
 using namespace qvftp;
 using qvftp::test::FakeTransport;
+using qvftp::test::answerSaveDialogs;
+using qvftp::test::restoreAfterWindow;
 
 namespace {
 
@@ -42,6 +46,7 @@ struct Box {
     bool yesNo;
 };
 
+using qs::test::items;
 using qs::test::readAll;
 using qs::test::writeFile;
 
@@ -78,15 +83,7 @@ protected:
             answers.pop_front();
             return a;
         };
-        // A dialog that takes the name it proposes in the directory it opens in.
-        savedDialogs = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
-            const SaveRequest request{r.title, r.filter, r.directory, r.initialFile};
-            saves.push_back(request);
-            QString chosen = saveAnswer ? *saveAnswer : QString();   // empty: Cancel
-            if (!saveAnswer && !request.fileName.isEmpty())
-                chosen = QDir(request.directory).filePath(request.fileName);
-            return std::optional(qs::CommonDialogAnswer{chosen, {}, {}});
-        });
+        savedDialogs = answerSaveDialogs(saveAnswer, [this](const SaveRequest &request) { saves.push_back(request); });
         boxes.pickSite = [this](TForm2 &picker) {
             if (!site.isEmpty()) {
                 for (QListWidget *list : {picker.ListBox1, picker.ListBox2, picker.ListBox3})
@@ -112,10 +109,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        resetFtpBoxes();
-        qs::setCommonDialogRunner(savedDialogs);
-        qs::ScreenCursor::set(qs::crDefault);
-        QDir::setCurrent(QDir::tempPath());
+        restoreAfterWindow(savedDialogs);
     }
 
     void pump() { QCoreApplication::sendPostedEvents(); }
@@ -165,13 +159,6 @@ protected:
             t->data(download);
         t->dataClose();
         server("226 done");
-    }
-    QStringList items(const QListWidget *list) const
-    {
-        QStringList names;
-        for (int i = 0; i < list->count(); ++i)
-            names << list->item(i)->text();
-        return names;
     }
     void select(QListWidget *list, const QString &text)
     {

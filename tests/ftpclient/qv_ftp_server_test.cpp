@@ -11,6 +11,8 @@
 #include "platform/widgets/file_system_controls.h"
 #include "tests/ftpclient/fake_ftp_server.h"
 #include "tests/ftpclient/ftp_test_server.h"
+#include "tests/ftpclient/ftp_window_fixture.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -36,13 +38,7 @@ namespace {
 
 using qs::test::writeFile;
 
-QStringList items(const QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
+using qs::test::items;
 
 class QvFtpServerTest : public ::testing::Test {
 protected:
@@ -76,13 +72,7 @@ protected:
             answers.pop_front();
             return InputAnswer{true, text};
         };
-        savedDialogs = qs::setCommonDialogRunner([this](const qs::CommonDialogRequest &r) {
-            const SaveRequest request{r.title, r.filter, r.directory, r.initialFile};
-            QString chosen = saveAnswer ? *saveAnswer : QString();   // empty: Cancel
-            if (!saveAnswer && !request.fileName.isEmpty())
-                chosen = QDir(request.directory).filePath(request.fileName);
-            return std::optional(qs::CommonDialogAnswer{chosen, {}, {}});
-        });
+        savedDialogs = answerSaveDialogs(saveAnswer);
         boxes.pickSite = [](TForm2 &picker) {
             picker.ListBox1->setCurrentRow(0);
             return true;
@@ -95,10 +85,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        resetFtpBoxes();
-        qs::setCommonDialogRunner(savedDialogs);
-        qs::ScreenCursor::set(qs::crDefault);
-        QDir::setCurrent(QDir::tempPath());
+        restoreAfterWindow(savedDialogs);
     }
 
     // Waits until the command the window started has ended.

@@ -4,6 +4,7 @@
 #include "platform/line_file.h"
 #include "platform/secret_store.h"
 #include "platform/site_list.h"
+#include "tests/support/list_texts.h"
 #include "tests/support/temp_home.h"
 
 #include <QDir>
@@ -18,13 +19,7 @@ using namespace qvftp;
 
 namespace {
 
-QStringList items(const QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
-}
+using qs::test::items;
 
 class SitePickerTest : public ::testing::Test {
 protected:

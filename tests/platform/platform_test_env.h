@@ -4,6 +4,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/test_files.h"
+#include "tests/support/qt_print.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,8 +16,7 @@
 #include <optional>
 #include <ostream>
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+// Readable failure messages for Qt byte strings (Qt strings: qt_print.h).
 inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
 
 namespace qs::test {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <array>
@@ -55,6 +56,21 @@ public:
 
 private:
     QString m_saved;
+};
+
+// A new user's home for one test: a temporary directory, named by its canonical path, that is
+// HOME while this lives; the current directory found at the start is put back at the end.
+class UserHome {
+public:
+    UserHome() : m_root(QDir(m_dir.path()).canonicalPath()), m_home(m_root) {}
+    bool isValid() const { return m_dir.isValid() && !m_root.isEmpty(); }
+    QString path() const { return m_root; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+    ScopedHome m_home;
+    ScopedCurrentDir m_currentDir;
 };
 
 }  // namespace qs::test
