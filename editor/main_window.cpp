@@ -358,13 +358,8 @@ void TForm1::buildComponents()
     Exec1->Show = qs::TExec::Tshow::Normal;
     Exec1->Wait = false;
     Exec1->Timeout = 0;
-    BalloonHint1 = new qs::TBalloonHint(this);
+    BalloonHint1 = qs::mainWindowBalloonHint(this);
     BalloonHint1->setObjectName(QStringLiteral("BalloonHint1"));
-    BalloonHint1->setActive(true);
-    BalloonHint1->setMaxWidth(-4);
-    BalloonHint1->setPosition(qs::bpBelowRight);
-    BalloonHint1->setShadowDepth(8);
-    BalloonHint1->setShape(qs::bsRoundRect);
 }
 
 void TForm1::connectPageSignals()
