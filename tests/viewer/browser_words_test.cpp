@@ -156,6 +156,10 @@ TEST(BrowserWords, ScriptAndStyleAreNeverShown)
         {"the editor's script command", "<p>one <SCRIPT> Place scripts between these tags! </SCRIPT>two</p>",
          "one two"},
         {"upper and lower case end tags", "<p>x</p><Script>y</SCRIPT><STYLE>z</style><p>w</p>", "x w"},
+        {"a hidden script that writes a script of its own",
+         "<p>before</p><SCRIPT LANGUAGE=\"JavaScript\"><!--\ndocument.write(\"<SCRIPT SRC='ad.js'></SCRIPT>\");\n"
+         "// -->\n</SCRIPT><p>after</p>",
+         "before after"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }
@@ -168,6 +172,9 @@ TEST(BrowserWords, AngleBracketsInTextAreText)
         {"a lone > after a reference", "<p>Returns: &lt;Buffer> the data</p>", "Returns: <Buffer> the data"},
         {"< at the end of a paragraph", "<p>less than <</p><p>next</p>", "less than < next"},
         {"tags still read", "<p>a <b>b</b> <i>c</i></p>", "a b c"},
+        {"a > inside quoted attribute values", "<p>a <a title=\"x>y\" href=\"#\">link</a> b <img src=\"p.gif\" "
+                                               "alt=\"p > q\"> c</p>",
+         "a link b c"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }
@@ -182,6 +189,7 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
         {"ends of LI, DT and DD", "<ul><li>a</li><li>b</li></ul><dl><dt>term</dt><dd>gloss</dd></dl>",
          "a b term gloss"},
         {"ends of headings", "<h2>Title</h2>text", "Title text"},
+        {"an end tag of BR breaks as BR does", "<p>one</br>two</BR >three</p>", "one two three"},
         {"inline tags still join", "<p>un<b>bold</b>ed <a href=x>li</a>nk</p>", "unbolded link"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
