@@ -16,7 +16,7 @@ struct TagEntry {
 
 // Search order matters only for the empty name, which matches nothing. The classic 34 come
 // first; the rest only separate words (cells, rows, the ends of blocks).
-constexpr std::array<TagEntry, 40> kTags{{
+constexpr std::array<TagEntry, 51> kTags{{
     {"HTML"_L1, SymHtml, SymEndHtml}, {"TITLE"_L1, SymTitle, SymEndTitle}, {"BODY"_L1, SymBody, SymEndBody},
     {"HEAD"_L1, SymHead, SymEndHead}, {"B"_L1, SymB, SymEndB}, {"I"_L1, SymI, SymEndI}, {"H"_L1, SymH, SymEndH},
     {"EM"_L1, SymEm, SymEndEm}, {"STRONG"_L1, SymStrong, SymEndStrong}, {"U"_L1, SymU, SymEndU},
@@ -33,6 +33,13 @@ constexpr std::array<TagEntry, 40> kTags{{
     {"TR"_L1, SymWordBreak, SymWordBreak}, {"TD"_L1, SymWordBreak, SymWordBreak},
     {"TH"_L1, SymWordBreak, SymWordBreak}, {"DIV"_L1, SymWordBreak, SymWordBreak},
     {"TABLE"_L1, SymWordBreak, SymWordBreak}, {"CAPTION"_L1, SymWordBreak, SymWordBreak},
+    // the blocks of today's pages
+    {"SECTION"_L1, SymWordBreak, SymWordBreak}, {"ARTICLE"_L1, SymWordBreak, SymWordBreak},
+    {"ASIDE"_L1, SymWordBreak, SymWordBreak}, {"NAV"_L1, SymWordBreak, SymWordBreak},
+    {"HEADER"_L1, SymWordBreak, SymWordBreak}, {"FOOTER"_L1, SymWordBreak, SymWordBreak},
+    {"MAIN"_L1, SymWordBreak, SymWordBreak}, {"FIGURE"_L1, SymWordBreak, SymWordBreak},
+    {"FIGCAPTION"_L1, SymWordBreak, SymWordBreak}, {"DETAILS"_L1, SymWordBreak, SymWordBreak},
+    {"SUMMARY"_L1, SymWordBreak, SymWordBreak},
 }};
 
 // Elements whose content is program text, never shown: read past up to their end tag.

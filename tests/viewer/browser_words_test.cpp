@@ -190,6 +190,11 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
          "a b term gloss"},
         {"ends of headings", "<h2>Title</h2>text", "Title text"},
         {"an end tag of BR breaks as BR does", "<p>one</br>two</BR >three</p>", "one two three"},
+        {"the blocks of today's pages",
+         "<main><header>Site</header><nav>Home</nav><article><section>One</section><section>Two</section>"
+         "<aside>Note</aside></article><figure><img src=\"p.gif\"><figcaption>Fig</figcaption></figure>"
+         "<details open><summary>More</summary>Text</details></main><footer>End</footer>",
+         "Site Home One Two Note Fig More Text End"},
         {"inline tags still join", "<p>un<b>bold</b>ed <a href=x>li</a>nk</p>", "unbolded link"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
