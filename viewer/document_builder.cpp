@@ -628,7 +628,14 @@ QByteArray decoderName(const QByteArray &charset)
 QString decodeDocumentText(const QByteArray &bytes)
 {
     // Line ends stay as written: the reader reads every kind of line end itself. A byte-order
-    // mark outweighs a declaration.
+    // mark outweighs a declaration; a UTF-16 one ("Unicode" as Windows editors save) reads the
+    // page as UTF-16, as browsers do.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
+        return decoder.decode(bytes);
+    }
     const QByteArray charset = declaredCharset(bytes);
     if (!charset.isEmpty() && !bytes.startsWith("\xEF\xBB\xBF")) {
         // Stateless: a sequence cut off at the end is one U+FFFD too, not lost.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -202,6 +203,11 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
 
 TEST(BrowserWords, TheDeclaredCharacterSetIsHonoured)
 {
+    // A byte-order mark and the page in UTF-16, as Windows editors save "Unicode".
+    const auto utf16 = [](const char16_t *page, QStringConverter::Encoding order) {
+        QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(QStringView(page)));
+    };
     const Case cases[] = {
         {"meta charset UTF-8 with one stray byte",
          "<meta charset=\"utf-8\"><p>it\xe2\x80\x99s don\xe2\x80\x99t \xff ok</p>", "it\u2019s don\u2019t \ufffd ok"},
@@ -217,6 +223,10 @@ TEST(BrowserWords, TheDeclaredCharacterSetIsHonoured)
         {"no declaration: valid UTF-8 is UTF-8", "<p>caf\xc3\xa9</p>", "caf\u00e9"},
         {"no declaration: else Windows-1252", "<p>caf\xe9 \x93q\x94</p>", "caf\u00e9 \u201cq\u201d"},
         {"an unknown name keeps the rule", "<meta charset=klingon><p>caf\xc3\xa9</p>", "caf\u00e9"},
+        {"UTF-16 little-endian", utf16(u"<title>T</title><p>caf\u00e9 \u2014 \u65e5\u672c \U0001F600</p>",
+                                       QStringConverter::Utf16LE),
+         "caf\u00e9 \u2014 \u65e5\u672c \U0001F600"},
+        {"UTF-16 big-endian", utf16(u"<p>caf\u00e9 end</p>", QStringConverter::Utf16BE), "caf\u00e9 end"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }
