@@ -129,6 +129,7 @@ private:
         // Lists nest on a stack of frames rather than on the call stack, so any depth of
         // nesting in a document is safe.
         lists_.push_back({level, kind, level, 1});
+        pendingBlank_ = true;   // words written in the list before any item stay apart from those before it
         r_.ReadToken();
     }
     bool applyStyle(Symbol s);
@@ -226,6 +227,9 @@ void Builder::bodyStep()
     } else if (isBlockSymbol(s)) {
         blockStep(0);
     } else {
+        // An item outside any list still parts the words around it, as in browsers.
+        if (s == SymLi || s == SymDd || s == SymDt)
+            pendingBlank_ = true;
         r_.ReadToken();
     }
 }

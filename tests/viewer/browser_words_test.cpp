@@ -191,6 +191,8 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
          "a b term gloss"},
         {"ends of headings", "<h2>Title</h2>text", "Title text"},
         {"an end tag of BR breaks as BR does", "<p>one</br>two</BR >three</p>", "one two three"},
+        {"items outside a list, words in a list before its items",
+         "<p>a<li>b</p><p>c<dd>d<dt>e</p><p>f<ul>g<li>h</ul>i<ol>j</ol>k</p>", "a b c d e f g h i j k"},
         {"the blocks of today's pages",
          "<main><header>Site</header><nav>Home</nav><article><section>One</section><section>Two</section>"
          "<aside>Note</aside></article><figure><img src=\"p.gif\"><figcaption>Fig</figcaption></figure>"
