@@ -129,6 +129,7 @@ private:
         // Lists nest on a stack of frames rather than on the call stack, so any depth of
         // nesting in a document is safe.
         lists_.push_back({level, kind, level, 1});
+        pendingBlank_ = true;   // words written in the list before any item stay apart from those before it
         r_.ReadToken();
     }
     bool applyStyle(Symbol s);
@@ -226,6 +227,9 @@ void Builder::bodyStep()
     } else if (isBlockSymbol(s)) {
         blockStep(0);
     } else {
+        // An item outside any list still parts the words around it, as in browsers.
+        if (s == SymLi || s == SymDd || s == SymDt)
+            pendingBlank_ = true;
         r_.ReadToken();
     }
 }
@@ -628,7 +632,14 @@ QByteArray decoderName(const QByteArray &charset)
 QString decodeDocumentText(const QByteArray &bytes)
 {
     // Line ends stay as written: the reader reads every kind of line end itself. A byte-order
-    // mark outweighs a declaration.
+    // mark outweighs a declaration; a UTF-16 one ("Unicode" as Windows editors save) reads the
+    // page as UTF-16, as browsers do.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
+        return decoder.decode(bytes);
+    }
     const QByteArray charset = declaredCharset(bytes);
     if (!charset.isEmpty() && !bytes.startsWith("\xEF\xBB\xBF")) {
         // Stateless: a sequence cut off at the end is one U+FFFD too, not lost.

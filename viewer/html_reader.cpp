@@ -16,7 +16,7 @@ struct TagEntry {
 
 // Search order matters only for the empty name, which matches nothing. The classic 34 come
 // first; the rest only separate words (cells, rows, the ends of blocks).
-constexpr std::array<TagEntry, 40> kTags{{
+constexpr std::array<TagEntry, 51> kTags{{
     {"HTML"_L1, SymHtml, SymEndHtml}, {"TITLE"_L1, SymTitle, SymEndTitle}, {"BODY"_L1, SymBody, SymEndBody},
     {"HEAD"_L1, SymHead, SymEndHead}, {"B"_L1, SymB, SymEndB}, {"I"_L1, SymI, SymEndI}, {"H"_L1, SymH, SymEndH},
     {"EM"_L1, SymEm, SymEndEm}, {"STRONG"_L1, SymStrong, SymEndStrong}, {"U"_L1, SymU, SymEndU},
@@ -26,12 +26,20 @@ constexpr std::array<TagEntry, 40> kTags{{
     {"MENU"_L1, SymMenu, SymEndMenu}, {"DL"_L1, SymDl, SymEndDl}, {"A"_L1, SymA, SymEndA},
     {"ADDRESS"_L1, SymAddress, SymEndAddress}, {"BLOCKQUOTE"_L1, SymBlockquote, SymEndBlockquote},
     {"PRE"_L1, SymPre, SymEndPre}, {"CENTER"_L1, SymCenter, SymEndCenter},
-    {"LI"_L1, SymLi, SymWordBreak}, {"P"_L1, SymP, SymWordBreak}, {"BR"_L1, SymBr, SymUnknownTag},
+    // "</BR>" breaks the line as "<BR>" does in browsers
+    {"LI"_L1, SymLi, SymWordBreak}, {"P"_L1, SymP, SymWordBreak}, {"BR"_L1, SymBr, SymBr},
     {"HR"_L1, SymHr, SymUnknownTag}, {"DD"_L1, SymDd, SymWordBreak}, {"DT"_L1, SymDt, SymWordBreak},
     {"IMG"_L1, SymImg, SymUnknownTag}, {"BASE"_L1, SymBase, SymUnknownTag},
     {"TR"_L1, SymWordBreak, SymWordBreak}, {"TD"_L1, SymWordBreak, SymWordBreak},
     {"TH"_L1, SymWordBreak, SymWordBreak}, {"DIV"_L1, SymWordBreak, SymWordBreak},
     {"TABLE"_L1, SymWordBreak, SymWordBreak}, {"CAPTION"_L1, SymWordBreak, SymWordBreak},
+    // the blocks of today's pages
+    {"SECTION"_L1, SymWordBreak, SymWordBreak}, {"ARTICLE"_L1, SymWordBreak, SymWordBreak},
+    {"ASIDE"_L1, SymWordBreak, SymWordBreak}, {"NAV"_L1, SymWordBreak, SymWordBreak},
+    {"HEADER"_L1, SymWordBreak, SymWordBreak}, {"FOOTER"_L1, SymWordBreak, SymWordBreak},
+    {"MAIN"_L1, SymWordBreak, SymWordBreak}, {"FIGURE"_L1, SymWordBreak, SymWordBreak},
+    {"FIGCAPTION"_L1, SymWordBreak, SymWordBreak}, {"DETAILS"_L1, SymWordBreak, SymWordBreak},
+    {"SUMMARY"_L1, SymWordBreak, SymWordBreak},
 }};
 
 // Elements whose content is program text, never shown: read past up to their end tag.
@@ -322,10 +330,12 @@ void THtmlReader::skipDeclaration()
         return;
     }
     dashes = 2; // "<!-->" and "<!--->" close at once
+    bool bang = false; // "--!>" closes a comment too, as in browsers
     for (;;) {
         readOne(true);
-        if (ch_ == '>' && dashes >= 2)
+        if (ch_ == '>' && (dashes >= 2 || bang))
             return;
+        bang = ch_ == '!' && dashes >= 2;
         dashes = ch_ == '-' ? dashes + 1 : 0;
     }
 }
@@ -369,7 +379,7 @@ bool THtmlReader::readAttribute(TAttribute &attribute)
     if (ch_ == '"' || ch_ == '\'') {
         const char16_t quote = ch_;
         ReadChar();
-        while (ch_ != quote && ch_ != '>' && ch_ != kEofChar) {
+        while (ch_ != quote && ch_ != kEofChar) {   // a ">" in quotes ends no tag
             attribute.textValue += QChar(ch_);
             ReadChar();
         }
@@ -458,21 +468,45 @@ void THtmlReader::readTag()
 
 // Past the content of a SCRIPT or STYLE and its end tag. The content is read as it stands,
 // without comments, so neither a "<!--" that hides a script nor a ">" inside it ends it early.
+// As in a browser, a script hidden in "<!--" may write a whole "<script>...</script>" of its own
+// ("document.write" of the 1990s); only the end tag after that inner one, or after "-->", ends it.
 void THtmlReader::skipRawText(const QString &name)
 {
+    const QStringView text(text_);
+    const auto nameAt = [&](qsizetype at, QStringView tag) {
+        const qsizetype after = at + tag.size();
+        return after <= text.size() && text.mid(at, tag.size()).compare(tag, Qt::CaseInsensitive) == 0
+            && (after == text.size() || !isLetter(text[after].unicode()));
+    };
+    const bool script = name == QLatin1StringView("SCRIPT");
+    bool hidden = false;       // inside "<!--"
+    bool innerScript = false;  // inside a "<script>" written within "<!--"
     while (!atEnd_ && pos_ < text_.size()) {
         const char16_t c = text_[pos_].unicode();
         if (c == kEofChar)
             break;
-        const qsizetype after = pos_ + 2 + name.size();
-        if (c == '<' && after <= text_.size() && text_[pos_ + 1] == u'/'
-            && QStringView(text_).mid(pos_ + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0
-            && (after == text_.size() || !isLetter(text_[after].unicode()))) {
-            const QString id = tagId_;
-            ReadChar();
-            readTag();   // the end tag: unknown, and ignored like the content
-            tagId_ = id;
-            return;
+        if (script && !hidden && text.mid(pos_).startsWith(u"<!--")) {
+            hidden = true;
+            pos_ += 4;
+            continue;
+        }
+        if (hidden && text.mid(pos_).startsWith(u"-->")) {
+            hidden = innerScript = false;
+            pos_ += 3;
+            continue;
+        }
+        if (hidden && !innerScript && c == '<' && nameAt(pos_ + 1, name)) {
+            innerScript = true;
+        } else if (c == '<' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'/' && nameAt(pos_ + 2, name)) {
+            if (innerScript) {
+                innerScript = false;
+            } else {
+                const QString id = tagId_;
+                ReadChar();
+                readTag();   // the end tag: unknown, and ignored like the content
+                tagId_ = id;
+                return;
+            }
         }
         ++pos_;
     }

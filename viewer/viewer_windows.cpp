@@ -27,6 +27,8 @@ THTMLViewer *makeViewer(QWidget *form)
     viewer->setObjectName(QStringLiteral("HTMLViewer1"));
     viewer->setViewImages(false);
     viewer->setBorderStyle(bsSingle);
+    // The window's keys go to the page from the start: it scrolls without a click first.
+    viewer->setFocus();
     return viewer;
 }
 

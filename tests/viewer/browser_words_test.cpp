@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -156,6 +157,10 @@ TEST(BrowserWords, ScriptAndStyleAreNeverShown)
         {"the editor's script command", "<p>one <SCRIPT> Place scripts between these tags! </SCRIPT>two</p>",
          "one two"},
         {"upper and lower case end tags", "<p>x</p><Script>y</SCRIPT><STYLE>z</style><p>w</p>", "x w"},
+        {"a hidden script that writes a script of its own",
+         "<p>before</p><SCRIPT LANGUAGE=\"JavaScript\"><!--\ndocument.write(\"<SCRIPT SRC='ad.js'></SCRIPT>\");\n"
+         "// -->\n</SCRIPT><p>after</p>",
+         "before after"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }
@@ -168,6 +173,9 @@ TEST(BrowserWords, AngleBracketsInTextAreText)
         {"a lone > after a reference", "<p>Returns: &lt;Buffer> the data</p>", "Returns: <Buffer> the data"},
         {"< at the end of a paragraph", "<p>less than <</p><p>next</p>", "less than < next"},
         {"tags still read", "<p>a <b>b</b> <i>c</i></p>", "a b c"},
+        {"a > inside quoted attribute values", "<p>a <a title=\"x>y\" href=\"#\">link</a> b <img src=\"p.gif\" "
+                                               "alt=\"p > q\"> c</p>",
+         "a link b c"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }
@@ -182,6 +190,14 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
         {"ends of LI, DT and DD", "<ul><li>a</li><li>b</li></ul><dl><dt>term</dt><dd>gloss</dd></dl>",
          "a b term gloss"},
         {"ends of headings", "<h2>Title</h2>text", "Title text"},
+        {"an end tag of BR breaks as BR does", "<p>one</br>two</BR >three</p>", "one two three"},
+        {"items outside a list, words in a list before its items",
+         "<p>a<li>b</p><p>c<dd>d<dt>e</p><p>f<ul>g<li>h</ul>i<ol>j</ol>k</p>", "a b c d e f g h i j k"},
+        {"the blocks of today's pages",
+         "<main><header>Site</header><nav>Home</nav><article><section>One</section><section>Two</section>"
+         "<aside>Note</aside></article><figure><img src=\"p.gif\"><figcaption>Fig</figcaption></figure>"
+         "<details open><summary>More</summary>Text</details></main><footer>End</footer>",
+         "Site Home One Two Note Fig More Text End"},
         {"inline tags still join", "<p>un<b>bold</b>ed <a href=x>li</a>nk</p>", "unbolded link"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
@@ -189,6 +205,11 @@ TEST(BrowserWords, TableCellsAndBlockEndsSeparateWords)
 
 TEST(BrowserWords, TheDeclaredCharacterSetIsHonoured)
 {
+    // A byte-order mark and the page in UTF-16, as Windows editors save "Unicode".
+    const auto utf16 = [](const char16_t *page, QStringConverter::Encoding order) {
+        QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(QStringView(page)));
+    };
     const Case cases[] = {
         {"meta charset UTF-8 with one stray byte",
          "<meta charset=\"utf-8\"><p>it\xe2\x80\x99s don\xe2\x80\x99t \xff ok</p>", "it\u2019s don\u2019t \ufffd ok"},
@@ -204,6 +225,10 @@ TEST(BrowserWords, TheDeclaredCharacterSetIsHonoured)
         {"no declaration: valid UTF-8 is UTF-8", "<p>caf\xc3\xa9</p>", "caf\u00e9"},
         {"no declaration: else Windows-1252", "<p>caf\xe9 \x93q\x94</p>", "caf\u00e9 \u201cq\u201d"},
         {"an unknown name keeps the rule", "<meta charset=klingon><p>caf\xc3\xa9</p>", "caf\u00e9"},
+        {"UTF-16 little-endian", utf16(u"<title>T</title><p>caf\u00e9 \u2014 \u65e5\u672c \U0001F600</p>",
+                                       QStringConverter::Utf16LE),
+         "caf\u00e9 \u2014 \u65e5\u672c \U0001F600"},
+        {"UTF-16 big-endian", utf16(u"<p>caf\u00e9 end</p>", QStringConverter::Utf16BE), "caf\u00e9 end"},
     };
     expectBrowserWords(std::begin(cases), std::end(cases));
 }

@@ -329,6 +329,28 @@ TEST_F(ViewerWindowsTest, InformationWindowShowsTheReadmeOfTheProgramDirectory)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
+// From the keyboard alone: the page has the keys as soon as its window is active.
+TEST_F(ViewerWindowsTest, TheWindowsTakeKeysWithoutAClick)
+{
+    TForm8 help;
+    help.resize(600, 400);
+    help.show();
+    activate(&help);
+    ASSERT_EQ(QApplication::focusWidget(), help.HTMLViewer1);
+    ASSERT_GT(help.HTMLViewer1->verticalMaximum(), 0);
+    key(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(help.HTMLViewer1->verticalPosition(), 0);
+    TForm16 info;
+    info.show();
+    activate(&info);
+    EXPECT_EQ(QApplication::focusWidget(), info.HTMLViewer1);
+    TForm7 preview;
+    preview.show();
+    activate(&preview);
+    EXPECT_EQ(QApplication::focusWidget(), preview.HTMLViewer1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
 TEST_F(ViewerWindowsTest, HelpScrollsRightToTheEndOfAWidePreformattedLine)
 {
     const QByteArray wide = "tail=" + QByteArray(300, 'x') + "END";
