@@ -80,10 +80,14 @@ bool TGifBox::showPicture(const QString &path)
     const QByteArray native = path == fileName_ ? nativeFileName_ : QFile::encodeName(path);
     auto *movie = new QMovie(this);
     auto *file = new QFile(movie);
-    if (openNativeFile(*file, native)) {
+    QString openError;
+    if (openNativeFile(*file, native, &openError)) {
         loadError_ = pictureTooLarge(file, nullptr);
         file->seek(0);
         movie->setDevice(file);
+    } else {
+        // A listed file deleted since, or one the user may not read, is named with its reason.
+        loadError_ = QStringLiteral("Cannot open file %1: %2").arg(shownFilePath(native), openError);
     }
     // A first frame that cannot be decoded would leave the box empty.
     if (!file->isOpen() || !loadError_.isEmpty() || !movie->isValid() || !movie->jumpToFrame(0) ||

@@ -33,8 +33,9 @@ public:
     QString FileName() const { return fileName_; }
     // The file whose picture is shown; empty while the box is empty.
     QString ShownFile() const { return shownFile_; }
-    // Why the last picture asked for was not shown when that deserves a message (a picture too
-    // large to decode); empty otherwise, also when the file simply holds no picture.
+    // Why the last picture asked for was not shown when that deserves a message (a file that
+    // cannot be opened, a picture too large to decode); empty otherwise, also when the file
+    // simply holds no picture.
     QString LoadError() const { return loadError_; }
 
 private:

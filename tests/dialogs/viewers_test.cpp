@@ -100,6 +100,21 @@ TEST_F(ViewerTest, GifViewerShowsTheChosenFileAndChangesTheCurrentDirectory)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A listed GIF deleted before the double-click is reported by name and reason; the picture
+// shown before stays.
+TEST_F(ViewerTest, GifViewerReportsAListedFileThatIsGone)
+{
+    writeRaw(pictures + "/ANIM.GIF", kGif);
+    writeRaw(pictures + "/GONE.GIF", kGif);
+    TForm39 form;
+    form.show();
+    choose(form.DirectoryListBox1, form.FileListBox1, pictures, "ANIM.GIF");
+    ASSERT_TRUE(QFile::remove(pictures + "/GONE.GIF"));
+    doubleClick(form.FileListBox1, "GONE.GIF");
+    EXPECT_EQ(messages, QStringList{"Cannot open file " + pictures + "/GONE.GIF: No such file or directory"});
+    EXPECT_EQ(QFileInfo(form.GifBox1->ShownFile()), QFileInfo(pictures + "/ANIM.GIF"));
+}
+
 TEST_F(ViewerTest, GifStretchFollowsItsCaptionSequence)
 {
     TForm39 form;
