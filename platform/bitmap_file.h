@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <climits>
+
 namespace qs {
 
 namespace bitmap_detail {
@@ -30,7 +32,9 @@ inline QSize bitmapSize(const QByteArray &bytes)
         return QSize();
     if (le(bytes, 14, 4) == 12)
         return QSize(qint16(le(bytes, 18, 2)), qAbs(qint16(le(bytes, 20, 2))));
-    return QSize(qint32(le(bytes, 18, 4)), qAbs(qint32(le(bytes, 22, 4))));
+    // The height's sign only gives the row order; the lowest height has no positive twin in an int.
+    const qint64 height = qint32(le(bytes, 22, 4));
+    return QSize(qint32(le(bytes, 18, 4)), int(qMin<qint64>(qAbs(height), INT_MAX)));
 }
 
 // For run-length pictures, whose data has no fixed length, the data size the header gives

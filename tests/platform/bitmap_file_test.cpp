@@ -71,3 +71,18 @@ TEST(BitmapFile, PixelDataAsLongAsTheHeaderPromises)
     for (const Case &c : cases)
         EXPECT_EQ(qs::bitmapPixelsComplete(c.bytes), c.complete) << c.name;
 }
+
+// The size a header gives, whatever the row order, also at the ends of the field's range.
+TEST(BitmapFile, SizeTheHeaderGives)
+{
+    struct Case { const char *name; QByteArray bytes; QSize size; };
+    const Case cases[] = {
+        {"bottom-up", bmp(400, 300, 24, 0, 0, 0), QSize(400, 300)},
+        {"top-down", bmp(400, -300, 24, 0, 0, 0), QSize(400, 300)},
+        {"core header", bmp(7, -5, 24, 0, 0, 0, 12), QSize(7, 5)},
+        {"lowest height", bmp(1, INT_MIN, 24, 0, 0, 0), QSize(1, INT_MAX)},
+        {"no bitmap", QByteArray("GIF89a").append(30, '\0'), QSize()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(qs::bitmapSize(c.bytes), c.size) << c.name;
+}
